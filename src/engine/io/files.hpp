@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Bytes travel in strings. Every failure throws an error with the path and the reason. Safe on any thread.
+namespace engine {
+
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+int64_t FileSize(const std::string& path);
+/// The files below a folder, at any depth, as sorted relative paths. A missing folder has none.
+std::vector<std::string> ListFiles(const std::string& folder);
+
+std::string ReadFile(const std::string& path);
+/// Gives nothing when the file does not exist; other failures still throw.
+std::optional<std::string> ReadFileIfExists(const std::string& path);
+
+enum class FileAccess { Everyone, OwnerOnly };
+
+/// The one way to write the player's data: whatever fails, the path holds the whole old file or the whole new one.
+/// Creates the folder when it is missing.
+void WriteFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::Everyone);
+/// Replaces `to` as safely as `WriteFile` does.
+void CopyFile(const std::string& from, const std::string& to);
+/// Adds to the end of a log or a download, creating it when it is missing. Nothing is synced.
+void AppendToFile(const std::string& path, std::string_view bytes);
+/// Replaces any file at `to`.
+void MoveFile(const std::string& from, const std::string& to);
+/// Renames a damaged file to a name not yet taken ("NAME.damaged", "NAME.damaged2", ...) and returns that path.
+std::string SetFileAside(const std::string& path);
+
+void CreateFolder(const std::string& path);
+/// Deleting what does not exist is no failure.
+void DeleteFile(const std::string& path);
+void DeleteFolder(const std::string& path);
+
+/// While it lives, one of the system calls that change files fails as on a full disk. For tests.
+class FileFault {
+public:
+    enum class Lasting { Once, FromThenOn };
+
+    /// Operations count from 1, on all threads together.
+    explicit FileFault(int operation, Lasting lasting = Lasting::Once);
+    ~FileFault();
+    FileFault(const FileFault&) = delete;
+    FileFault& operator=(const FileFault&) = delete;
+
+    /// False when fewer operations were made, which ends a loop that fails each in turn.
+    bool Happened() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// Keeps a second copy of the game off a data folder for as long as it lives, or the process does.
+class InstanceLock {
+public:
+    /// Creates the folder. Throws an error that names it when it cannot be written or another copy holds it.
+    explicit InstanceLock(const std::string& folder);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+private:
+    int descriptor_ = -1;
+};
+
+}  // namespace engine

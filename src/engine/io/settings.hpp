@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// The key-value store in the player's "settings.json". It is read at first use and writes itself at the end of a
+/// frame that changed it, and at quit. A key that is absent, or holds another kind of value, reads as the fallback.
+namespace engine::settings {
+
+bool Has(std::string_view key);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+int32_t GetInt(std::string_view key, int32_t fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+
+void SetString(std::string_view key, std::string_view value);
+void SetInt(std::string_view key, int32_t value);
+void SetFloat(std::string_view key, float value);
+void Remove(std::string_view key);
+
+/// Writes any change now. A failure is logged, and the next change or the quit tries again.
+void Save();
+
+/// This installation's identifier: random, made once, kept with the settings.
+std::string DeviceId();
+
+}  // namespace engine::settings

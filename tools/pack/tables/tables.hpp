@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/proto.hpp"
+
+namespace pack {
+
+/// Reads the configuration tables from their text sources (docs/content/tables.md) and encodes them. Bad content is
+/// collected as problems, each with file, line and reason, so that one run reports it all.
+class Tables {
+public:
+    explicit Tables(std::string contentFolder);
+
+    /// Reads the source NAME.csv, NAME.yaml or the folder NAME/, anywhere below "tables/", and bakes it as NAME.
+    /// `keyPattern` makes a dictionary row's key from its fields: "${id}", "${type}_${level}".
+    /// The table lives as long as this object.
+    template <class Root>
+    const Root& Add(const std::string& name, std::string_view keyPattern = {}) {
+        const Root& table = Read<Root>(name, keyPattern);
+        Bake(name, table);
+        return table;
+    }
+
+    /// The two halves of `Add`, for tables that are worked out from another source.
+    template <class Root>
+    const Root& Read(const std::string& source, std::string_view keyPattern = {}) {
+        auto table = std::make_shared<Root>();
+        tables_.push_back(table);
+        ReadInto(source, keyPattern, table.get(), engine::proto::kTypeOf<Root>);
+        return *table;
+    }
+    template <class Root>
+    void Bake(const std::string& name, const Root& table) {
+        baked_[name] = engine::proto::Encode(table);
+    }
+
+    /// Merges "texts/*.csv" and bakes them as NAME.
+    const engine::OrderedMap<std::string, std::string>& AddTexts(const std::string& name);
+
+    /// Refuses a row, named by its key or, in a list, by its index. An unknown row stands for the whole source.
+    void Reject(const std::string& source, std::string_view row, std::string_view reason);
+    void Reject(const std::string& source, int row, std::string_view reason);
+
+    const std::vector<std::string>& problems() const { return problems_; }
+    const std::map<std::string, std::string>& baked() const { return baked_; }
+
+private:
+    void ReadInto(const std::string& source, std::string_view keyPattern, void* table, const engine::proto::Type& type);
+    void ReadFiles(const std::string& source, const std::vector<std::string>& files, std::string_view keyPattern,
+                   void* table, const engine::proto::Type& type);
+
+    std::string contentFolder_;
+    std::vector<std::shared_ptr<void>> tables_;
+    /// "file:line" by source and row.
+    std::map<std::string, std::map<std::string, std::string, std::less<>>> places_;
+    std::map<std::string, std::string> baked_;
+    std::vector<std::string> problems_;
+};
+
+/// The game's table list: adds every table and checks the references between them.
+void AddGameTables(Tables& tables);
+
+}  // namespace pack
