@@ -1,0 +1,20 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace engine {
+
+/// What engine and game throw. The loop catches it at the edge of the callback, logs it and goes on.
+class Error : public std::runtime_error {
+public:
+    template <class... Args>
+    explicit Error(fmt::format_string<Args...> format, Args&&... args)
+        : std::runtime_error(fmt::vformat(format, fmt::make_format_args(args...))) {}
+};
+
+/// Raised by `->` on an empty `Shared` or a dead `Ref`.
+[[noreturn]] void ThrowMissingObject(const char* where);
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// Writes one line to standard error and tells the listeners. Safe on any thread.
+void Log(LogLevel level, std::string_view tag, std::string_view message);
+
+template <class... Args>
+void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
+    Log(LogLevel::Info, {}, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+    Log(LogLevel::Warning, {}, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+    Log(LogLevel::Error, {}, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+/// For faults that would repeat every frame, such as a missing sprite.
+void LogOnce(LogLevel level, std::string_view message);
+
+/// Lines below this level reach the listeners but not standard error.
+void SetPrintedLogLevel(LogLevel lowest);
+
+/// Hears every line for as long as it lives, on the thread that logs.
+class LogListener {
+public:
+    using Function = std::function<void(LogLevel level, std::string_view tag, std::string_view message)>;
+
+    explicit LogListener(Function function);
+    ~LogListener();
+    LogListener(const LogListener&) = delete;
+    LogListener& operator=(const LogListener&) = delete;
+
+private:
+    Function function_;
+};
+
+}  // namespace engine
