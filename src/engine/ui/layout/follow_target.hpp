@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+namespace engine::ui {
+
+/// Keeps its node over a point of the 3D world as the main camera sees it. With no target it is out of sight.
+class FollowTarget final : public Component {
+public:
+    Ref<Node> target;
+
+    /// Whether the target is on the screen.
+    bool isVisible() const;
+
+    void Describe(Fields& field) override;
+
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void Follow();
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+namespace engine {
+class Camera;
+}
+
+namespace engine::ui {
+
+/// The screen is this many UI units, or 2 world units, high.
+constexpr float kViewHeight = 720;
+
+/// The screen's size in UI units.
+Vec2 ViewSize();
+float PixelsPerUnit();
+
+/// The top of a tree of widgets. It scales the tree to UI units, and its orthographic camera draws it and aims touches
+/// at it. A subtree on a layer that the camera does not draw is neither drawn nor hit; layer 0 goes with its parent.
+class Root final : public Component {
+public:
+    /// When not set, the first camera below the root.
+    Ref<Camera> camera;
+
+    void Describe(Fields& field) override;
+
+private:
+    void WhenCreated() override;
+};
+
+}  // namespace engine::ui
