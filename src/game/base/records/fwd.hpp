@@ -16,6 +16,7 @@ struct BuffEffectVO;
 struct BufferVO;
 struct CashShopVO;
 struct CityVO;
+struct DialyCheckVO;
 struct DropVO;
 struct EquipVO;
 struct FriendVO;
@@ -31,6 +32,7 @@ struct MapVO;
 struct MemberVO;
 struct MonsterVo;
 struct NPCVo;
+struct OpenMapVO;
 struct PartVO;
 struct PlayerAttributeVo;
 struct RoleVO;
@@ -41,6 +43,7 @@ struct SkillVo;
 struct SociatySuperviseVO;
 struct TaskVO;
 struct TDropVO;
+struct TrainGoodsVO;
 struct TuJianVO;
 
 }  // namespace nightreap

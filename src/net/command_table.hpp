@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+
+#include "net/base_command.hpp"
+
+namespace nightreap {
+
+/// Where a command goes in the `LOCAL` game model.
+enum class Route { Local, NetworkOnly };
+
+/// All that the protocol knows of one command number.
+struct CommandInfo {
+    uint16_t number;
+    /// The module named to the game server in the `NETWORK` game model.
+    std::string_view module;
+    Route route;
+    /// Null for a command whose replies are ignored.
+    Shared<BaseCommand> (*makeReply)();
+};
+
+std::span<const CommandInfo> AllCommands();
+
+/// A number that has no row is local, of the module "account", and its replies are ignored.
+CommandInfo CommandInfoOf(int cmd);
+
+}  // namespace nightreap

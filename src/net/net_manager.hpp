@@ -1,0 +1,132 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/single.hpp"
+#include "net/base_command.hpp"
+
+namespace nightreap {
+
+/// Raised with the command number and its parsed reply.
+using ReceiveNetWorkData = Event<int, const Shared<BaseCommand>&>;
+/// Raised with a zero, a `NETWOKR_CONNECT_STATE` and the command number.
+using ConnectDelegateEvent = Event<int, int, int>;
+
+enum class NETWOKR_CONNECT_STATE { CONNECT_SUCCESS, CONNECT_FAILED, CONNECT_HTTP_FAILED, DISCONNECT, CONNECT_CLOSE };
+
+/// A connection state with its message.
+struct NetConnectData {
+    NETWOKR_CONNECT_STATE state = NETWOKR_CONNECT_STATE::CONNECT_SUCCESS;
+    std::string msg;
+};
+
+/// One queued request or reply.
+struct NetCMDData {
+    int cmd = 0;
+    Shared<BaseCommand> data;
+    bool isLocal = false;
+};
+
+/// The one gate between the game and its two servers. Each fixed step it delivers one reply, starts one local command
+/// and starts one request to the game server, each from a queue of its own.
+class NetManager : public engine::Object, public engine::Single<NetManager> {
+public:
+    void Initialize();
+    void UnInitialize() {}
+    /// Forgets the waiting replies and network commands. Local commands go on.
+    void Reset();
+    void OnLateUpdate();
+
+    /// Queues a command for the server that answers it.
+    void SendData(uint16_t cmd, Shared<BaseCommand> data = {});
+    /// Queues a command for the game server, whatever its route.
+    void PushSendNetData(int cmd, Shared<BaseCommand> data);
+    void PushReviceData(int cmd, Shared<BaseCommand> data);
+
+    /// Reads a reply text of either server, updates the state managers and queues the reply for delivery. A reply
+    /// with an error text only shows it. Throws when the text cannot be read.
+    void ParseNetData(int cmd, const std::string& text, bool isLocal = false);
+
+    void PostData(int cmd, FormFields fields = {});
+    /// The two answers to the network-error window: post the failed request again, or drop it.
+    void RePostData();
+    void setBeginSending();
+    void AlertNetErrorMessage();
+    /// Fetches a page of the game server into the log.
+    void GetData(const std::string& action);
+
+    void RunHeartBeat(bool /*isRun*/) {}
+    void DoHeartBeat();
+
+    /// The game server's address; empty when the game is played alone.
+    std::string HTTP_CMD_URL;
+    /// A request on which no byte moves for this long has failed.
+    float stallSeconds = 30;
+
+    uint16_t serverID = 0;
+    int accid = 0;
+    std::string serverIp;
+    int serverPort = 0;
+    /// Tells the game server once that the role is new.
+    bool isNewUser = false;
+
+    ConnectDelegateEvent OnConnectEvent;
+    ReceiveNetWorkData OnReceiveServerData;
+    /// Raised while a reply is read, with the keys of the finished guide steps that it lists.
+    Event<const std::vector<std::string>&> OnNewStepsFinished;
+
+    int HEART_BEAT_TIMER = 0;
+    /// Seconds, from the login reply.
+    int HEART_BEAT_INTVAL = 0;
+    int LOGOUT_TIME_INTVAL = 0;
+    int NOTICE_TIME_INTVAL = 0;
+    /// When the last exchange with the game server ended, in Unix seconds.
+    int64_t lastSendDataTime = 0;
+
+    /// Holds replies back, as during a scene switch.
+    bool StopReciveData = false;
+    /// A local command is running.
+    bool stopSendData = false;
+    /// A request is in flight, or has failed and waits for the player's answer.
+    bool isSending = false;
+
+    std::string player_id = "0";
+    std::string ssid = "0";
+    /// The request last started.
+    int curCMD = 0;
+    FormFields curParam;
+
+private:
+    /// The local state as the game server is told it.
+    struct Snapshots {
+        std::string playerInfo;
+        std::string equipInfo;
+        std::string playerAtt;
+
+        bool operator==(const Snapshots&) const = default;
+    };
+
+    void ReceiveDataThread();
+    void SendLocalDataThread();
+    void SendDataThread();
+    Routine PostDataToLocal(int cmd, Shared<BaseCommand> data);
+
+    void AddLocalState(FormFields& fields);
+    void AddLogin(FormFields& fields);
+    std::string UrlOf(int cmd) const;
+    Routine PostWWWData(int cmd, FormFields fields);
+    Routine GetWWWData(std::string url);
+    void OnTransportError(int cmd, const FormFields& fields);
+    void OnReplyText(int cmd, const std::string& text);
+
+    void HandOverSections(const BaseCommand& reply);
+    void ReadLoginKeys(const BaseCommand& reply, const engine::Json& json);
+
+    std::deque<NetCMDData> netRecivCmdQueue_;
+    std::deque<NetCMDData> netSendCmdQueue_;
+    std::deque<NetCMDData> localSendCmdQueue_;
+    std::vector<uint16_t> netcmdList_;
+    std::optional<Snapshots> lastSent_;
+};
+
+}  // namespace nightreap
