@@ -17,6 +17,7 @@ class Fields;
 class Node;
 class Routine;
 class Wait;
+namespace ui {}
 
 /// The engine's words that nearly every line of game code uses. All else is written with `engine::`.
 namespace vocabulary {
@@ -24,6 +25,7 @@ using engine::Color, engine::Quat, engine::Vec2, engine::Vec3;
 using engine::Error, engine::Event, engine::Handler, engine::OrderedMap;
 using engine::Make, engine::Ref, engine::Shared;
 using engine::Node, engine::Routine, engine::Wait;
+namespace ui = engine::ui;
 }  // namespace vocabulary
 
 }  // namespace engine

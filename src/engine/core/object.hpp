@@ -28,7 +28,7 @@ public:
     static int LiveCount();
 
 private:
-    static uint32_t* generations_;
+    static uint32_t generations_[];
 
     ObjectId identity_;
 };

@@ -17,6 +17,8 @@ public:
     /// Seconds since the start, whatever the scale.
     static float Unscaled();
     static int FrameCount();
+    /// How far game time is past the last fixed step, as a fraction of a step.
+    static float StepFraction();
 
     static float Scale();
     static void SetScale(float scale);

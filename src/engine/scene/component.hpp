@@ -100,6 +100,7 @@ protected:
 
 private:
     friend class Node;
+    friend class Scheduler;
     friend class World;
     friend class TemplateBuilder;
 
@@ -120,6 +121,7 @@ private:
     bool enabled_ = true;
     bool running_ = false;
     bool created_ = false;
+    bool creating_ = false;
     bool started_ = false;
     bool leaving_ = false;
     bool destroyed_ = false;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -13,6 +15,11 @@ constexpr int kLayerCount = 32;
 constexpr LayerMask kAllLayers = ~LayerMask{0};
 
 constexpr LayerMask MaskOf(int layer) { return layer >= 0 && layer < kLayerCount ? LayerMask{1} << layer : 0; }
+
+using LayerNames = std::map<std::string, int, std::less<>>;
+
+/// Reads lines of a number and a name.
+LayerNames ParseLayerNames(std::string_view text);
 
 /// The layer of that name in content/layers.txt, or -1.
 int LayerNamed(std::string_view name);

@@ -30,6 +30,11 @@ public:
     static const std::string& Current();
     /// Raised when a level's nodes have been created, before they start.
     static Event<const std::string&>& Loaded();
+
+private:
+    friend class Loop;
+
+    static void Advance();
 };
 
 }  // namespace engine

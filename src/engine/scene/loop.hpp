@@ -8,8 +8,11 @@ namespace engine {
 enum class Phase {
     /// Window events, touches and finished requests.
     Input,
-    /// In each fixed step, after every `EachStep`.
+    /// In each fixed step, before and after every `EachStep`.
+    BeforeStep,
     Physics,
+    /// Once a frame, when its fixed steps are over.
+    AfterSteps,
     /// After `EachFrame`, delayed calls and routines.
     Tween,
     Animation,

@@ -45,7 +45,7 @@ public:
     /// The same, after that much game time.
     void DestroyAfter(float seconds);
     /// Whether it or a parent has been told to go.
-    bool IsLeaving() const;
+    bool IsLeaving() const { return leaving_; }
     /// Lets this root survive level loads.
     void KeepAcrossLevels() { kept_ = true; }
 
@@ -175,7 +175,9 @@ private:
     void Collect(Caster cast, bool inactiveToo, std::vector<void*>& found) const;
     std::vector<std::unique_ptr<Node>>& Siblings() const;
     void RefreshActive();
-    void MarkActive(bool active, std::vector<Component*>& affected);
+    void MarkActive(bool parentActive, std::vector<Component*>& affected);
+    void RefreshLeaving();
+    void TellOwnComponentsMoved();
     void TellMovedInTree();
     void MarkMoved();
     void RefreshWorld() const;
@@ -192,6 +194,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool active_ = true;
+    bool doomed_ = false;
     bool leaving_ = false;
     bool kept_ = false;
 };

@@ -65,7 +65,7 @@ public:
         std::coroutine_handle<> innermost;
         Wait wait = Wait::Frame();
         int pausedFrame = -1;
-        float pausedAt = 0;
+        double pausedAt = 0;
     };
 
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}

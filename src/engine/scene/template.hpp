@@ -54,8 +54,12 @@ Node& Instantiate(const Template& source, Vec3 position, Quat rotation);
 /// The same, already under that parent, with the template's local transform.
 Node& Instantiate(const Template& source, Node& parent);
 
+/// Puts all the roots of a level into the scene.
+void InstantiateRoots(const Template& level);
+
 /// Copies a live tree, also an inactive one: described fields are copied, references into the tree are remapped and
-/// those out of it kept. The copy has the same name, local transform and active flag.
+/// those out of it kept. Components that are not registered are left out. The copy has the same name, local transform
+/// and active flag.
 Node& Clone(Node& source, Ref<Node> parent = {});
 
 }  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/core/log.hpp"
+
+#include <cstdio>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include "engine/core/single.hpp"
+
+namespace engine {
+namespace {
+
+struct Logger {
+    std::recursive_mutex mutex;
+    std::vector<const LogListener::Function*> listeners;
+    LogLevel printed = LogLevel::Info;
+    bool telling = false;
+};
+
+// Outlives the single instances, which log while they are destroyed.
+Logger& TheLogger() {
+    static Logger logger;
+    return logger;
+}
+
+struct LoggedOnce : Single<LoggedOnce> {
+    std::set<std::string, std::less<>> messages;
+};
+
+}  // namespace
+
+void Log(LogLevel level, std::string_view tag, std::string_view message) {
+    Logger& logger = TheLogger();
+    const std::lock_guard lock(logger.mutex);
+    if (level >= logger.printed) {
+        constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
+        const auto line = fmt::format("{}{}{}{}\n", kPrefixes[int(level)], tag, tag.empty() ? "" : ": ", message);
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+    // A listener that logs must not hear itself.
+    if (std::exchange(logger.telling, true)) return;
+    for (const auto* listener : std::vector(logger.listeners)) {
+        try {
+            (*listener)(level, tag, message);
+        } catch (const std::exception& error) {
+            Log(LogLevel::Error, {}, error.what());
+        }
+    }
+    logger.telling = false;
+}
+
+void LogOnce(LogLevel level, std::string_view message) {
+    auto& logged = LoggedOnce::Instance().messages;
+    if (logged.contains(message)) return;
+    logged.emplace(message);
+    Log(level, {}, message);
+}
+
+void SetPrintedLogLevel(LogLevel lowest) {
+    const std::lock_guard lock(TheLogger().mutex);
+    TheLogger().printed = lowest;
+}
+
+LogListener::LogListener(Function function) : function_(std::move(function)) {
+    const std::lock_guard lock(TheLogger().mutex);
+    TheLogger().listeners.push_back(&function_);
+}
+
+LogListener::~LogListener() {
+    const std::lock_guard lock(TheLogger().mutex);
+    std::erase(TheLogger().listeners, &function_);
+}
+
+}  // namespace engine
