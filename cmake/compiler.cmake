@@ -9,6 +9,8 @@ add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Werror -Wno-missin
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these wrongly inside the standard library's string and vector code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds -fpch-preprocess)
+    # Vectors that start at zero are not trivial types, though they are copied as cheaply.
+    add_compile_options(-Wno-range-loop-construct -Wno-class-memaccess)
 endif()
 add_link_options(-pthread LINKER:--as-needed)
 
