@@ -101,6 +101,10 @@ struct Shape<OrderedMap<K, V>> {
     }
 };
 
+/// An int field may be an enumeration, so it is reached through these and never through a cast.
+int32_t LoadInt(const void* value);
+void StoreInt(void* value, int32_t number);
+
 struct Field {
     int number;
     const char* name;

@@ -1,0 +1,115 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <protozero/pbf_reader.hpp>
+
+#include "engine/core/error.hpp"
+#include "engine/data/proto.hpp"
+
+namespace engine::proto {
+namespace {
+
+using protozero::pbf_reader;
+using protozero::pbf_wire_type;
+
+constexpr int kMaxDepth = 64;
+constexpr protozero::pbf_tag_type kKeyField = 1;
+constexpr protozero::pbf_tag_type kValueField = 2;
+
+void ReadField(pbf_reader& message, void* value, const Type& type, int depth);
+
+pbf_wire_type WireTypeOf(const Type& type) {
+    switch (type.kind) {
+        case Kind::Int:
+        case Kind::Bool: return pbf_wire_type::varint;
+        case Kind::Float: return pbf_wire_type::fixed32;
+        default: return pbf_wire_type::length_delimited;
+    }
+}
+
+void ReadMessage(pbf_reader message, const std::vector<Field>& fields, int depth) {
+    if (depth > kMaxDepth) throw Error("records nest too deep");
+    while (message.next()) {
+        const auto field = std::ranges::find(fields, static_cast<int>(message.tag()), &Field::number);
+        if (field == fields.end()) {
+            message.skip();
+        } else {
+            ReadField(message, field->value, *field->type, depth + 1);
+        }
+    }
+}
+
+void ReadPacked(protozero::data_view bytes, void* list, const Type& type) {
+    const char* place = bytes.data();
+    const char* end = place + bytes.size();
+    while (place != end) {
+        void* item = type.add(list, nullptr);
+        if (type.element->kind == Kind::Int) {
+            StoreInt(item, static_cast<int32_t>(protozero::decode_varint(&place, end)));
+            continue;
+        }
+        if (static_cast<size_t>(end - place) < sizeof(float)) throw Error("a packed list is cut short");
+        std::memcpy(item, place, sizeof(float));
+        place += sizeof(float);
+    }
+}
+
+void ReadListItems(pbf_reader& message, void* list, const Type& type, int depth) {
+    const bool holdsNumbers = type.element->kind == Kind::Int || type.element->kind == Kind::Float;
+    if (holdsNumbers && message.has_wire_type(pbf_wire_type::length_delimited)) {
+        ReadPacked(message.get_view(), list, type);
+    } else {
+        ReadField(message, type.add(list, nullptr), *type.element, depth);
+    }
+}
+
+/// The key may follow the value, so the entry is read twice.
+void ReadMapEntry(const pbf_reader& entry, void* map, const Type& type, int depth) {
+    int32_t number = 0;
+    std::string text;
+    const bool isNumbered = type.key->kind == Kind::Int;
+    void* key = isNumbered ? static_cast<void*>(&number) : &text;
+    ReadMessage(entry, {{kKeyField, "key", key, type.key}}, depth);
+
+    void* value = type.add(map, key);
+    if (!value) throw Error(fmt::format("the key \"{}\" is repeated", isNumbered ? std::to_string(number) : text));
+    if (type.element->kind == Kind::Shared) type.element->add(value, nullptr);
+    ReadMessage(entry, {{kValueField, "value", value, type.element}}, depth);
+}
+
+void ReadField(pbf_reader& message, void* value, const Type& type, int depth) {
+    if (type.kind == Kind::List) return ReadListItems(message, value, type, depth);
+    if (type.kind == Kind::Shared) return ReadField(message, type.add(value, nullptr), *type.element, depth);
+
+    if (!message.has_wire_type(WireTypeOf(type))) {
+        throw Error(fmt::format("field {} holds the wrong kind of value", message.tag()));
+    }
+    switch (type.kind) {
+        case Kind::Int: StoreInt(value, message.get_int32()); break;
+        case Kind::Bool: *static_cast<bool*>(value) = message.get_uint64() != 0; break;
+        case Kind::Float: *static_cast<float*>(value) = message.get_float(); break;
+        case Kind::Text: *static_cast<std::string*>(value) = message.get_string(); break;
+        case Kind::Map: ReadMapEntry(message.get_message(), value, type, depth); break;
+        default: ReadMessage(message.get_message(), FieldList(value, type).all(), depth);
+    }
+}
+
+void ReadRoot(const pbf_reader& message, void* root, const Type& type) {
+    switch (type.kind) {
+        case Kind::Shared: return ReadRoot(message, type.add(root, nullptr), *type.element);
+        case Kind::Record: return ReadMessage(message, FieldList(root, type).all(), 0);
+        default: return ReadMessage(message, {{1, "root", root, &type}}, 0);
+    }
+}
+
+}  // namespace
+
+void DecodeInto(std::string_view bytes, std::string_view source, void* root, const Type& type) {
+    try {
+        ReadRoot(pbf_reader(bytes.data(), bytes.size()), root, type);
+    } catch (const std::exception& error) {
+        throw Error(fmt::format("{} is damaged: {}", source, error.what()));
+    }
+}
+
+}  // namespace engine::proto

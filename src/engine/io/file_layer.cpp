@@ -1,0 +1,108 @@
+#include "engine/io/file_layer.hpp"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/error.hpp"
+#include "engine/io/files.hpp"
+
+namespace engine {
+namespace {
+
+/// Far above anything the game keeps in one file, and far below what would exhaust memory.
+constexpr off_t kLargestFile = 512 << 20;
+
+// Set only while a `FileFault` lives. Saves run on a thread of their own, so these are atomic.
+std::atomic<int> failingOperation;
+std::atomic<bool> keepsFailing;
+std::atomic<int> operationsMade;
+
+void PassFault(std::string_view action, const std::string& path) {
+    const int failing = failingOperation;
+    if (failing == 0) return;
+    const int operation = ++operationsMade;
+    if (operation == failing || (operation > failing && keepsFailing)) file_layer::Fail(action, path, ENOSPC);
+}
+
+}  // namespace
+
+FileFault::FileFault(int operation, Lasting lasting) {
+    operationsMade = 0;
+    keepsFailing = lasting == Lasting::FromThenOn;
+    failingOperation = operation;
+}
+
+FileFault::~FileFault() { failingOperation = 0; }
+
+bool FileFault::Happened() const { return operationsMade >= failingOperation; }
+
+namespace file_layer {
+
+void Fail(std::string_view action, const std::string& path, int errorNumber) {
+    throw Error(fmt::format("Cannot {} {}: {}", action, path, std::generic_category().message(errorNumber)));
+}
+
+File::File(std::string path, int flags, int mode) : path_(std::move(path)) {
+    if (flags & O_CREAT) PassFault("open", path_);
+    // Without O_NONBLOCK a pipe put in a file's place would hang the game.
+    descriptor_ = open(path_.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
+    if (descriptor_ < 0) Fail("open", path_, errno);
+}
+
+File::~File() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::string File::ReadAll() {
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) Fail("read", path_, errno);
+    if (!S_ISREG(status.st_mode)) Fail("read", path_, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    if (status.st_size > kLargestFile) Fail("read", path_, EFBIG);
+
+    std::string bytes(status.st_size, '\0');
+    size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = read(descriptor_, bytes.data() + filled, bytes.size() - filled);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) Fail("read", path_, errno);
+        if (count > 0) filled += count;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+void File::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        PassFault("write", path_);
+        const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) Fail("write", path_, errno);
+        if (count > 0) bytes.remove_prefix(count);
+    }
+}
+
+void File::Sync() {
+    PassFault("sync", path_);
+    // EINVAL comes from file systems that have nothing to sync.
+    if (fsync(descriptor_) != 0 && errno != EINVAL) Fail("sync", path_, errno);
+}
+
+void File::Close() {
+    PassFault("write", path_);
+    if (close(std::exchange(descriptor_, -1)) != 0) Fail("write", path_, errno);
+}
+
+void Rename(const std::string& from, const std::string& to) {
+    PassFault("replace", to);
+    if (std::rename(from.c_str(), to.c_str()) != 0) Fail("replace", to, errno);
+}
+
+}  // namespace file_layer
+}  // namespace engine

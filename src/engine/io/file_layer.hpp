@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The system calls that change files, each of which a `FileFault` can make fail. Failures throw.
+namespace engine::file_layer {
+
+/// Throws "Cannot ACTION PATH: " and the reason for that error number.
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int errorNumber);
+
+/// An open file or folder.
+class File {
+public:
+    File(std::string path, int flags, int mode = 0);
+    ~File();
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    std::string ReadAll();
+    void Write(std::string_view bytes);
+    void Sync();
+    /// Some file systems report a failed write only here.
+    void Close();
+
+private:
+    std::string path_;
+    int descriptor_ = -1;
+};
+
+void Rename(const std::string& from, const std::string& to);
+
+}  // namespace engine::file_layer

@@ -1,0 +1,124 @@
+#include "engine/io/files.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/io/file_layer.hpp"
+#include "engine/io/paths.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using file_layer::File;
+
+constexpr int kSharedMode = 0644;
+constexpr int kPrivateMode = 0600;
+
+void Check(const std::error_code& failure, std::string_view action, const std::string& path) {
+    if (failure) file_layer::Fail(action, path, failure.value());
+}
+
+std::string ContainingFolder(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    return folder.empty() ? "." : folder;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool FolderExists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+int64_t FileSize(const std::string& path) {
+    std::error_code failure;
+    const uintmax_t size = fs::file_size(path, failure);
+    Check(failure, "measure", path);
+    return static_cast<int64_t>(size);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+    std::vector<std::string> files;
+    if (!FolderExists(folder)) return files;
+    std::error_code failure;
+    for (fs::recursive_directory_iterator entry(folder, failure), end; entry != end; entry.increment(failure)) {
+        if (entry->is_regular_file()) files.push_back(entry->path().lexically_relative(folder).string());
+    }
+    Check(failure, "list", folder);
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string ReadFile(const std::string& path) { return File(path, O_RDONLY).ReadAll(); }
+
+std::optional<std::string> ReadFileIfExists(const std::string& path) {
+    std::error_code ignored;
+    if (fs::status(path, ignored).type() == fs::file_type::not_found) return std::nullopt;
+    return ReadFile(path);
+}
+
+void WriteFile(const std::string& path, std::string_view bytes, FileAccess access) {
+    CreateFolder(ContainingFolder(path));
+    const std::string temporary = path + ".new";
+    // One left by a crash may have other permissions.
+    unlink(temporary.c_str());
+    try {
+        File file(temporary, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? kPrivateMode : kSharedMode);
+        file.Write(bytes);
+        file.Sync();
+        file.Close();
+        MoveFile(temporary, path);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
+void CopyFile(const std::string& from, const std::string& to) { WriteFile(to, ReadFile(from)); }
+
+void AppendToFile(const std::string& path, std::string_view bytes) {
+    File file(path, O_WRONLY | O_CREAT | O_APPEND, kSharedMode);
+    file.Write(bytes);
+    file.Close();
+}
+
+void MoveFile(const std::string& from, const std::string& to) {
+    file_layer::Rename(from, to);
+    File(ContainingFolder(to), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+std::string SetFileAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; FileExists(aside); ++number) aside = path + ".damaged" + std::to_string(number);
+    MoveFile(path, aside);
+    return aside;
+}
+
+void CreateFolder(const std::string& path) {
+    std::error_code failure;
+    fs::create_directories(path, failure);
+    Check(failure, "create the folder", path);
+}
+
+void DeleteFile(const std::string& path) {
+    std::error_code failure;
+    fs::remove(path, failure);
+    Check(failure, "delete", path);
+}
+
+void DeleteFolder(const std::string& path) {
+    std::error_code failure;
+    fs::remove_all(path, failure);
+    Check(failure, "delete", path);
+}
+
+}  // namespace engine
