@@ -1,7 +1,5 @@
 #include "engine/data/bundle.hpp"
 
-#include <fmt/core.h>
-
 #include "engine/core/error.hpp"
 #include "engine/data/crypto.hpp"
 #include "engine/data/proto.hpp"
@@ -25,11 +23,11 @@ Bundle Bundle::Open(const std::string& path, size_t offset) {
 
 Bundle Bundle::Parse(std::string_view bytes, std::string_view source) {
     if (!bytes.starts_with(kSignature) || bytes.size() < kSignature.size() + kDigestSize) {
-        throw Error(fmt::format("{} is not a bundle", source));
+        throw Error("{} is not a bundle", source);
     }
     const std::string_view contents = bytes.substr(kSignature.size() + kDigestSize);
     if (bytes.substr(kSignature.size(), kDigestSize) != Md5Hex(contents)) {
-        throw Error(fmt::format("{} is damaged: its contents do not match their digest", source));
+        throw Error("{} is damaged: its contents do not match their digest", source);
     }
     Bundle bundle;
     for (const auto& [name, asset] : proto::Decode<Contents>(contents, source)) bundle.assets_.emplace(name, asset);

@@ -1,7 +1,5 @@
 #include "engine/data/json.hpp"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "engine/core/error.hpp"
@@ -83,7 +81,7 @@ const Json* Json::Find(std::string_view name) const {
 
 const Json Json::operator[](std::string_view name) const {
     if (const Json* member = Find(name)) return *member;
-    throw Error(fmt::format("The JSON member \"{}\" is missing", name));
+    throw Error("The JSON member \"{}\" is missing", name);
 }
 
 Json Json::Get(std::string_view name, Json fallback) const {
@@ -151,14 +149,14 @@ Json::Container* Json::container() const {
 Json::Container& Json::Become(Kind kind) const {
     Container* shared = container();
     if (!shared || (shared->kind != kind && shared->kind != Kind::Untyped)) {
-        throw Error(fmt::format("A JSON value is not {}", kind == Kind::Object ? "an object" : "an array"));
+        throw Error("A JSON value is not {}", kind == Kind::Object ? "an object" : "an array");
     }
     shared->kind = kind;
     return *shared;
 }
 
 Json& Json::ItemAt(int index) const {
-    if (!IsArray() || index < 0 || index >= Count()) throw Error(fmt::format("The JSON item {} is missing", index));
+    if (!IsArray() || index < 0 || index >= Count()) throw Error("The JSON item {} is missing", index);
     return container()->items[index];
 }
 

@@ -1,6 +1,4 @@
 // The only file that includes the JSON library, which is slow to compile.
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
@@ -179,7 +177,7 @@ private:
 Json Json::Parse(std::string_view text, std::string_view source, Empties empties) {
     JsonReader reader(empties);
     if (!nlohmann::json::sax_parse(text.begin(), text.end(), &reader)) {
-        throw Error(fmt::format("{} is not valid JSON: {}", source, reader.complaint));
+        throw Error("{} is not valid JSON: {}", source, reader.complaint);
     }
     return reader.root;
 }

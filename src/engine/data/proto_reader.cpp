@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <protozero/pbf_reader.hpp>
 
@@ -72,7 +70,7 @@ void ReadMapEntry(const pbf_reader& entry, void* map, const Type& type, int dept
     ReadMessage(entry, {{kKeyField, "key", key, type.key}}, depth);
 
     void* value = type.add(map, key);
-    if (!value) throw Error(fmt::format("the key \"{}\" is repeated", isNumbered ? std::to_string(number) : text));
+    if (!value) throw Error("the key \"{}\" is repeated", isNumbered ? std::to_string(number) : text);
     if (type.element->kind == Kind::Shared) type.element->add(value, nullptr);
     ReadMessage(entry, {{kValueField, "value", value, type.element}}, depth);
 }
@@ -82,7 +80,7 @@ void ReadField(pbf_reader& message, void* value, const Type& type, int depth) {
     if (type.kind == Kind::Shared) return ReadField(message, type.add(value, nullptr), *type.element, depth);
 
     if (!message.has_wire_type(WireTypeOf(type))) {
-        throw Error(fmt::format("field {} holds the wrong kind of value", message.tag()));
+        throw Error("field {} holds the wrong kind of value", message.tag());
     }
     switch (type.kind) {
         case Kind::Int: StoreInt(value, message.get_int32()); break;
@@ -108,7 +106,7 @@ void DecodeInto(std::string_view bytes, std::string_view source, void* root, con
     try {
         ReadRoot(pbf_reader(bytes.data(), bytes.size()), root, type);
     } catch (const std::exception& error) {
-        throw Error(fmt::format("{} is damaged: {}", source, error.what()));
+        throw Error("{} is damaged: {}", source, error.what());
     }
 }
 

@@ -1,7 +1,5 @@
 #include "engine/data/proto_type.hpp"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -26,7 +24,7 @@ FieldList::FieldList(void* record, const Type& type) {
 void FieldList::Add(const Field& field) {
     const auto place = std::ranges::lower_bound(fields_, field.number, {}, &Field::number);
     if (field.number < 1 || (place != fields_.end() && place->number == field.number)) {
-        throw Error(fmt::format("The field \"{}\" cannot have the number {}", field.name, field.number));
+        throw Error("The field \"{}\" cannot have the number {}", field.name, field.number);
     }
     fields_.insert(place, field);
 }

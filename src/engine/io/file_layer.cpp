@@ -1,7 +1,6 @@
 #include "engine/io/file_layer.hpp"
 
 #include <fcntl.h>
-#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,7 +46,7 @@ bool FileFault::Happened() const { return operationsMade >= failingOperation; }
 namespace file_layer {
 
 void Fail(std::string_view action, const std::string& path, int errorNumber) {
-    throw Error(fmt::format("Cannot {} {}: {}", action, path, std::generic_category().message(errorNumber)));
+    throw Error("Cannot {} {}: {}", action, path, std::generic_category().message(errorNumber));
 }
 
 File::File(std::string path, int flags, int mode) : path_(std::move(path)) {

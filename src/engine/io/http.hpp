@@ -49,7 +49,7 @@ struct HttpOptions {
 /// A request in flight. It starts when made, never blocks, and is aborted when destroyed. Poll it once a frame:
 ///
 ///     auto request = HttpRequest::PostForm(url, fields);
-///     while (!request.IsDone()) co_await NextFrame();
+///     while (!request.IsDone()) co_await Wait::Frame();
 class HttpRequest {
 public:
     explicit HttpRequest(HttpOptions options);

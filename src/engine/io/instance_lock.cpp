@@ -20,7 +20,7 @@ InstanceLock::InstanceLock(const std::string& folder) {
     // A file system that has no locks is no reason to keep the player out.
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor_);
-        throw Error("The game is already running on " + folder);
+        throw Error("The game is already running on {}", folder);
     }
 }
 

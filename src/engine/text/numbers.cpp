@@ -35,7 +35,7 @@ std::optional<Number> TryParse(std::string_view text) {
 template <class Number>
 Number Parse(std::string_view text, std::string_view kind) {
     if (const auto number = TryParse<Number>(text)) return *number;
-    throw Error(fmt::format("\"{}\" is not {}", Truncate(text, kLongestQuote), kind));
+    throw Error("\"{}\" is not {}", Truncate(text, kLongestQuote), kind);
 }
 
 std::string Print(double value, int digits) {

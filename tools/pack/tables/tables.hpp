@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "engine/data/proto.hpp"
+#include "pack/packer.hpp"
 
 namespace pack {
 
 /// Reads the configuration tables from their text sources (docs/content/tables.md) and encodes them. Bad content is
-/// collected as problems, each with file, line and reason, so that one run reports it all.
+/// reported to the packer row by row, so that one run shows it all.
 class Tables {
 public:
-    explicit Tables(std::string contentFolder);
+    explicit Tables(Packer& packer) : packer_(packer) {}
 
     /// Reads the source NAME.csv, NAME.yaml or the folder NAME/, anywhere below "tables/", and bakes it as NAME.
     /// `keyPattern` makes a dictionary row's key from its fields: "${id}", "${type}_${level}".
@@ -36,30 +37,29 @@ public:
     }
     template <class Root>
     void Bake(const std::string& name, const Root& table) {
-        baked_[name] = engine::proto::Encode(table);
+        packer_.Write("configs/" + name + ".pb", engine::proto::Encode(table));
     }
 
-    /// Merges "texts/*.csv" and bakes them as NAME.
+    /// Merges "texts/*.csv" and bakes them as NAME. Templates may then ask for each key as a "text".
     const engine::OrderedMap<std::string, std::string>& AddTexts(const std::string& name);
 
     /// Refuses a row, named by its key or, in a list, by its index. An unknown row stands for the whole source.
     void Reject(const std::string& source, std::string_view row, std::string_view reason);
     void Reject(const std::string& source, int row, std::string_view reason);
 
-    const std::vector<std::string>& problems() const { return problems_; }
-    const std::map<std::string, std::string>& baked() const { return baked_; }
+    /// Refuses a row unless some baker declares that asset: ("template", "Prefab/Role/player"), ("sprite", ...).
+    void Require(const std::string& source, std::string_view row, std::string_view kind, std::string_view name);
 
 private:
     void ReadInto(const std::string& source, std::string_view keyPattern, void* table, const engine::proto::Type& type);
-    void ReadFiles(const std::string& source, const std::vector<std::string>& files, std::string_view keyPattern,
+    void ReadFiles(const std::string& source, const std::vector<fs::path>& files, std::string_view keyPattern,
                    void* table, const engine::proto::Type& type);
+    Place PlaceOf(const std::string& source, std::string_view row);
 
-    std::string contentFolder_;
+    Packer& packer_;
     std::vector<std::shared_ptr<void>> tables_;
-    /// "file:line" by source and row.
-    std::map<std::string, std::map<std::string, std::string, std::less<>>> places_;
-    std::map<std::string, std::string> baked_;
-    std::vector<std::string> problems_;
+    /// By source and row; the empty row is the source itself.
+    std::map<std::string, std::map<std::string, Place>> places_;
 };
 
 /// The game's table list: adds every table and checks the references between them.

@@ -1,0 +1,125 @@
+#include "engine/io/settings.hpp"
+
+#include <random>
+
+#include "engine/core/log.hpp"
+#include "engine/core/single.hpp"
+#include "engine/data/json.hpp"
+#include "engine/io/files.hpp"
+#include "engine/io/paths.hpp"
+#include "engine/scene/loop.hpp"
+#include "engine/text/numbers.hpp"
+#include "engine/text/text.hpp"
+
+namespace engine::settings {
+namespace {
+
+constexpr std::string_view kDeviceIdKey = "device_id";
+constexpr size_t kDeviceIdBytes = 16;
+
+class Store final : public Object, public Single<Store> {
+public:
+    Store() {
+        Load();
+        Loop::At(Phase::EndOfFrame).Add(this, &Store::SaveIfChanged);
+    }
+    ~Store() override { Save(); }
+
+    const Json& values() const { return values_; }
+
+    void Set(std::string_view key, const Json& value) {
+        if (values_.Get(key) == value) return;
+        values_.Set(key, value);
+        isChanged_ = isUnsaved_ = true;
+    }
+
+    void Remove(std::string_view key) {
+        if (values_.Remove(key)) isChanged_ = isUnsaved_ = true;
+    }
+
+    void Save() {
+        isChanged_ = false;
+        if (!isUnsaved_ || !mayReplaceFile_) return;
+        try {
+            WriteFile(path_, values_.WriteIndented() + "\n", FileAccess::OwnerOnly);
+            isUnsaved_ = false;
+        } catch (const Error& error) {
+            LogError("The settings were not saved. {}", error.what());
+        }
+    }
+
+private:
+    void Load() {
+        try {
+            const std::optional<std::string> text = ReadFileIfExists(path_);
+            if (!text) return;
+            const Json stored = Json::Parse(*text, path_);
+            if (!stored.IsObject()) throw Error("{} holds no JSON object", path_);
+            values_ = stored;
+        } catch (const Error& damage) {
+            SetAside(damage);
+        }
+    }
+
+    void SetAside(const Error& damage) {
+        try {
+            LogError("{}. The file was moved to {}", damage.what(), SetFileAside(path_));
+        } catch (const Error& error) {
+            // It may hold the only copy of the account key.
+            mayReplaceFile_ = false;
+            LogError("{}. Settings will not be saved. {}", damage.what(), error.what());
+        }
+    }
+
+    void SaveIfChanged() {
+        if (isChanged_) Save();
+    }
+
+    std::string path_ = PersistentDataPath() + "/settings.json";
+    Json values_ = Json::Object();
+    /// Since the last attempt to save, and since the last success.
+    bool isChanged_ = false;
+    bool isUnsaved_ = false;
+    bool mayReplaceFile_ = true;
+};
+
+Json ValueOf(std::string_view key) { return Store::Instance().values().Get(key); }
+
+}  // namespace
+
+bool Has(std::string_view key) { return Store::Instance().values().Has(key); }
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const Json value = ValueOf(key);
+    return value.IsText() ? value.ToText() : std::string(fallback);
+}
+
+int32_t GetInt(std::string_view key, int32_t fallback) {
+    const Json value = ValueOf(key);
+    return value.kind() == Json::Kind::Int ? value.ToInt() : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const Json value = ValueOf(key);
+    return value.IsNumber() ? TryParseFloat(value.ToText()).value_or(fallback) : fallback;
+}
+
+void SetString(std::string_view key, std::string_view value) { Store::Instance().Set(key, value); }
+void SetInt(std::string_view key, int32_t value) { Store::Instance().Set(key, value); }
+void SetFloat(std::string_view key, float value) { Store::Instance().Set(key, value); }
+void Remove(std::string_view key) { Store::Instance().Remove(key); }
+void Save() { Store::Instance().Save(); }
+
+std::string DeviceId() {
+    if (GetString(kDeviceIdKey).empty()) {
+        // Not the game's random source: that can be seeded, and this identifier opens an account.
+        std::random_device entropy;
+        std::string bytes(kDeviceIdBytes, '\0');
+        for (char& byte : bytes) byte = static_cast<char>(entropy());
+        SetString(kDeviceIdKey, ToHex(bytes));
+        Save();
+    }
+    return GetString(kDeviceIdKey);
+}
+
+}  // namespace engine::settings

@@ -1,0 +1,206 @@
+#include "pack/tables/table_reader.hpp"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/text/numbers.hpp"
+#include "engine/text/text.hpp"
+
+namespace pack {
+namespace {
+
+using engine::Error;
+using engine::proto::Field;
+using engine::proto::FieldList;
+using engine::proto::Kind;
+using engine::proto::Type;
+using Form = TableSource::Form;
+
+constexpr int kLongestRange = 100000;
+
+const Type& Unshared(const Type& type) { return type.kind == Kind::Shared ? *type.element : type; }
+bool IsInstruction(std::string_view name) { return name == "$for" || name == "$key" || name == "$value"; }
+
+void StoreScalar(std::string_view written, void* value, const Type& type, const FormulaScope& scope) {
+    const std::string text = ExpandFormulas(written, scope);
+    if (type.kind == Kind::Text) {
+        *static_cast<std::string*>(value) = text;
+    } else if (type.kind == Kind::Float) {
+        *static_cast<float*>(value) = engine::ParseFloat(text);
+    } else if (type.kind == Kind::Int) {
+        const bool isFormula = written.starts_with('=');
+        const std::string whole = isFormula ? engine::ToText(engine::Round(engine::ParseDouble(text))) : text;
+        engine::proto::StoreInt(value, engine::ParseInt(whole));
+    } else if (text == "true" || text == "1" || text == "false" || text == "0") {
+        *static_cast<bool*>(value) = text == "true" || text == "1";
+    } else {
+        throw Error("\"{}\" is neither true nor false", text);
+    }
+}
+
+std::string ScalarText(const void* value, const Type& type) {
+    switch (type.kind) {
+        case Kind::Int: return engine::ToText(engine::proto::LoadInt(value));
+        case Kind::Bool: return *static_cast<const bool*>(value) ? "1" : "0";
+        case Kind::Float: return engine::ToText(*static_cast<const float*>(value));
+        default: return *static_cast<const std::string*>(value);
+    }
+}
+
+/// The values of "1..5" or "100|103".
+std::vector<std::string> LoopValues(std::string_view range, const FormulaScope& scope) {
+    std::vector<std::string> values;
+    for (const std::string& piece : engine::Split(range, '|')) {
+        const std::vector<std::string> bounds = engine::Split(piece, "..");
+        if (bounds.size() != 2) {
+            values.push_back(ExpandFormulas(engine::Trim(piece), scope));
+            continue;
+        }
+        const int64_t first = engine::ParseInt(EvaluateFormula(bounds[0], scope));
+        const int64_t last = engine::ParseInt(EvaluateFormula(bounds[1], scope));
+        if (last - first > kLongestRange) throw Error("the range {} is too long", piece);
+        for (int64_t value = first; value <= last; ++value) values.push_back(engine::ToText(value));
+    }
+    return values;
+}
+
+void Repeat(std::span<const std::string> loops, FormulaScope scope, const std::function<void(FormulaScope&)>& read) {
+    if (loops.empty()) return read(scope);
+    const std::string& loop = loops.front();
+    const size_t equals = loop.find('=');
+    if (equals == std::string::npos) throw Error("\"{}\" is not like \"level=1..10\"", loop);
+    for (const std::string& value : LoopValues(loop.substr(equals + 1), scope)) {
+        scope.values[engine::Trim(loop.substr(0, equals))] = value;
+        Repeat(loops.subspan(1), scope, read);
+    }
+}
+
+/// Adds the entry, and leaves `key` as the map spells it.
+void* AddEntry(void* map, const Type& type, std::string& key, const FormulaScope& scope) {
+    int32_t number = 0;
+    std::string text;
+    void* parsed = type.key->kind == Kind::Int ? static_cast<void*>(&number) : &text;
+    StoreScalar(key, parsed, *type.key, scope);
+    key = ScalarText(parsed, *type.key);
+    void* value = type.add(map, parsed);
+    if (!value) throw Error("the key \"{}\" is repeated", key);
+    return value;
+}
+
+}  // namespace
+
+TableReader::TableReader(Packer& packer, std::string file, std::string_view keyPattern)
+    : packer_(packer), file_(std::move(file)), keyPattern_(keyPattern) {}
+
+void TableReader::ReadTable(const TableSource& source, void* table, const Type& type) {
+    FormulaScope scope;
+    if (Unshared(type).kind == Kind::Record) {
+        const bool isOneRow = source.form == Form::Sequence && source.children.size() == 1;
+        return At(source, [&] { ReadValue(isOneRow ? source.children.front() : source, table, type, scope); });
+    }
+    if (source.form == Form::Nothing) return;
+    At(source, [&] { CheckContainer(source, type); });
+    for (const TableSource& row : source.children) {
+        packer_.Try({file_, row.line}, [&] { ReadElement(row, table, type, scope, true); });
+    }
+}
+
+void TableReader::ReadValue(const TableSource& source, void* value, const Type& type, FormulaScope& scope) {
+    if (type.kind == Kind::Shared) return ReadValue(source, type.add(value, nullptr), *type.element, scope);
+    if (source.form == Form::Nothing) return;
+    if (type.IsScalar()) {
+        if (source.form != Form::Text) throw Error("a single value is needed here");
+        return StoreScalar(source.text, value, type, scope);
+    }
+    if (source.form == Form::Text) {
+        const TableSource cell = ParseYamlTable(source.text, {file_, source.line});
+        if (cell.form == Form::Text) throw Error("[...] or {{...}} is needed here");
+        return ReadValue(cell, value, type, scope);
+    }
+    if (type.kind == Kind::Record) {
+        FormulaScope inner{&scope};
+        return ReadRecord(source, value, type, inner, Fields::All);
+    }
+    CheckContainer(source, type);
+    for (const TableSource& row : source.children) ReadElement(row, value, type, scope, false);
+}
+
+void TableReader::ReadRecord(const TableSource& source, void* record, const Type& type, FormulaScope& scope,
+                             Fields which) {
+    if (source.form != Form::Mapping) throw Error("a record's fields are needed here");
+    const FieldList fields(record, type);
+    for (const TableSource& member : source.children) {
+        if (member.name == "$value") throw Error("a record has fields, not a $value");
+        if (!IsInstruction(member.name)) At(member, [&] { ReadMember(member, fields, scope, which); });
+    }
+}
+
+void TableReader::ReadMember(const TableSource& member, const FieldList& fields, FormulaScope& scope, Fields which) {
+    if (member.name.starts_with('$')) {
+        scope.values[member.name.substr(1)] = ExpandFormulas(member.text, scope);
+        return;
+    }
+    const auto field = std::ranges::find(fields.all(), member.name, &Field::name);
+    if (field == fields.all().end()) throw Error("the record has no such field");
+    if (which == Fields::All || field->type->IsScalar()) ReadValue(member, field->value, *field->type, scope);
+    // A loop variable of the same name keeps its meaning.
+    if (field->type->IsScalar()) scope.values.try_emplace(member.name, ScalarText(field->value, *field->type));
+}
+
+void TableReader::ReadElement(const TableSource& row, void* container, const Type& type, const FormulaScope& outer,
+                              bool isTop) {
+    const TableSource* loops = row.Member("$for");
+    const auto read = [&](FormulaScope& scope) {
+        std::string key;
+        if (type.kind == Kind::Map) key = row.name.empty() ? KeyOf(row, *type.element, scope, isTop) : row.name;
+        void* value = type.kind == Kind::Map ? AddEntry(container, type, key, scope) : type.add(container, nullptr);
+        if (isTop) rowRead(key, {file_, row.line});
+        ReadRow(row, value, *type.element, scope);
+    };
+    At(row, [&] { Repeat(loops ? engine::Split(loops->text, ';') : std::vector<std::string>(), {&outer}, read); });
+}
+
+void TableReader::ReadRow(const TableSource& row, void* value, const Type& type, FormulaScope& scope) {
+    if (type.kind == Kind::Shared) return ReadRow(row, type.add(value, nullptr), *type.element, scope);
+    if (row.form != Form::Mapping) return ReadValue(row, value, type, scope);
+    if (type.kind == Kind::Record) return ReadRecord(row, value, type, scope, Fields::All);
+
+    for (const TableSource& member : row.children) {
+        if (!member.name.starts_with('$')) throw Error("\"{}\" is unknown: these rows hold a $value", member.name);
+        if (member.name == "$value") ReadValue(member, value, type, scope);
+        if (!IsInstruction(member.name)) scope.values[member.name.substr(1)] = ExpandFormulas(member.text, scope);
+    }
+}
+
+/// The key may depend on the row's fields, yet the entry must exist before they can be stored: so the scalar fields
+/// are first read into a spare record.
+std::string TableReader::KeyOf(const TableSource& row, const Type& element, FormulaScope scope, bool isTop) {
+    const TableSource* written = row.Member("$key");
+    if (!written && (!isTop || keyPattern_.empty())) throw Error("the row has no $key");
+    const Type& type = Unshared(element);
+    if (type.kind != Kind::Record) return written ? written->text : keyPattern_;
+
+    const std::shared_ptr<void> spare = type.make();
+    ReadRecord(row, spare.get(), type, scope, Fields::ScalarsOnly);
+    if (written) return ExpandFormulas(written->text, scope);
+    const FieldList fields(spare.get(), type);
+    for (const Field& field : fields.all()) {
+        if (field.type->IsScalar()) scope.values[field.name] = ScalarText(field.value, *field.type);
+    }
+    return ExpandFormulas(keyPattern_, scope);
+}
+
+void TableReader::CheckContainer(const TableSource& source, const Type& type) const {
+    const bool fits = source.form == Form::Sequence || (source.form == Form::Mapping && type.kind == Kind::Map);
+    if (!fits) throw Error("a list of rows is needed here");
+}
+
+void TableReader::At(const TableSource& source, const std::function<void()>& work) const {
+    try {
+        work();
+    } catch (const Error& error) {
+        throw ContentError({file_, source.line}, source.name.empty() ? error.what() : source.name + ": " + error.what());
+    }
+}
+
+}  // namespace pack

@@ -1,0 +1,86 @@
+#include "pack/tables/tables.hpp"
+
+#include <algorithm>
+
+#include "pack/tables/table_reader.hpp"
+
+namespace pack {
+namespace {
+
+using engine::proto::Kind;
+using engine::proto::Type;
+
+void BakeTables(Packer& packer) {
+    // Test fixtures use the shipped tables.
+    if (packer.Shipped() || !fs::exists(packer.Content() / "tables")) return;
+    Tables tables(packer);
+    AddGameTables(tables);
+}
+
+const Baker kTables("tables", Stage::Tables, BakeTables);
+
+}  // namespace
+
+const engine::OrderedMap<std::string, std::string>& Tables::AddTexts(const std::string& name) {
+    using Texts = engine::OrderedMap<std::string, std::string>;
+    const auto texts = std::make_shared<Texts>();
+    tables_.push_back(texts);
+    ReadFiles(name, packer_.Sources("texts", ".csv"), {}, texts.get(), engine::proto::kTypeOf<Texts>);
+    for (const auto& [key, text] : *texts) packer_.Declare("text", key);
+    Bake(name, *texts);
+    return *texts;
+}
+
+void Tables::Reject(const std::string& source, std::string_view row, std::string_view reason) {
+    const Place place = PlaceOf(source, row);
+    packer_.Try(place, [&] { throw ContentError(place, fmt::format("{} {}: {}", source, row, reason)); });
+}
+
+void Tables::Reject(const std::string& source, int row, std::string_view reason) {
+    Reject(source, std::to_string(row), reason);
+}
+
+void Tables::Require(const std::string& source, std::string_view row, std::string_view kind, std::string_view name) {
+    packer_.Require(kind, name, PlaceOf(source, row));
+}
+
+void Tables::ReadInto(const std::string& source, std::string_view keyPattern, void* table, const Type& type) {
+    std::vector<fs::path> files;
+    for (const char* extension : {".csv", ".yaml"}) {
+        for (const fs::path& file : packer_.Sources("tables", extension)) {
+            if (file.stem() == source || file.parent_path().filename() == source) files.push_back(file);
+        }
+    }
+    std::ranges::sort(files);
+    if (files.empty()) Reject(source, "", "the table has no source");
+    ReadFiles(source, files, keyPattern, table, type);
+}
+
+void Tables::ReadFiles(const std::string& source, const std::vector<fs::path>& files, std::string_view keyPattern,
+                       void* table, const Type& type) {
+    std::map<std::string, Place>& places = places_[source];
+    const bool holdsPlainValues = type.kind == Kind::Map && type.element->IsScalar();
+    int index = 0;
+    for (const fs::path& file : files) {
+        const Place start{file.string(), 1};
+        places.try_emplace("", start);
+        TableReader reader(packer_, start.file, keyPattern);
+        reader.rowRead = [&](const std::string& key, const Place& place) {
+            places[type.kind == Kind::Map ? key : std::to_string(index++)] = place;
+        };
+        packer_.Try(start, [&] {
+            const std::string text = ReadFile(file);
+            const bool isCsv = file.extension() == ".csv";
+            reader.ReadTable(isCsv ? ParseCsvTable(text, start.file, holdsPlainValues) : ParseYamlTable(text, start),
+                             table, type);
+        });
+    }
+}
+
+Place Tables::PlaceOf(const std::string& source, std::string_view row) {
+    std::map<std::string, Place>& places = places_[source];
+    if (const auto place = places.find(std::string(row)); place != places.end()) return place->second;
+    return places.try_emplace("", Place{(packer_.Content() / "tables").string()}).first->second;
+}
+
+}  // namespace pack
