@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/single.hpp"
 #include "engine/data/json.hpp"
