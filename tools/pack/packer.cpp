@@ -1,0 +1,221 @@
+#include "pack/packer.hpp"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+namespace pack {
+namespace {
+
+struct BakerEntry {
+    Stage stage;
+    std::string_view name;
+    void (*bake)(Packer&);
+};
+
+std::vector<BakerEntry>& Bakers() {
+    static std::vector<BakerEntry> bakers;
+    return bakers;
+}
+
+std::vector<fs::path> FilesBelow(const fs::path& folder) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+/// Through a temporary name, since several packers may share one cache.
+void WriteWhole(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(file.parent_path());
+    const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), gettid());
+    std::ofstream out(temporary, std::ios::binary);
+    out.write(bytes.data(), std::ssize(bytes));
+    out.close();
+    if (!out) throw ContentError({file}, "cannot be written");
+    fs::rename(temporary, file);
+}
+
+size_t HashOfSources(const fs::path& folder) {
+    std::string sources;
+    for (const fs::path& file : FilesBelow(folder)) sources += ReadFile(file);
+    return std::hash<std::string>{}(sources);
+}
+
+}  // namespace
+
+ContentError::ContentError(const Place& place, std::string_view reason)
+    : std::runtime_error(place.line > 0 ? fmt::format("{}:{}: {}", place.file, place.line, reason)
+                                        : fmt::format("{}: {}", place.file, reason)) {}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in || !fs::is_regular_file(file)) throw ContentError({file}, "cannot be read");
+    std::string bytes(fs::file_size(file), '\0');
+    in.read(bytes.data(), std::ssize(bytes));
+    return bytes;
+}
+
+Baker::Baker(std::string_view name, Stage stage, void (*bake)(Packer&)) { Bakers().push_back({stage, name, bake}); }
+
+struct Packer::State {
+    using Asset = std::pair<std::string, std::string>;
+
+    fs::path content, baked;
+    const Packer* shipped;
+
+    std::mutex mutex;
+    std::set<fs::path> written;
+    std::set<Asset> declared;
+    std::vector<std::pair<Asset, Place>> required;
+    std::map<std::string, std::string> pieces;
+    std::map<std::string, size_t> toolHashes;
+    std::set<std::string> refusals;
+};
+
+Packer::Packer(fs::path content, fs::path baked, const Packer* shipped) : state_(std::make_unique<State>()) {
+    state_->content = std::move(content);
+    state_->baked = std::move(baked);
+    state_->shipped = shipped;
+}
+
+Packer::~Packer() = default;
+
+const fs::path& Packer::Content() const { return state_->content; }
+const fs::path& Packer::Baked() const { return state_->baked; }
+const Packer* Packer::Shipped() const { return state_->shipped; }
+
+std::vector<fs::path> Packer::Sources(std::string_view folder, std::string_view extension) const {
+    auto files = FilesBelow(Content() / folder);
+    std::erase_if(files, [&](const fs::path& file) { return file.extension() != extension; });
+    return files;
+}
+
+std::string Packer::NameOf(const fs::path& source, std::string_view folder) const {
+    return source.lexically_relative(Content() / folder).replace_extension();
+}
+
+void Packer::Write(const fs::path& path, std::string_view bytes) {
+    const fs::path file = Baked() / path;
+    {
+        const std::lock_guard lock(state_->mutex);
+        if (!state_->written.insert(path).second) throw ContentError({file}, "is baked from two sources");
+    }
+    const bool unchanged = fs::is_regular_file(file) && fs::file_size(file) == bytes.size() && ReadFile(file) == bytes;
+    if (!unchanged) WriteWhole(file, bytes);
+}
+
+void Packer::WriteResource(std::string_view path, std::string_view bytes) {
+    Write(fs::path("resources") / path, bytes);
+}
+
+std::vector<fs::path> Packer::Written(std::string_view folder) const {
+    const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
+    const std::lock_guard lock(state_->mutex);
+    std::vector<fs::path> below;
+    for (const fs::path& path : state_->written) {
+        if (path.string().starts_with(prefix)) below.push_back(path);
+    }
+    return below;
+}
+
+std::string Packer::Cached(std::string_view tool, std::string_view input, const std::function<std::string()>& work) {
+    const Packer& game = Shipped() ? *Shipped() : *this;
+    size_t toolHash = 0;
+    {
+        const std::lock_guard lock(state_->mutex);
+        const auto [entry, added] = state_->toolHashes.try_emplace(std::string(tool));
+        if (added) entry->second = HashOfSources(game.Content().parent_path() / "tools/pack" / tool);
+        toolHash = entry->second;
+    }
+    const char* shared = std::getenv("NIGHTREAP_PACK_CACHE");
+    const fs::path folder = shared ? shared : game.Baked().parent_path() / "pack-cache";
+    const fs::path file = folder / tool / fmt::format("{:x}-{:x}", toolHash, std::hash<std::string_view>{}(input));
+    if (fs::exists(file)) return ReadFile(file);
+
+    std::string result = work();
+    WriteWhole(file, result);
+    return result;
+}
+
+void Packer::Declare(std::string_view kind, std::string_view name) {
+    const std::lock_guard lock(state_->mutex);
+    state_->declared.emplace(kind, name);
+}
+
+void Packer::Require(std::string_view kind, std::string_view name, const Place& place) {
+    const std::lock_guard lock(state_->mutex);
+    if (!name.empty()) state_->required.emplace_back(State::Asset(kind, name), place);
+}
+
+bool Packer::Has(std::string_view kind, std::string_view name) const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->declared.contains(State::Asset(kind, name)) || (Shipped() && Shipped()->Has(kind, name));
+}
+
+void Packer::AddPiece(std::string_view name, std::string yaml) {
+    const std::lock_guard lock(state_->mutex);
+    state_->pieces[std::string(name)] = std::move(yaml);
+}
+
+const std::string* Packer::GeneratedPiece(const std::string& name) const {
+    const std::lock_guard lock(state_->mutex);
+    const auto found = state_->pieces.find(name);
+    return found == state_->pieces.end() ? nullptr : &found->second;
+}
+
+void Packer::Try(const Place& place, const std::function<void()>& work) {
+    std::string refusal;
+    try {
+        return work();
+    } catch (const ContentError& error) {
+        refusal = error.what();
+        if (!refusal.starts_with(place.file) && fs::is_regular_file(place.file)) refusal += " (for " + place.file + ")";
+    } catch (const std::exception& error) {
+        refusal = ContentError(place, error.what()).what();
+    }
+    const std::lock_guard lock(state_->mutex);
+    state_->refusals.insert(refusal);
+}
+
+void Packer::ForEach(const std::vector<fs::path>& sources, const std::function<void(const fs::path&)>& work) {
+    std::atomic<size_t> next = 0;
+    const auto drain = [&] {
+        for (size_t i; (i = next++) < sources.size();) Try({sources[i]}, [&] { work(sources[i]); });
+    };
+    std::vector<std::jthread> workers;
+    for (size_t i = 1; i < std::min<size_t>(sources.size(), std::thread::hardware_concurrency()); ++i) {
+        workers.emplace_back(drain);
+    }
+    drain();
+}
+
+std::vector<std::string> Packer::Run() {
+    auto bakers = Bakers();
+    std::sort(bakers.begin(), bakers.end(),
+              [](auto& a, auto& b) { return std::tie(a.stage, a.name) < std::tie(b.stage, b.name); });
+    for (const BakerEntry& baker : bakers) Try({std::string(baker.name)}, [&] { baker.bake(*this); });
+
+    for (const auto& [asset, place] : state_->required) {
+        if (Has(asset.first, asset.second)) continue;
+        const std::string reason = fmt::format("there is no {} \"{}\"", asset.first, asset.second);
+        state_->refusals.insert(ContentError(place, reason).what());
+    }
+    if (state_->refusals.empty()) {
+        for (const fs::path& file : FilesBelow(Baked())) {
+            if (!state_->written.contains(file.lexically_relative(Baked()))) fs::remove(file);
+        }
+    }
+    return {state_->refusals.begin(), state_->refusals.end()};
+}
+
+}  // namespace pack

@@ -1,0 +1,144 @@
+#include "pack/source/scope.hpp"
+
+#include <fmt/core.h>
+
+#include <cctype>
+
+#include "engine/core/error.hpp"
+#include "engine/text/numbers.hpp"
+#include "pack/source/formula.hpp"
+
+namespace pack {
+namespace {
+
+bool IsWordCharacter(unsigned char c) { return std::isalnum(c) || c == '_'; }
+
+/// The length of the "name" or "name.member" that the text starts with.
+size_t NameLength(std::string_view text) {
+    size_t length = 0;
+    while (length < text.size()) {
+        const bool joins = text[length] == '.' && length + 1 < text.size() && IsWordCharacter(text[length + 1]);
+        if (!IsWordCharacter(text[length]) && !joins) break;
+        ++length;
+    }
+    return length;
+}
+
+bool IsTruthy(const Tree& value) {
+    if (!value.IsScalar()) return !value.items.empty();
+    return !value.text.empty() && value.text != "false" && value.text != "0";
+}
+
+/// The elements of a list, or the whole numbers of "1..8".
+std::vector<Tree> ValuesOf(const Tree& values) {
+    const size_t dots = values.text.find("..");
+    if (dots == std::string::npos) return values.List();
+
+    const int first = engine::RoundToInt(values.WithText(values.text.substr(0, dots)).Number());
+    const int last = engine::RoundToInt(values.WithText(values.text.substr(dots + 2)).Number());
+    std::vector<Tree> numbers;
+    for (int number = first; number <= last; ++number) numbers.push_back(values.WithText(std::to_string(number)));
+    return numbers;
+}
+
+}  // namespace
+
+void Scope::Define(std::string_view name, Tree value) {
+    value.key = name;
+    variables_.Set(std::move(value));
+}
+
+void Scope::DefineAll(const Tree& variables) {
+    for (const Tree& variable : variables.Members()) Define(variable.key, Resolve(variable));
+}
+
+const Tree* Scope::Lookup(std::string_view name) const {
+    if (const size_t dot = name.rfind('.'); dot != name.npos) {
+        const Tree* whole = Lookup(name.substr(0, dot));
+        const std::string_view part = name.substr(dot + 1);
+        if (!whole || !whole->IsList()) return whole ? whole->Find(part) : nullptr;
+        const size_t axis = part.size() == 1 ? std::string_view("xyzw").find(part) : part.npos;
+        const size_t index = axis != part.npos ? axis : engine::TryParseInt(part).value_or(-1);
+        return index < whole->items.size() ? &whole->items[index] : nullptr;
+    }
+    const Tree* own = variables_.Find(name);
+    return own || !outer_ ? own : outer_->Lookup(name);
+}
+
+const Tree& Scope::Variable(std::string_view name, const Tree& user) const {
+    const Tree* value = Lookup(name);
+    if (!value) user.Refuse(fmt::format("there is no variable \"{}\"", name));
+    return *value;
+}
+
+Tree Scope::Resolve(const Tree& tree) const {
+    if (tree.IsScalar()) return tree.text.find('$') == std::string::npos ? tree : Substitute(tree);
+    Tree resolved = tree;
+    for (Tree& item : resolved.items) item = Resolve(item);
+    return resolved;
+}
+
+Tree Scope::Substitute(const Tree& scalar) const {
+    std::string_view rest = scalar.text;
+    if (rest.starts_with('$') && rest.size() > 1 && NameLength(rest.substr(1)) == rest.size() - 1) {
+        const Tree& value = Variable(rest.substr(1), scalar);
+        Tree copy = value.IsScalar() ? scalar.WithText(value.text) : value;
+        copy.key = scalar.key;
+        return copy;
+    }
+
+    std::string text;
+    for (size_t dollar; (dollar = rest.find('$')) != rest.npos;) {
+        text += rest.substr(0, dollar);
+        rest.remove_prefix(dollar + 1);
+        if (rest.starts_with('{')) {
+            const size_t close = rest.find('}');
+            if (close == rest.npos) scalar.Refuse("a sum has no closing }");
+            text += Sum(rest.substr(1, close - 1), scalar);
+            rest.remove_prefix(close + 1);
+        } else if (const size_t length = NameLength(rest); length > 0) {
+            text += Variable(rest.substr(0, length), scalar).Text();
+            rest.remove_prefix(length);
+        } else {
+            text += '$';
+            rest.remove_prefix(rest.starts_with('$'));
+        }
+    }
+    return scalar.WithText(text.append(rest));
+}
+
+std::string Scope::Sum(std::string_view formula, const Tree& user) const {
+    // A name alone may stand for a text, as in "${kind}_icon".
+    if (const Tree* value = Lookup(formula); value && value->IsScalar()) return value->text;
+    try {
+        const double sum = EvaluateFormula(formula, [&](std::string_view name) {
+            const Tree& value = Variable(name, user);
+            return engine::TryParseDouble(value.text).value_or(IsTruthy(value));
+        });
+        return fmt::format("{:.10g}", sum + 0.0);
+    } catch (const engine::Error& error) {
+        user.Refuse(error.what());
+    }
+}
+
+bool Scope::Holds(const Tree& condition) const { return IsTruthy(Resolve(condition)); }
+
+void Scope::ForEach(const Tree& each, const std::function<void(const Scope&)>& body) const {
+    int index = 0;
+    Combine(each, 0, index, body);
+}
+
+void Scope::Combine(const Tree& each, size_t variable, int& index,
+                    const std::function<void(const Scope&)>& body) const {
+    Scope inner(this);
+    if (variable == each.Members().size()) {
+        inner.Define("index", each.WithText(std::to_string(index++)));
+        return body(inner);
+    }
+    for (const Tree& value : ValuesOf(Resolve(each.items[variable]))) {
+        inner.Define(each.items[variable].key, value);
+        inner.Combine(each, variable + 1, index, body);
+    }
+}
+
+}  // namespace pack

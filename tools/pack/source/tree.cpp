@@ -1,0 +1,121 @@
+#include "pack/source/tree.hpp"
+
+#include <fmt/core.h>
+#include <yaml-cpp/yaml.h>
+
+#include <mutex>
+#include <utility>
+
+#include "engine/text/numbers.hpp"
+
+namespace pack {
+
+class TreeReader {
+public:
+    static Tree Read(const YAML::Node& node, const std::string* file) {
+        Tree tree;
+        tree.file_ = file;
+        tree.line_ = node.Mark().line + 1;
+        if (node.IsScalar()) {
+            tree.kind = Tree::Kind::Scalar;
+            tree.text = node.Scalar();
+        } else if (node.IsSequence()) {
+            tree.kind = Tree::Kind::List;
+            for (const auto& element : node) tree.items.push_back(Read(element, file));
+        } else if (node.IsMap()) {
+            tree.kind = Tree::Kind::Map;
+            for (const auto& entry : node) {
+                Tree member = Read(entry.second, file);
+                member.key = entry.first.Scalar();
+                member.line_ = entry.first.Mark().line + 1;
+                if (tree.Find(member.key)) member.Refuse(fmt::format("\"{}\" is written twice", member.key));
+                tree.items.push_back(std::move(member));
+            }
+        }
+        return tree;
+    }
+};
+
+namespace {
+
+/// Trees are copied by the thousand, so they share their file's name.
+const std::string* Interned(const std::string& file) {
+    static std::mutex mutex;
+    static std::set<std::string> files;
+    const std::lock_guard lock(mutex);
+    return &*files.insert(file).first;
+}
+
+}  // namespace
+
+Tree Tree::Parse(const std::string& yaml, const std::string& file) {
+    try {
+        return TreeReader::Read(YAML::Load(yaml), Interned(file));
+    } catch (const YAML::Exception& error) {
+        throw ContentError({file, error.mark.line + 1}, error.msg);
+    }
+}
+
+Tree Tree::Load(const fs::path& file) { return Parse(ReadFile(file), file); }
+
+const std::string& Tree::Text() const {
+    if (!IsScalar()) Refuse("a single value is needed here (quote a text that starts with #)");
+    return text;
+}
+
+double Tree::Number() const {
+    const auto number = engine::TryParseDouble(Text());
+    if (!number) Refuse(fmt::format("\"{}\" is not a number", text));
+    return *number;
+}
+
+bool Tree::Flag() const {
+    if (Text() == "true" || text == "1") return true;
+    if (text != "false" && text != "0") Refuse(fmt::format("\"{}\" is neither true nor false", text));
+    return false;
+}
+
+const std::vector<Tree>& Tree::List() const {
+    if (!IsList() && !IsNull()) Refuse("a list is needed here");
+    return items;
+}
+
+const std::vector<Tree>& Tree::Members() const {
+    if (!IsMap() && !IsNull()) Refuse("a map is needed here");
+    return items;
+}
+
+const Tree* Tree::Find(std::string_view member) const {
+    if (!IsMap()) return nullptr;
+    for (const Tree& item : items) {
+        if (item.key == member) return &item;
+    }
+    return nullptr;
+}
+
+Tree* Tree::Find(std::string_view member) { return const_cast<Tree*>(std::as_const(*this).Find(member)); }
+
+void Tree::Set(Tree member) {
+    kind = Kind::Map;
+    if (Tree* present = Find(member.key)) {
+        *present = std::move(member);
+    } else {
+        items.push_back(std::move(member));
+    }
+}
+
+Tree Tree::WithText(std::string newText) const {
+    Tree scalar;
+    scalar.kind = Kind::Scalar;
+    scalar.key = key;
+    scalar.text = std::move(newText);
+    scalar.file_ = file_;
+    scalar.line_ = line_;
+    return scalar;
+}
+
+void Tree::Refuse(std::string_view reason) const {
+    throw ContentError(Where(), key.empty() ? std::string(reason) : fmt::format("{}: {}", key, reason));
+}
+
+}  // namespace pack

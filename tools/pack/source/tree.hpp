@@ -1,0 +1,57 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pack/packer.hpp"
+
+namespace pack {
+
+/// A YAML value that knows where it was written, so that whoever refuses it can say so.
+class Tree {
+public:
+    enum class Kind { Null, Scalar, List, Map };
+
+    static Tree Parse(const std::string& yaml, const std::string& file);
+    static Tree Load(const fs::path& file);
+
+    bool IsNull() const { return kind == Kind::Null; }
+    bool IsScalar() const { return kind == Kind::Scalar; }
+    bool IsList() const { return kind == Kind::List; }
+    bool IsMap() const { return kind == Kind::Map; }
+
+    /// Each of these refuses a value of another kind. Null counts as an empty list or map.
+    const std::string& Text() const;
+    double Number() const;
+    bool Flag() const;
+    const std::vector<Tree>& List() const;
+    const std::vector<Tree>& Members() const;
+
+    /// The member of a map, or null.
+    const Tree* Find(std::string_view member) const;
+    Tree* Find(std::string_view member);
+    /// Replaces the member of that key, or adds it.
+    void Set(Tree member);
+
+    /// A scalar that stands in this one's place.
+    Tree WithText(std::string newText) const;
+    Place Where() const { return {file_ ? *file_ : "", line_}; }
+    [[noreturn]] void Refuse(std::string_view reason) const;
+
+    Kind kind = Kind::Null;
+    /// Its key, when it is a member of a map.
+    std::string key;
+    std::string text;
+    /// The elements of a list or the members of a map.
+    std::vector<Tree> items;
+
+private:
+    friend class TreeReader;
+
+    const std::string* file_ = nullptr;
+    int line_ = 0;
+};
+
+}  // namespace pack

@@ -1,0 +1,49 @@
+#include "pack/level_step.hpp"
+#include "pack/templates/compiler.hpp"
+
+namespace pack {
+namespace {
+
+std::map<std::string_view, LevelStep::Work>& LevelSteps() {
+    static std::map<std::string_view, LevelStep::Work> steps;
+    return steps;
+}
+
+engine::LayerNames BakeLayers(Packer& packer) {
+    const fs::path source = (packer.Shipped() ? *packer.Shipped() : packer).Content() / "layers.txt";
+    if (!fs::exists(source)) return {};
+    const std::string text = ReadFile(source);
+    packer.WriteResource("layers.txt", text);
+    return engine::ParseLayerNames(text);
+}
+
+void BakeTemplates(Packer& packer) {
+    const engine::LayerNames layers = BakeLayers(packer);
+    Expander expander(packer);
+
+    packer.ForEach(packer.Sources("templates", ".yaml"), [&](const fs::path& source) {
+        const std::string name = packer.NameOf(source, "templates");
+        packer.Declare("template", name);
+        std::vector<PlainNode> roots(1);
+        roots[0] = expander.ExpandTemplate(Tree::Load(source));
+        roots[0].name = source.stem();
+        packer.WriteResource(name + std::string(engine::Template::kExtension),
+                             CompileTemplate(roots, layers, packer).Encode());
+    });
+
+    packer.ForEach(packer.Sources("levels", ".yaml"), [&](const fs::path& source) {
+        const std::string name = packer.NameOf(source, "levels");
+        packer.Declare("level", name);
+        engine::Template level = CompileTemplate(expander.ExpandLevel(Tree::Load(source)), layers, packer);
+        for (const auto& [stepName, work] : LevelSteps()) work(packer, name, level);
+        packer.WriteResource("Levels/" + name + std::string(engine::Template::kLevelExtension), level.Encode());
+    });
+}
+
+const Baker kTemplates("templates", Stage::Templates, BakeTemplates);
+
+}  // namespace
+
+LevelStep::LevelStep(std::string_view name, Work work) { LevelSteps()[name] = work; }
+
+}  // namespace pack
