@@ -4,6 +4,6 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET GLOBAL
-    sdl2 SDL2_mixer glesv2 freetype2 bullet libcurl nettle theoradec stb)
+    sdl2 SDL2_mixer glesv2 freetype2 bullet libcurl nettle theoradec stb tinygltf)
 pkg_check_modules(PACK_LIBS REQUIRED IMPORTED_TARGET GLOBAL yaml-cpp librsvg-2.0 cairo)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)

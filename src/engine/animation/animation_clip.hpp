@@ -14,6 +14,8 @@ struct BoneOffset {
     Vec3 move;
     Quat turn{1, 0, 0, 0};
     Vec3 scale{1};
+
+    void BlendToward(const BoneOffset& other, float weight);
 };
 
 /// The keys of one property, in rising order of time.
@@ -21,6 +23,11 @@ template <class Value>
 struct Keys {
     std::vector<float> times;
     std::vector<Value> values;
+
+    void Add(float time, Value value) {
+        times.push_back(time);
+        values.push_back(value);
+    }
 };
 
 /// One keyframed movement of bones that are found by name.

@@ -57,7 +57,7 @@ private:
     bool WasTriggered(const AnimatorController::State& state) const;
     void ChooseState(Layer& layer, const AnimatorController::Layer& design) const;
     void PlayOn(Layer& layer, const AnimatorController::Layer& design, float seconds) const;
-    void Pose(const Layer& layer);
+    static void LayOver(const Layer& layer, Rig::Pose& pose);
 
     std::string controllerName_;
     Shared<const AnimatorController> controller_;

@@ -50,7 +50,8 @@ private:
 
     Entry& EntryOf(std::string_view name);
     void KeepInStep(int layer);
-    void Pose();
+    void LayOver(int layer, Rig::Pose& pose) const;
+    void AddOnTop(const Entry& entry, Rig::Pose& pose) const;
 
     std::deque<Entry> entries_;
     std::vector<int> syncedLayers_;

@@ -1,19 +1,23 @@
 #pragma once
 
-#include <span>
-
 #include "engine/animation/animation_clip.hpp"
 #include "engine/scene/node.hpp"
 
 namespace engine {
 
-/// The bones below one node that clips move, with their rest poses, and the pose being blended for them.
+/// The bones below one node that clips move, and their rest poses.
 class Rig {
 public:
-    /// A clip, and for each of its tracks the index of its bone here or -1.
+    /// One offset for each bone.
+    using Pose = std::vector<BoneOffset>;
+
+    /// A clip, which may be missing, and for each of its tracks the index of its bone here or -1.
     struct Binding {
         Shared<const AnimationClip> clip;
         std::vector<int> bones;
+
+        /// Overwrites, in the pose, the bones that the clip moves, as after playing for that long.
+        void Sample(float seconds, Pose& pose) const;
     };
 
     /// Finds the clip's bones; a missing one is logged once. With `within`, only that bone and those below it count.
@@ -21,13 +25,10 @@ public:
     /// Takes over the rest poses of the rig that this one's nodes were cloned from, perhaps in mid-stride.
     void InheritRest(const Rig& other);
 
-    /// A pose starts at rest, is drawn toward clips or has them added on top, and is then written to the nodes.
-    void BeginPose();
-    void Blend(const Binding& binding, float time, float weight);
-    void Add(const Binding& binding, float time, float weight);
-    /// Draws the pose toward the rest pose, for the bones that `binding` moves and `except` does not.
-    void Relax(const Binding& binding, const Binding& except, float weight);
-    void ApplyPose() const;
+    Pose RestPose() const { return Pose(bones_.size()); }
+    void Apply(const Pose& pose) const;
+
+    static void Blend(Pose& pose, const Pose& toward, float weight);
 
 private:
     struct Bone {
@@ -36,7 +37,6 @@ private:
         Vec3 position;
         Quat rotation;
         Vec3 scale;
-        BoneOffset offset;
     };
 
     int IndexOf(Node& node);

@@ -11,12 +11,16 @@
 namespace engine {
 
 class Camera;
+class Painter;
 
 struct BatchVertex {
     Vec3 position;
     Vec2 uv;
     Color32 color;
 };
+
+/// Two triangles for every four vertices.
+std::vector<uint32_t> QuadIndices(size_t vertexCount);
 
 /// A rectangle outside which nothing shows; the last `softness` units inside each edge fade out.
 struct SoftClip {
@@ -56,8 +60,8 @@ public:
     std::span<const BatchVertex> Vertices() const { return vertices_; }
     bool IsEmpty() const { return indices_.empty(); }
 
-    /// Its triangles on the graphics card, sent again only after a change.
-    GpuGeometry& Geometry();
+    /// Its triangles are sent to the graphics card again only after a change.
+    void Paint(Painter& painter);
 
 private:
     std::vector<BatchVertex> vertices_;

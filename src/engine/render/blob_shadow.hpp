@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Painter;
+
 /// A soft dark spot on the ground straight below its node, however high that is.
 class BlobShadow final : public Component {
 public:
@@ -13,6 +15,7 @@ public:
     /// It shows nothing while its node is on one of these layers.
     LayerMask ignoredLayers = 0;
 
+    void Paint(Painter& painter) const;
     void Describe(Fields& field) override;
 
 private:

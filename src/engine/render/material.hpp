@@ -12,6 +12,9 @@ namespace engine {
 enum class Shader { Lit, Unlit, Additive };
 constexpr auto NamesOf(Shader) { return std::array{"lit", "unlit", "additive"}; }
 
+constexpr std::string_view kShaderExtension = ".shader";
+
+std::optional<Shader> ShaderNamed(std::string_view name);
 /// The shader that the built-in resource at a path such as "Shader/RoleShader" stands for.
 std::optional<Shader> LoadShader(std::string_view path);
 

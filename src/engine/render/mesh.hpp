@@ -6,7 +6,7 @@
 
 #include "engine/core/shared.hpp"
 #include "engine/render/gpu_geometry.hpp"
-#include "engine/render/image.hpp"
+#include "engine/render/texture.hpp"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ struct MeshVertex {
     Color32 color;
 };
 
-/// The bones that move one vertex, the strongest first.
+/// The bones that move one vertex.
 struct BoneWeights {
     std::array<uint16_t, 4> bones{};
     Vec4 weights{1, 0, 0, 0};
@@ -32,6 +32,8 @@ struct Mesh {
     std::vector<BoneWeights> skin;
     /// For each bone, from the mesh's space to the bone's at rest.
     std::vector<Mat4> bindPoses;
+    /// Used where the renderer names none.
+    Shared<Texture> texture;
     Bounds bounds;
     mutable GpuGeometry geometry;
 
