@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/singleton.hpp"
+
+namespace engine {
+class AudioClip;
+class Texture;
+struct Material;
+struct Template;
+}  // namespace engine
+
+namespace Loomkit {
+
+/// A picture for the UI, shown whole.
+struct SpriteAsset {
+    Shared<engine::Texture> texture;
+};
+
+/// A font file.
+struct FontAsset {
+    std::string bytes;
+};
+
+/// Loads assets from the bundles that the packaged-file update has copied to the device. A missing asset gives none;
+/// a bundle that is damaged, or listed in the manifest but missing, is also logged. Bundles are never unloaded.
+namespace AssetBundleManager {
+
+/// `dataPath` ends with a slash.
+void Init(const std::string& dataPath, bool encyptBundle);
+
+/// The asset's bytes, whatever they hold. They last until the engine shuts down.
+const std::string* LoadTextAsset(std::string_view path);
+const std::string* LoadProtoAsset(std::string_view path);
+
+/// With `package` the asset lies in its folder's bundle, without in one of its own.
+Shared<engine::Texture> LoadTexture(std::string_view path, bool package);
+Shared<SpriteAsset> LoadSprite(std::string_view path, bool package);
+Shared<engine::AudioClip> LoadAudioClip(std::string_view path, bool package);
+/// A material is a JSON object with the optional members "shader" (a resource path), "color" and "texture".
+Shared<engine::Material> LoadMaterial(std::string_view path, bool package);
+Shared<FontAsset> LoadFont(std::string_view path);
+Shared<const engine::Template> LoadObjectTemplate(std::string_view path);
+
+/// Opens a scene's bundle and those it depends on.
+void LoadScene(std::string_view bundleName);
+
+}  // namespace AssetBundleManager
+}  // namespace Loomkit

@@ -1,0 +1,37 @@
+#include "framework/store/data_base_loader.hpp"
+
+#include <utility>
+
+#include "engine/io/files.hpp"
+#include "engine/scene/loop.hpp"
+#include "framework/log/debug_print.hpp"
+#include "framework/store/db_manager.hpp"
+
+namespace Loomkit {
+
+void DataBaseFile::Load(const std::string& fileName, const std::function<void(std::string_view)>& decode) {
+    if (std::exchange(_isLoaded, true)) return;
+    DBManager& folders = DBManager::Instance();
+    // Without its folders the file would land wherever the game was started.
+    if (folders.DBFolder().empty()) folders.Start();
+    _filePath = folders.DBFolder() + fileName;
+    _cachePath = folders.DBCacheFolder() + fileName;
+    try {
+        if (const auto bytes = engine::ReadFileIfExists(_filePath)) decode(*bytes);
+    } catch (const Error& error) {
+        DebugPrint::LogError(fmt::format("Load DB <{0}> Error : {1}", _filePath, error.what()));
+    }
+}
+
+void DataBaseFile::Save(std::string_view bytes) const {
+    try {
+        if (!_isLoaded) throw Error("the record has no file yet");
+        engine::WriteFile(_cachePath, bytes);
+        engine::CopyFile(_cachePath, _filePath);
+    } catch (const Error& error) {
+        DebugPrint::LogError(fmt::format("Save DB <{0}> Error : {1}", _filePath, error.what()));
+        engine::Loop::RequestQuit();
+    }
+}
+
+}  // namespace Loomkit

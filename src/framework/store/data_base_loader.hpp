@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/data/proto.hpp"
+#include "framework/singleton.hpp"
+
+namespace Loomkit {
+
+/// The file behind a `DataBaseLoader`, whatever record it holds.
+class DataBaseFile {
+protected:
+    /// Only the first call does anything. A missing file is passed over, a damaged one logged.
+    void Load(const std::string& fileName, const std::function<void(std::string_view bytes)>& decode);
+    /// A failure is logged and closes the application, leaving the previous file whole.
+    void Save(std::string_view bytes) const;
+
+private:
+    std::string _filePath;
+    std::string _cachePath;
+    bool _isLoaded = false;
+};
+
+/// One record, kept as a Protocol Buffers file in the data store's folder.
+template <class T>
+class DataBaseLoader : private DataBaseFile {
+public:
+    /// Empty until it is loaded or its owner makes one.
+    Shared<T> dataBase;
+
+    void LoadDataBase(const std::string& fileName) {
+        Load(fileName, [&](std::string_view bytes) { dataBase = Make<T>(engine::proto::Decode<T>(bytes, fileName)); });
+    }
+
+    void SaveDataBase() const {
+        if (dataBase) Save(engine::proto::Encode(*dataBase));
+    }
+
+protected:
+    void LoadOrMake(const std::string& fileName) {
+        LoadDataBase(fileName);
+        if (!dataBase) dataBase = Make<T>();
+    }
+};
+
+/// A map that is kept in a file.
+template <class K, class V>
+class DBDictionary final : public DataBaseLoader<OrderedMap<K, V>> {
+public:
+    explicit DBDictionary(std::string filename) : _filename(std::move(filename)) { LoadData(); }
+
+    OrderedMap<K, V>& DataBase() const { return *this->dataBase; }
+    V GetValueByKey(const K& key) const { return DataBase().Get(key); }
+
+    void Update(const K& key, V value, bool isSave) {
+        DataBase().Set(key, std::move(value));
+        if (isSave) SaveData();
+    }
+
+    void LoadData() { this->LoadOrMake(_filename); }
+    void SaveData() const { this->SaveDataBase(); }
+
+private:
+    std::string _filename;
+};
+
+}  // namespace Loomkit

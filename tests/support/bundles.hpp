@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/data/bundle.hpp"
+
+namespace support {
+
+/// Lets the asset loaders read the built game's bundles where they lie, with no start-up.
+void UseShippedBundles();
+
+/// The same with some assets added or replaced: `UseBundles({{"configs/shop.txt", proto::Encode(offers)}})`. Call it
+/// before anything is loaded.
+void UseBundles(const engine::Bundle::Assets& changed);
+
+/// Only makes those the packaged files, for a start-up to copy. Returns their folder.
+std::string PackageBundles(const engine::Bundle::Assets& changed);
+
+}  // namespace support
