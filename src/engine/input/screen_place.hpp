@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Where a finger would touch the node: the middle of its collider, or else its position, as seen by the front-most
-/// camera that shows its layer. None when no camera does.
-std::optional<Vec2> ScreenPlaceOf(const Node& node);
+/// Where a finger would touch a widget or a thing in the world: the middle of its collider, or else its position.
+/// None when no camera shows it.
+std::optional<Vec2> ScreenPlaceOf(Node& node);
 
 }  // namespace engine

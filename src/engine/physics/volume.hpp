@@ -29,6 +29,9 @@ struct Contact {
     Vec3 normal;
 };
 
+/// The world is flat, with its ground at the height 0: what does not rise above that is walked on, not bumped into.
+inline bool IsFloor(const Bounds& bounds) { return bounds.max.y <= 0.1f; }
+
 bool Overlap(const Bounds& a, const Bounds& b);
 bool Overlap(const Volume& a, const Volume& b);
 /// All that the bounds cover while they go that way.

@@ -1,0 +1,29 @@
+#include "pack/packer.hpp"
+#include "pack/sound/mixdown.hpp"
+#include "pack/sound/recipe_reader.hpp"
+
+namespace pack::sound {
+namespace {
+
+void BakeSounds(Packer& packer) {
+    const fs::path instrumentFile = packer.Content() / "sounds/instruments.yaml";
+    const std::string instrumentText = fs::exists(instrumentFile) ? ReadFile(instrumentFile) : "";
+    const Instruments instruments = ReadInstruments(Tree::Parse(instrumentText, instrumentFile));
+
+    packer.ForEach(packer.Sources("sounds", ".yaml"), [&](const fs::path& source) {
+        if (source == instrumentFile) return;
+        const std::string text = ReadFile(source);
+        const Tree sounds = Tree::Parse(text, source);
+        for (const Tree& sound : sounds.Members()) {
+            const std::string& name = sound.key;
+            const auto bake = [&] { return EncodeWav(MixDown(ReadRecipe(sound, instruments))); };
+            packer.WriteResource("Sounds/" + name + ".wav", packer.Cached("sound", name + text + instrumentText, bake));
+            packer.Declare("sound", name);
+        }
+    });
+}
+
+const Baker kSounds("sounds", Stage::Assets, BakeSounds);
+
+}  // namespace
+}  // namespace pack::sound
