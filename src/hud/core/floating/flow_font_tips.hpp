@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/single.hpp"
+#include "hud/core/base_window.hpp"
+
+namespace nightreap {
+
+/// A one-line notice that floats over every window and goes by itself.
+class FlowFontTips final : public BaseWindow {
+public:
+    void Show(const std::string& msg, float time);
+    void OnStart() override;
+    void OnFinished();
+
+    void Describe(engine::Fields& field) override;
+
+private:
+    void EachStep() override { StayInSight(); }
+
+    void StayInSight();
+
+    Ref<ui::Label> labMsg;
+    Ref<ui::Panel> mPanel;
+};
+
+/// Shows floating tips. They are not queued: each lies over the ones before.
+class FontTipsManager : public engine::Single<FontTipsManager> {
+public:
+    void ShowTip(const std::string& msg, float time = 2);
+
+    /// The newest tip.
+    Ref<FlowFontTips> tipsCls;
+};
+
+}  // namespace nightreap
