@@ -16,8 +16,8 @@ class BaseWeapon {
 public:
     virtual ~BaseWeapon() = default;
 
-    /// Gives the owner the animator controller that goes with this weapon.
-    virtual void Initialize(Character& owner);
+    /// Gives the holder the animator controller that goes with this weapon.
+    virtual void Initialize(Character& holder);
     virtual void OnLoad() {}
     virtual Ref<Node> InstantiateWeapon(const std::string& name);
     virtual void UnLoad() { OnStopFire(); }

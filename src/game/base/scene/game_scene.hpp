@@ -25,8 +25,6 @@ class GameScene : public engine::Object {
 public:
     using Characters = OrderedMap<int, Ref<Character>>;
 
-    GameScene();
-
     // Life cycle.
 
     /// Called each frame while the level loads.
