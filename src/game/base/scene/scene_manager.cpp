@@ -38,8 +38,8 @@ std::optional<SceneInfoVo> DescribeScene(int cityId, int sceneId) {
 }
 
 void AskForReviewWhenDue() {
-    if (DBUserManager::Instance().User().PlayTimes == CoefficientConfig::Instance().ReviewTimes) {
-        ReviewManager::Instance().Show();
+    if (Loomkit::DBUserManager::Instance().DataBase().PlayTimes == Tolvane::CoefficientConfig::Instance().ReviewTimes) {
+        Loomkit::ReviewManager::Instance().Show();
     }
 }
 
@@ -93,7 +93,7 @@ void SceneManager::RequestEnterScence(int cityId, int mapId) {
 
 void SceneManager::ReEnterScence() {
     RequestEnterScence(CurCityId, CurMapId);
-    AnalyticsManager::Instance().StartGame(fmt::format("{} : {}", CurCityId, CurMapId));
+    Loomkit::AnalyticsManager::Instance().StartGame(fmt::format("{} : {}", CurCityId, CurMapId));
 }
 
 void SceneManager::OnRequestEnterSenceCallBack(const SCMD12005& data) {
