@@ -68,7 +68,7 @@ Ref<Node> WeaponUtils::MakePart(int partId, Ref<Node> parent) {
     if (const Ref<engine::MeshRenderer> renderer = part->GetInTree<engine::MeshRenderer>()) {
         RoleUtils::ApplyLook(*renderer, "Weapon", goods->texture);
     }
-    part->SetParent(parent);
+    part->SetParent(parent, false);
     return part;
 }
 

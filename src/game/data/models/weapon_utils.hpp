@@ -13,7 +13,7 @@ struct WeaponUtils {
     static void GetWeaponByVO(int id, Node& parent);
     /// A part, posed as it sits on that gun; empty when the gun has no place for it.
     static Ref<Node> LoadPart(const GoodsBasic& gunBody, int partId);
-    /// A part by itself, at the world's origin.
+    /// A part by itself, at the parent's origin.
     static Ref<Node> MakePart(int partId, Ref<Node> parent);
 };
 
