@@ -36,6 +36,8 @@ public:
     /// Forgets the waiting replies and network commands. Local commands go on.
     void Reset();
     void OnLateUpdate();
+    /// Whether nothing is queued, running or in flight.
+    bool IsIdle() const;
 
     /// Queues a command for the server that answers it.
     void SendData(uint16_t cmd, Shared<BaseCommand> data = {});
@@ -115,17 +117,19 @@ private:
     void AddLogin(FormFields& fields);
     std::string UrlOf(int cmd) const;
     Routine PostWWWData(int cmd, FormFields fields);
-    Routine GetWWWData(std::string url);
+    static Routine GetWWWData(std::string url);
     void OnTransportError(int cmd, const FormFields& fields);
     void OnReplyText(int cmd, const std::string& text);
 
+    void ReactToError(int cmd, const std::string& error);
+    /// A fight whose result is lost opens no result window, which is its only way out.
+    static void LeaveFightOf(int cmd);
     void HandOverSections(const BaseCommand& reply);
     void ReadLoginKeys(const BaseCommand& reply, const engine::Json& json);
 
     std::deque<NetCMDData> netRecivCmdQueue_;
     std::deque<NetCMDData> netSendCmdQueue_;
     std::deque<NetCMDData> localSendCmdQueue_;
-    std::vector<uint16_t> netcmdList_;
     std::optional<Snapshots> lastSent_;
 };
 

@@ -48,13 +48,17 @@ HttpRequest::~HttpRequest() = default;
 
 HttpRequest HttpRequest::Get(std::string url) { return HttpRequest(HttpOptions{.url = std::move(url)}); }
 
-HttpRequest HttpRequest::PostForm(std::string url, const HttpFields& fields) {
+HttpOptions FormPost(std::string url, const HttpFields& fields) {
     std::vector<std::string> pairs;
     for (const auto& [name, value] : fields) pairs.push_back(UrlEncode(name) + "=" + UrlEncode(value));
-    return HttpRequest(HttpOptions{.url = std::move(url),
-                                   .method = HttpOptions::Method::Post,
-                                   .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-                                   .body = Join(pairs, "&")});
+    return {.url = std::move(url),
+            .method = HttpOptions::Method::Post,
+            .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+            .body = Join(pairs, "&")};
+}
+
+HttpRequest HttpRequest::PostForm(std::string url, const HttpFields& fields) {
+    return HttpRequest(FormPost(std::move(url), fields));
 }
 
 HttpRequest HttpRequest::ReadPackagedFile(std::string path) {

@@ -46,6 +46,9 @@ struct HttpOptions {
     std::function<bool(std::string_view chunk)> receive;
 };
 
+/// The options of a URL-encoded form post, for a caller that sets limits of its own.
+HttpOptions FormPost(std::string url, const HttpFields& fields);
+
 /// A request in flight. It starts when made, never blocks, and is aborted when destroyed. Poll it once a frame:
 ///
 ///     auto request = HttpRequest::PostForm(url, fields);

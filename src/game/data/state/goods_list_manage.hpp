@@ -72,6 +72,8 @@ public:
     Shared<GoodsInfo> GetMainWeapon() const;
     /// A record with a template's base values, for showing an item that is not owned.
     Shared<GoodsInfo> MakeGoodsInfoByTypeId(int goodsId) const;
+    /// Gives an item the type, subtype and name of its template; false when it has none.
+    bool FillFromTemplate(GoodsInfo& item) const;
 
     /// Opens the item's entry in the collection.
     void CheckTuJian(const GoodsInfo& item);
@@ -96,7 +98,8 @@ public:
 
 private:
     void Merge(const Shared<GoodsInfo>& item);
-    void PutInBackPack(const Shared<GoodsInfo>& item);
+    /// Moves the item, if it is held, and re-sorts all but the equipped view.
+    void ReturnToBackPack(int id);
 };
 
 }  // namespace nightreap

@@ -12,7 +12,7 @@ class RoleManager : public engine::Single<RoleManager> {
 public:
     /// Never empty.
     Shared<PlayerBaseVo> roleBaseInfo() const { return roleBaseInfo_; }
-    Shared<PlayerAttributeVo> AttributeVo() const { return attributeVo_; }
+    Shared<PlayerAttributeVo> AttributeVo() const { return roleBaseInfo_->attributeVo; }
     void setRoleBaseInfo(const Shared<PlayerBaseVo>& player);
 
     /// The player's attack with its bonus.
@@ -31,7 +31,6 @@ public:
 
 private:
     Shared<PlayerBaseVo> roleBaseInfo_ = Make<PlayerBaseVo>();
-    Shared<PlayerAttributeVo> attributeVo_ = Make<PlayerAttributeVo>();
 };
 
 }  // namespace nightreap

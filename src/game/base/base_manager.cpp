@@ -1,0 +1,38 @@
+#include "game/base/base_manager.hpp"
+
+#include "game/base/hud.hpp"
+#include "game/base/main_manager.hpp"
+#include "game/base/scene/game_scene.hpp"
+#include "game/base/scene/scene_manager.hpp"
+#include "net/net_manager.hpp"
+
+namespace QelGameBaseScene {
+
+void BaseManager::Initialize() {
+    MainManager::Instance().OnGameStartDelegateEvent.Add(this, &BaseManager::OnStartGame);
+}
+
+void BaseManager::OnStartGame() {
+    MainManager::Instance().OnGameStartDelegateEvent.Remove(this, &BaseManager::OnStartGame);
+    NetManager::Instance().OnReceiveServerData.Add(this, &BaseManager::OnReceiveServerData);
+}
+
+void BaseManager::ShowLoading(bool isShow, const std::string& msg) {
+    if (!isShow || !SceneManager::Instance().SceneLoadingShowing()) GameScene::ShowLoading(isShow, msg);
+}
+
+void BaseManager::SendDataToServer(uint16_t cmd, Shared<BaseCommand> data) {
+    NetManager::Instance().SendData(cmd, std::move(data));
+}
+
+void BaseManager::AlertMessageTip(const std::string& msg) { Socket<Hud>::Get().ShowTip(msg); }
+
+void BaseManager::AlertMessageBox(const std::string& msg, Handler<> onOKEvent) {
+    AlertMessageBox(AlertMessageType::OK, msg, std::move(onOKEvent));
+}
+
+void BaseManager::AlertMessageBox(AlertMessageType type, const std::string& msg, Handler<> onOKEvent) {
+    CurrentScene()->AlertMessageBox(type, msg, std::move(onOKEvent));
+}
+
+}  // namespace QelGameBaseScene

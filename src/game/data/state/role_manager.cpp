@@ -1,0 +1,37 @@
+#include "game/data/state/role_manager.hpp"
+
+#include "engine/text/numbers.hpp"
+
+namespace nightreap {
+
+using engine::WrapAdd;
+
+void RoleManager::setRoleBaseInfo(const Shared<PlayerBaseVo>& player) {
+    if (!player) return;
+    roleBaseInfo_ = player;
+    player->LType = LiveThingType::Player;
+    player->defCloth = defCloth;
+    OnMainRoleInfoUpdateDelegateEvent();
+}
+
+int RoleManager::attack() const { return WrapAdd(AttributeVo()->attack, roleBaseInfo_->attack()); }
+
+void RoleManager::ResetPlayerData() { roleBaseInfo_->SetHp(roleBaseInfo_->maxHp()); }
+
+Shared<PlayerBaseVo> RoleManager::CloneMainProperties() const {
+    const PlayerBaseVo& player = *roleBaseInfo_;
+    const PlayerAttributeVo& bonus = *player.attributeVo;
+    auto clone = Make<PlayerBaseVo>();
+    clone->SetHp(WrapAdd(player.maxHp(), bonus.hp));
+    clone->SetAttack(attack());
+    clone->SetDef(WrapAdd(player.def(), bonus.def));
+    clone->hit = WrapAdd(player.hit, bonus.hit);
+    clone->dodge = WrapAdd(player.dodge, bonus.dodge);
+    clone->SetCrit(WrapAdd(player.crit(), bonus.crit));
+    clone->SetBulletNum(WrapAdd(player.bullet_num(), bonus.bullet_num));
+    clone->SetCritHurt(player.crit_hurt() + bonus.crit_hurt);
+    clone->SetWeaponSpeed(player.weapon_speed() + bonus.weapon_speed());
+    return clone;
+}
+
+}  // namespace nightreap

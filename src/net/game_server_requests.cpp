@@ -1,0 +1,137 @@
+#include "engine/core/time.hpp"
+#include "engine/io/http.hpp"
+#include "engine/text/numbers.hpp"
+#include "game/base/debug_print.hpp"
+#include "game/base/main_manager.hpp"
+#include "game/base/scene/game_scene.hpp"
+#include "game/base/scene/scene_manager.hpp"
+#include "game/data/state/role_manager.hpp"
+#include "net/command_table.hpp"
+#include "net/local_server.hpp"
+#include "net/net_manager.hpp"
+#include "net/secrets.hpp"
+
+namespace nightreap {
+
+namespace {
+
+using namespace NetWorkCMD;
+
+/// Commands whose failure reads as an empty reply, so that the game can be played with no server.
+bool FailsSilently(int cmd) {
+    return cmd == GET_NOTICE_MESSAGE || cmd == CHECK_VERSION || cmd == NOTICE_BET_GOODS || cmd == SEND_PLAYER_LOG;
+}
+
+/// Commands that the player is not waiting for.
+bool RunsInBackground(int cmd) {
+    return cmd == HEART_BEAT || cmd == GET_NOTICE_MESSAGE || cmd == NOTICE_BET_GOODS || cmd == SEND_PLAYER_LOG ||
+           cmd == GET_FIGHT_FRIEND;
+}
+
+std::string_view ModuleOf(int cmd) {
+    const bool isNamed = MainManager::Instance().gameModel == GAME_MODEL::NETWORK || cmd == CHECK_VERSION;
+    return isNamed ? CommandInfoOf(cmd).module : "Local";
+}
+
+}  // namespace
+
+void NetManager::AddLocalState(FormFields& fields) {
+    LocalServer& local = Socket<LocalServer>::Get();
+    Snapshots now{local.GetPlayerInfo(), local.GetPlayerEquipInfo(), local.GetPlayerAtt()};
+    if (now != lastSent_) {
+        fields.Set("pi", now.playerInfo);
+        fields.Set("ei", now.equipInfo);
+        fields.Set("pa", now.playerAtt);
+        lastSent_ = std::move(now);
+    }
+    if (std::exchange(isNewUser, false)) fields.Set("ir", "1");
+}
+
+void NetManager::AddLogin(FormFields& fields) {
+    if (ssid.empty()) ssid = "0";
+    if (player_id.empty()) player_id = "0";
+    const auto& role = RoleManager::Instance();
+    fields.TryAdd("ssid", ssid);
+    fields.TryAdd("session_id", role.AccountInfo->accountkey);
+    fields.Set("pid", engine::ToText(role.roleBaseInfo()->id));
+}
+
+std::string NetManager::UrlOf(int cmd) const {
+    return fmt::format("{}?c={}&cmd={}&t={}", HTTP_CMD_URL, ModuleOf(cmd), cmd, engine::ToText(engine::Time::Now()));
+}
+
+void NetManager::PostData(int cmd, FormFields fields) {
+    curCMD = cmd;
+    curParam = fields;
+    isSending = true;
+    MainManager::Instance().StartRoutine(PostWWWData(cmd, std::move(fields)));
+}
+
+void NetManager::RePostData() { PostData(curCMD, curParam); }
+
+void NetManager::setBeginSending() {
+    isSending = false;
+    LeaveFightOf(curCMD);
+}
+
+void NetManager::AlertNetErrorMessage() {
+    CurrentScene()->ShowWindow("NetErrorWindow");
+    BaseManager::ShowLoading(false);
+}
+
+Routine NetManager::PostWWWData(int cmd, FormFields fields) {
+    co_await Wait::Frame();
+    if (!RunsInBackground(cmd)) BaseManager::ShowLoading(true);
+    AddLogin(fields);
+    curParam = fields;
+
+    engine::HttpOptions post = engine::FormPost(UrlOf(cmd), engine::HttpFields(fields.begin(), fields.end()));
+    post.stallSeconds = stallSeconds;
+    engine::HttpRequest request(std::move(post));
+    while (!request.IsDone()) co_await Wait::Frame();
+
+    lastSendDataTime = engine::WallClock::UnixSeconds();
+    if (request.error().empty()) {
+        OnReplyText(cmd, request.reply());
+    } else {
+        OnTransportError(cmd, fields);
+    }
+}
+
+void NetManager::OnTransportError(int cmd, const FormFields& fields) {
+    if (fields.Contains("pi")) lastSent_.reset();
+
+    if (FailsSilently(cmd)) {
+        OnReplyText(cmd, "{}");
+    } else if (cmd == GET_FIGHT_FRIEND) {
+        isSending = false;
+        OnConnectEvent(0, static_cast<int>(NETWOKR_CONNECT_STATE::CONNECT_HTTP_FAILED), cmd);
+    } else {
+        AlertNetErrorMessage();
+    }
+}
+
+void NetManager::OnReplyText(int cmd, const std::string& text) {
+    try {
+        ParseNetData(cmd, text);
+    } catch (const std::exception& failure) {
+        const Secrets secrets(text);
+        DebugPrint::LogError(fmt::format("cmd:{};{}", secrets.MaskedText(), secrets.Mask(failure.what())));
+        AlertNetErrorMessage();
+        return;
+    }
+    isSending = false;
+    BaseManager::ShowLoading(false);
+}
+
+void NetManager::GetData(const std::string& action) {
+    MainManager::Instance().StartRoutine(GetWWWData(HTTP_CMD_URL + action));
+}
+
+Routine NetManager::GetWWWData(std::string url) {
+    auto request = engine::HttpRequest::Get(std::move(url));
+    while (!request.IsDone()) co_await Wait::Frame();
+    DebugPrint::Log(Secrets(request.reply()).MaskedText());
+}
+
+}  // namespace nightreap

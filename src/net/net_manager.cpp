@@ -1,0 +1,96 @@
+#include "net/net_manager.hpp"
+
+#include "engine/core/time.hpp"
+#include "game/base/base_manager.hpp"
+#include "game/base/main_manager.hpp"
+#include "net/command_table.hpp"
+#include "net/local_server.hpp"
+
+namespace nightreap {
+
+namespace {
+
+NetCMDData TakeFirst(std::deque<NetCMDData>& queue) {
+    NetCMDData first = std::move(queue.front());
+    queue.pop_front();
+    return first;
+}
+
+}  // namespace
+
+void NetManager::Initialize() {
+    MainManager::Instance().OnFixedUpdateDelegateEvent.Add(this, &NetManager::OnLateUpdate);
+}
+
+void NetManager::Reset() {
+    netRecivCmdQueue_.clear();
+    netSendCmdQueue_.clear();
+    isSending = false;
+}
+
+void NetManager::SendData(uint16_t cmd, Shared<BaseCommand> data) {
+    if (MainManager::Instance().gameModel == GAME_MODEL::NETWORK || CommandInfoOf(cmd).route == Route::NetworkOnly) {
+        PushSendNetData(cmd, std::move(data));
+    } else {
+        localSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isLocal = true});
+    }
+}
+
+void NetManager::PushSendNetData(int cmd, Shared<BaseCommand> data) {
+    netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data)});
+}
+
+void NetManager::PushReviceData(int cmd, Shared<BaseCommand> data) {
+    netRecivCmdQueue_.push_back({.cmd = cmd, .data = std::move(data)});
+}
+
+void NetManager::DoHeartBeat() {
+    if (engine::WallClock::UnixSeconds() - lastSendDataTime >= HEART_BEAT_INTVAL) SendData(NetWorkCMD::HEART_BEAT);
+}
+
+bool NetManager::IsIdle() const {
+    return !isSending && !stopSendData && netRecivCmdQueue_.empty() && netSendCmdQueue_.empty() &&
+           localSendCmdQueue_.empty();
+}
+
+void NetManager::OnLateUpdate() {
+    ReceiveDataThread();
+    SendLocalDataThread();
+    SendDataThread();
+}
+
+void NetManager::ReceiveDataThread() {
+    if (StopReciveData || netRecivCmdQueue_.empty()) return;
+    const NetCMDData reply = TakeFirst(netRecivCmdQueue_);
+    OnReceiveServerData(reply.cmd, reply.data);
+}
+
+void NetManager::SendLocalDataThread() {
+    if (stopSendData || localSendCmdQueue_.empty()) return;
+    const NetCMDData command = TakeFirst(localSendCmdQueue_);
+    stopSendData = true;
+    MainManager::Instance().StartRoutine(PostDataToLocal(command.cmd, command.data));
+}
+
+void NetManager::SendDataThread() {
+    if (isSending || netSendCmdQueue_.empty()) return;
+    const NetCMDData command = TakeFirst(netSendCmdQueue_);
+    FormFields fields = command.data ? command.data->paramData() : FormFields();
+    if (command.cmd != NetWorkCMD::GET_NOTICE_MESSAGE && command.cmd != NetWorkCMD::CHECK_VERSION)
+        AddLocalState(fields);
+    PostData(command.cmd, std::move(fields));
+}
+
+Routine NetManager::PostDataToLocal(int cmd, Shared<BaseCommand> data) {
+    co_await Wait::Frame();
+    // A command that fails gets no reply, but it must not hold up the ones behind it.
+    engine::Guarded(nullptr, [&] {
+        BaseManager::ShowLoading(true);
+        const std::string text = Socket<LocalServer>::Get().HandleCMD(cmd, data);
+        if (!text.empty()) ParseNetData(cmd, text, true);
+    });
+    stopSendData = false;
+    BaseManager::ShowLoading(false);
+}
+
+}  // namespace nightreap

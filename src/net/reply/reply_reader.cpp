@@ -1,0 +1,112 @@
+#include "game/base/debug_print.hpp"
+#include "game/base/scene/game_scene.hpp"
+#include "game/base/scene/scene_manager.hpp"
+#include "game/data/config/language_manager.hpp"
+#include "game/data/local_data_manager.hpp"
+#include "game/data/state/bag_pack_manager.hpp"
+#include "game/data/state/challenge_manager.hpp"
+#include "game/data/state/dialy_check_manager.hpp"
+#include "game/data/state/friend_manager.hpp"
+#include "game/data/state/goods_list_manage.hpp"
+#include "game/data/state/mail_manager.hpp"
+#include "game/data/state/map_manager.hpp"
+#include "game/data/state/role_manager.hpp"
+#include "game/data/state/shop_manager.hpp"
+#include "game/data/state/skill_manager.hpp"
+#include "game/data/state/task_manager.hpp"
+#include "net/command_table.hpp"
+#include "net/net_manager.hpp"
+#include "net/reply/reply_object.hpp"
+
+namespace nightreap {
+
+void NetManager::ParseNetData(int cmd, const std::string& text, bool isLocal) {
+    const auto makeReply = CommandInfoOf(cmd).makeReply;
+    if (!makeReply || text == "null") return;
+
+    const engine::Json json = LocalDataManager::Instance().LoadStringToJson(text);
+    if (!json.IsObject()) throw Error("The reply to command {} is not a JSON object", cmd);
+    const Shared<BaseCommand> reply = makeReply();
+    reply->ReadError(json);
+    if (!reply->errorMsg.empty()) return ReactToError(cmd, reply->errorMsg);
+
+    reply->CommonInfo(json);
+    ssid = reply->ssid;
+    HandOverSections(*reply);
+    if (json.Has("mail")) {
+        SCMD59002 mails;
+        mails.NPaseData(json, isLocal);
+        MailManager::Instance().UpdateMailList(mails);
+    }
+    if (json.Has("pid")) RoleManager::Instance().roleBaseInfo()->id = BaseCommand::ReadInt(json["pid"]);
+    reply->PaseData(json);
+    if (cmd == NetWorkCMD::LOGIN) ReadLoginKeys(*reply, json);
+
+    reply->ReadInfo(json);
+    PushReviceData(cmd, reply);
+    if (!reply->infoMsg.empty()) BaseManager::AlertMessageTip(reply->infoMsg);
+}
+
+void NetManager::ReactToError(int cmd, const std::string& error) {
+    if (error == "NOT_LOGIN") return SceneManager::Instance().OnLogout();
+
+    // Servers send errors as texts in the player's language, not as keys.
+    if (error == TextOf("CASH_NOT_ENOUGH")) {
+        CurrentScene()->CheckBuyCash();
+    } else if (error == TextOf("GOLD_NOT_ENOUGH")) {
+        CurrentScene()->CheckBuyGold();
+    } else if (error == TextOf("ROLE_LEVEL_NOT_REACH")) {
+        CurrentScene()->ShowWindow("UseDaoJuWin");
+    } else {
+        DebugPrint::Log(error);
+    }
+    BaseManager::AlertMessageTip(error);
+    LeaveFightOf(cmd);
+}
+
+void NetManager::LeaveFightOf(int cmd) {
+    auto& scenes = SceneManager::Instance();
+    const int scene = scenes.CurSceneInfoVo->type;
+    if ((cmd == NetWorkCMD::ARENA_SUBMIT_RESULT && scene == GameSenceType::ARENA_SENCE) ||
+        (cmd == NetWorkCMD::CHALLENGE_SUBMIT && scene == GameSenceType::CHALLENGE_SENCE)) {
+        scenes.EnterHomeScence();
+    }
+}
+
+void NetManager::HandOverSections(const BaseCommand& reply) {
+    auto& friends = FriendManager::Instance();
+    auto& maps = MapManager::Instance();
+    auto& shop = ShopManager::Instance();
+
+    RoleManager::Instance().setRoleBaseInfo(reply.playerInfo);
+    if (!reply.goodsList.empty()) BagPackManager::Instance().UpdateGoodsInfo(reply.goodsList);
+    if (!reply.skillList.empty()) SkillManager::Instance().UpdateSkill(reply.skillList);
+    if (!reply.friendList.empty()) friends.UpdateFriendList(reply.friendList);
+    if (!reply.friendApplyList.empty()) friends.UpdateFriendApplyList(reply.friendApplyList);
+    if (!reply.friendRecommondList.empty()) friends.recommList = reply.friendRecommondList;
+    if (!reply.taskList.empty()) TaskManager::Instance().UpdateTask(reply.taskList);
+    if (!reply.dialyCheckList.empty()) DialyCheckManager::Instance().UpdateDailyCheckList(reply);
+    if (!reply.tuJianVOList.empty()) GoodsListManage::Instance().UpdateTuJian(reply.tuJianVOList);
+    if (!reply.openMapList.empty()) maps.UpdateMapInfo(reply.openMapList);
+    if (!reply.fuBenAwardList.empty()) maps.UpdateFuBenAwardList(reply.fuBenAwardList);
+    if (!reply.cashShopList.empty()) shop.cashShopList = reply.cashShopList;
+    if (!reply.shopGoodsList.empty()) shop.shopGoodsList = reply.shopGoodsList;
+    if (!reply.newStepList.empty()) OnNewStepsFinished(reply.newStepList);
+}
+
+void NetManager::ReadLoginKeys(const BaseCommand& reply, const engine::Json& json) {
+    const ReplyObject from(json);
+    if (from.Has("hbt")) {
+        HEART_BEAT_INTVAL = from.Int("hbt");
+        LOGOUT_TIME_INTVAL = from.Int("lot");
+        NOTICE_TIME_INTVAL = from.Int("nil");
+    }
+    GoodsListManage::Instance().TrainGoods = reply.trainGoodsList;
+    if (from.Has("challengeInfo")) {
+        SCMD59001 challenge;
+        challenge.PaseData(json);
+        ChallengeManager::Instance().UpdateChallengeInfo(challenge);
+    }
+}
+
+}  // namespace nightreap

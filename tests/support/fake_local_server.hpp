@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+
+#include "game/base/records/social_records.hpp"
+#include "net/local_server.hpp"
+
+namespace support {
+
+/// A local server that notes its commands and answers with the texts that a test gives it.
+class FakeLocalServer : public nightreap::LocalServer {
+public:
+    struct Command {
+        int cmd;
+        engine::Shared<nightreap::BaseCommand> data;
+    };
+
+    static constexpr int kFirstMailId = 500;
+
+    std::string HandleCMD(int cmd, const engine::Shared<nightreap::BaseCommand>& data) override {
+        commands.push_back({cmd, data});
+        return replies[cmd];
+    }
+
+    std::string GetPlayerInfo() override { return playerInfo; }
+    std::string GetPlayerEquipInfo() override { return equipInfo; }
+    std::string GetPlayerAtt() override { return playerAtt; }
+
+    void MakeLocalMail(nightreap::MailVO& mailVo) override {
+        mailVo.id = kFirstMailId + static_cast<int>(mails.size());
+        mails.push_back(mailVo);
+    }
+
+    /// The reply text by command number; a command that has none gets no reply.
+    std::map<int, std::string> replies;
+    std::string playerInfo;
+    std::string equipInfo;
+    std::string playerAtt;
+
+    std::vector<Command> commands;
+    std::vector<nightreap::MailVO> mails;
+};
+
+}  // namespace support
