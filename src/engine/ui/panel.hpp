@@ -24,12 +24,14 @@ public:
     std::optional<Rect> Clip() const;
     /// Moves the node while the clip stays where it is on the screen.
     void MoveContent(Vec3 offset);
+    /// The sum of those moves.
+    Vec2 ContentOffset() const { return contentOffset_; }
 
     void Describe(Fields& field) override;
     void CopyStateFrom(const Component& source) override;
 
 private:
-    Vec2 clipShift_;
+    Vec2 contentOffset_;
 };
 
 }  // namespace engine::ui

@@ -13,6 +13,7 @@ constexpr float kViewHeight = 720;
 
 /// The screen's size in UI units.
 Vec2 ViewSize();
+/// Screen pixels, as touches count them, in one UI unit.
 float PixelsPerUnit();
 
 /// The top of a tree of widgets. It scales the tree to UI units, and its orthographic camera draws it and aims touches
@@ -21,6 +22,9 @@ class Root final : public Component {
 public:
     /// When not set, the first camera below the root.
     Ref<Camera> camera;
+
+    /// The roots that are running, in the order of their cameras.
+    static std::vector<Ref<Root>> All();
 
     void Describe(Fields& field) override;
 

@@ -38,7 +38,7 @@ void SetSprite(AnyNode node, std::string_view path, std::string_view name);
 void SetPicture(AnyNode node, Shared<Texture> texture);
 void SetPicture(AnyNode node, std::string_view path, Shared<Texture> texture);
 
-/// Local position; z becomes 0 in the short form.
+/// Sets the local position.
 void Place(AnyNode node, float x, float y, float z = 0);
 
 /// Gives the node a box collider of that size around its origin, so that it takes touches there.

@@ -40,8 +40,9 @@ public:
     void Describe(Fields& field) override;
 
 private:
-    void WhenCreated() override;
+    void WhenCreated() override { FitTouchArea(); }
     void EachFrame() override;
+    void AfterFrame() override { FitTouchArea(); }
 
     Vec3 Direction() const;
     /// The moves that would show the start and the end of the content.

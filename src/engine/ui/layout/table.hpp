@@ -23,10 +23,13 @@ public:
     /// At the end of this frame, or of the next one in which it runs. A new table does that by itself.
     void RepositionSoon() { pending_ = true; }
 
+    /// Does now what is pending.
+    void Settle();
+
     void Describe(Fields& field) override;
 
 private:
-    void AfterFrame() override;
+    void AfterFrame() override { Settle(); }
 
     bool pending_ = true;
 };

@@ -39,7 +39,8 @@ protected:
 
 private:
     const TextLayout& Layout() const;
-    Vec2 StartOfLine(int line) const;
+    /// The middle of that line's left end.
+    Vec2 StartOfLine(size_t line) const;
 
     std::string text_;
     TextStyle style_;
@@ -47,6 +48,7 @@ private:
     int maxLines_ = 0;
     bool markup_ = true;
     mutable std::shared_ptr<const TextLayout> layout_;
+    mutable uint32_t layoutRevision_ = 0;
 };
 
 }  // namespace engine::ui

@@ -15,7 +15,7 @@ namespace engine::ui {
 class Picture final : public Widget {
 public:
     const Shared<Texture>& texture() const { return texture_; }
-    void SetTexture(Shared<Texture> texture) { Change(texture_, texture); }
+    void SetTexture(Shared<Texture> texture);
 
     void Draw(Shape& shape) const override;
     void Describe(Fields& field) override;

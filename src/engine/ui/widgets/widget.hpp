@@ -34,9 +34,9 @@ public:
     /// In the node's units.
     Rect LocalRect() const;
 
-    /// Changes whenever `Draw` would give another shape.
+    /// Changes whenever `Draw` would give another shape in the same colour.
     uint32_t Revision() const { return revision_; }
-    /// Adds its quads, in the node's units, uncoloured by `color`.
+    /// Adds its quads, in the node's units. The tint and the alpha are laid on afterwards.
     virtual void Draw(Shape&) const {}
 
     void Describe(Fields& field) override;
@@ -46,6 +46,7 @@ protected:
 
     /// The size for the one that was asked for, whose sides may be 0.
     virtual Vec2 Measure(Vec2 asked) const { return asked; }
+    Vec2 AskedSize() const { return size_; }
     /// Call after anything that `Measure` or `Draw` reads has changed.
     void Changed();
 
