@@ -45,6 +45,7 @@ void Display::Resize(glm::ivec2 size) {
 Image Display::Capture() {
     if (!surface_) surface_ = std::make_unique<Surface>(true, "", windowSize_);
     const glm::ivec2 size = surface_->PixelSize();
+    drawing();
     Stage::Instance().Draw(size);
 
     Image image = Image::Filled(size.x, size.y, {});
@@ -72,6 +73,7 @@ void Display::PumpEvents() {
 }
 
 void Display::DrawFrame() {
+    drawing();
     Stage::Instance().Draw(surface_->PixelSize());
     surface_->Present();
 }

@@ -29,6 +29,8 @@ public:
 
     /// Every event of the window, in the loop's input phase. Closing and focus also go to the loop.
     Event<const SDL_Event&> eventArrived;
+    /// Just before a frame is drawn or captured: the time for work that only drawing needs.
+    Event<> drawing;
 
     Display();
     ~Display() override;

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/log.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/text/text_layout.hpp"
+#include "engine/ui/widgets/label.hpp"
+
+namespace engine::ui {
+namespace {
+
+TextLayout LayOut(std::string_view text, const TextBox& box = {}) {
+    return TextLayout::Of(ParseMarkup(text), {.fontSize = 20}, box);
+}
+
+std::vector<size_t> LineLengths(const TextLayout& layout) {
+    std::vector<size_t> lengths;
+    for (const TextLayout::Line& line : layout.lines) lengths.push_back(line.letters.size());
+    return lengths;
+}
+
+TEST(UiText, MarkupIsOnlyColoursAndTheirEnds) {
+    // Red letters come out as capitals, green ones as "#".
+    const std::pair<const char*, const char*> cases[] = {
+        {"a[ff0000]b[00FF00]c[-]d[-]e", "aB#De"},
+        {"[ff0000][vip3][-]:", "[VIP3]:"},
+        {"[-]a[b][ff00][gg0000][#ff000]", "a[b][ff00][gg0000][#ff000]"},
+        {"a[ff0000", "a[ff0000"},
+        {"[你好]", "[你好]"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string shown;
+        for (const auto& [code, color] : ParseMarkup(text)) {
+            const std::string letter = EncodeUtf8({&code, 1});
+            shown += !color ? letter : color->r > 0 ? ToUpper(letter) : "#";
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST(UiText, LinesBreakBetweenWordsAndBetweenChineseCharacters) {
+    const struct {
+        const char* text;
+        const char* widest;
+        std::vector<size_t> lengths;
+    } cases[] = {
+        {"hold the line", "hold the l", {8, 4}},
+        {"hold\n\nthe\n", "hold the line", {4, 0, 3, 0}},
+        {"mmmmmmm", "mmm", {3, 3, 1}},
+        {"坚守最后防线", "坚守最后", {4, 2}},
+        {"坚守最后，防线", "坚守最后", {3, 4}},
+        {"mm", ".", {1, 1}},
+        {"", "m", {0}},
+    };
+    for (const auto& [text, widest, lengths] : cases) {
+        EXPECT_EQ(LineLengths(LayOut(text, {{LayOut(widest).Size().x, 0}})), lengths) << text;
+    }
+}
+
+TEST(UiText, ALabelSizesToItsTextGrowsDownOrShrinks) {
+    auto& label = Node::Create().Add<Label>();
+    label.SetText("[ff0000]The last convoy[-] left at dusk");
+    EXPECT_EQ(label.text(), "[ff0000]The last convoy[-] left at dusk");
+    const Vec2 free = label.size();
+    EXPECT_EQ(free, label.PrintedSize());
+
+    label.SetWidth(free.x * 0.7f);
+    EXPECT_EQ(label.height(), 2 * free.y);
+
+    label.SetHeight(free.y);
+    EXPECT_LE(label.PrintedSize().x, label.width());
+    EXPECT_LT(label.PrintedSize().y, free.y);
+
+    label.SetText(std::string(5000, 'x'));
+    EXPECT_LE(label.PrintedSize().y, label.height() + 2);
+}
+
+TEST(UiText, AMissingGlyphIsOneWarningAndTakesNoRoom) {
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel, std::string_view, std::string_view line) { warnings.emplace_back(line); });
+    EXPECT_EQ(LayOut("a\U000F0000\U000F0000\r").Size(), LayOut("a").Size());
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("U+F0000")));
+}
+
+}  // namespace
+}  // namespace engine::ui
