@@ -111,8 +111,10 @@ void CreateFolder(const std::string& path) {
 
 void DeleteFile(const std::string& path) {
     std::error_code failure;
-    fs::remove(path, failure);
+    const bool existed = fs::remove(path, failure);
     Check(failure, "delete", path);
+    // A file whose presence means something must not come back after a power cut.
+    if (existed) File(ContainingFolder(path), O_RDONLY | O_DIRECTORY).Sync();
 }
 
 void DeleteFolder(const std::string& path) {

@@ -1,0 +1,24 @@
+#include "localserver/base_modle.hpp"
+
+#include "game/data/config/language_manager.hpp"
+#include "net/commands/account_commands.hpp"
+#include "net/net_manager.hpp"
+#include "net/net_work_cmd.hpp"
+
+namespace nightreap::localserver {
+
+BaseModle::BaseModle() : PLAYER_INFO(M("player").record()) {
+    if (PLAYER_INFO.IsEmpty()) return;
+    if (!PLAYER_INFO.Has("vip")) PLAYER_INFO.Set("vip", 0);
+    PLAYER_INFO.Set("arena_max_num", kArenaMaxNum);
+}
+
+std::string BaseModle::HandleCMD(int, const Shared<BaseCommand>&) { return {}; }
+
+std::string BaseModle::L(std::string_view key) { return TextOf(std::string(key)); }
+
+void BaseModle::SaveLog(std::string action, std::string param) {
+    NetManager::Instance().SendData(NetWorkCMD::SEND_PLAYER_LOG, Make<CCMD30008>(std::move(action), std::move(param)));
+}
+
+}  // namespace nightreap::localserver

@@ -1,0 +1,66 @@
+#include "localserver/models/flight/flight_model.hpp"
+
+#include "game/base/constants.hpp"
+#include "game/base/records/map_records.hpp"
+#include "game/base/records/role_records.hpp"
+#include "game/data/state/map_manager.hpp"
+#include "localserver/models/flight/map_progress.hpp"
+#include "localserver/times.hpp"
+#include "net/net_work_cmd.hpp"
+
+namespace nightreap::localserver {
+
+std::string FlightModel::HandleCMD(int cmd, const Shared<BaseCommand>& data) {
+    switch (cmd) {
+        case NetWorkCMD::ENTER_SCENE: EnterScene(As<CCMD12005>(data)); break;
+        case NetWorkCMD::SUBMIT_FLIGTH_RESULT: OnSubmitFligthResult(As<CCMD15305>(data)); break;
+        case NetWorkCMD::PLAYER_RELIVE: OnPlayerReLife(); break;
+        case NetWorkCMD::GET_FUBEN_AWARD: GetFuBenAward(As<CCMD30003>(data)); break;
+        case NetWorkCMD::GET_TUJIAN_AWARD: GetTuJIanAward(As<CCMD30004>(data)); break;
+        case NetWorkCMD::GET_BOX_AWARD: GetTDrop(As<CCMD30005>(data)); break;
+        case NetWorkCMD::GET_CHALLENGE_DROP: MakeChallengeDrop(); break;
+        case NetWorkCMD::SUBMIT_CHALLENGE_DROP: SubmitChallengeDrop(As<CCMD30010>(data).goods_str); break;
+    }
+    return ReplyText();
+}
+
+void FlightModel::EnterScene(const CCMD12005& request) {
+    const auto map = MapManager::Instance().GeMapVOById(request.cityId, request.mapId);
+    if (map && (map->type == GameSenceType::MMO_SENCE || map->type == GameSenceType::LIMIT_MMO_SENCE)) {
+        RestorePlayerEnergy();
+        const int cost = ByDifficulty(request.model, map->energy1, map->energy2, map->energy3);
+        if (!CheckPlayerEnergy(cost)) return Refuse("ENERGY_NOT_ENOUGH");
+        CostPlayerEnergy(cost);
+        const int dropId = ByDifficulty(request.model, map->dropid, map->dropid1, map->dropid2);
+        RETURN_DATA.Assign(GetDropPool(request.cityId, request.mapId, map->GetMonsterNum(), dropId));
+        ResetReLiveTimes();
+    }
+    SendPlayerInfo();
+    RETURN_DATA.Assign(
+        {{"result", 1}, {"sceneid", request.mapId}, {"times", 0}, {"revivecost", C("RELIVE_TIMES_BASE_COST")}});
+}
+
+void FlightModel::OnPlayerReLife() {
+    Reply("revivecost", RELIVE_TIMES_BASE_COST);
+    SendPlayerInfo();
+}
+
+void FlightModel::ResetReLiveTimes() {
+    PLAYER_INFO.Set("relive_times", 0);
+    SavePlayer();
+}
+
+Row FlightModel::RestorePlayerEnergy() {
+    const int missing = PLAYER_INFO.Int("max_energy") - PLAYER_INFO.Real("energy");
+    const int minutesPerPoint = MapManager::Instance().GetCareerInfo(kCareer)->energy_time;
+    const int64_t since = PLAYER_INFO.Long("energy_time");
+    const int64_t points = minutesPerPoint > 0 ? timediff(since, time()).min / minutesPerPoint : 0;
+    if (missing > 0 && points > 0) {
+        Gain("energy", std::min<int64_t>(points, missing));
+        // The clock moves by whole points only, which keeps the progress towards the next one.
+        PLAYER_INFO.Set("energy_time", points < missing ? since + points * minutesPerPoint * 60 : 0);
+    }
+    return {{"energy", PLAYER_INFO["energy"]}, {"energy_time", PLAYER_INFO["energy_time"]}};
+}
+
+}  // namespace nightreap::localserver

@@ -1,0 +1,105 @@
+#include "localserver/models/flight/map_progress.hpp"
+
+#include "engine/core/time.hpp"
+#include "game/base/records/map_records.hpp"
+#include "game/data/state/map_manager.hpp"
+#include "localserver/models/flight/flight_model.hpp"
+
+namespace nightreap::localserver {
+namespace {
+
+enum MapStatus { kLocked, kOpen, kCleared };
+constexpr int kFirstCity = 1;
+constexpr int kSunday = 7;
+
+std::string_view StatusKey(int difficulty) { return ByDifficulty(difficulty, "status_1", "status_2", "status_3"); }
+
+std::optional<Row> MapRow(int cityId, int mapId) {
+    return M("player_map").where({{"city_id", cityId}, {"map_id", mapId}}).find();
+}
+
+/// Answers whether it was locked until now.
+bool Unlock(const Row& map, int difficulty) {
+    if (map.Int(StatusKey(difficulty)) != kLocked) return false;
+    map.Set(StatusKey(difficulty), kOpen);
+    return true;
+}
+
+void AddMapRows(const CityVO& city, bool openFirst) {
+    for (const auto& map : city.maps) {
+        const Row row{
+            {"player_id", BaseModle::PLAYER_ID}, {"city_id", city.id}, {"map_id", map->id}, {"openday", map->openday}};
+        for (const char* field : {"start_date", "end_date", "score", "star_1", "star_2", "star_3", "level", "status_1",
+                                  "status_2", "status_3"}) {
+            row.Set(field, 0);
+        }
+        if (openFirst && map == city.maps.front()) Unlock(row, 1);
+        M("player_map").AddData(row);
+    }
+}
+
+void RaiseTo(const Row& row, std::string_view field, int value) { row.Set(field, std::max(row.Int(field), value)); }
+
+}  // namespace
+
+bool RecordClear(const CCMD15305& result) {
+    const auto map = MapRow(result.cityId, result.mapId);
+    if (!map) throw Error("The player has no map {} in city {}", result.mapId, result.cityId);
+    RaiseTo(*map, "score", result.score);
+    RaiseTo(*map, ByDifficulty(result.level, "star_1", "star_2", "star_3"), result.star);
+    RaiseTo(*map, "level", result.level);
+    map->Set(StatusKey(result.level), kCleared);
+    M("player_map").Save();
+
+    // In the limited city each weekday's maps are a series of their own.
+    const bool isLimited = result.cityId == LIMIT_FUBEN_CITYID;
+    const Json weekday = isLimited ? (*map)["openday"] : Json();
+    const MData series = M("player_map").where({{"city_id", result.cityId}, {"openday", weekday}}).select();
+    int openBehind = result.mapId;
+    if (std::ranges::all_of(series, [](const Row& row) { return row.Int("status_1") == kCleared; })) {
+        const Row first = series.order("map_id").At(0);
+        if ((result.level == 1 || result.level == 2) && Unlock(first, result.level + 1)) {
+            openBehind = first.Int("map_id");
+        }
+        if (result.level == 1 && !isLimited && MapManager::Instance().GetCityVOById(result.cityId + 1)) {
+            FlightModel::openNewCity(result.cityId + 1);
+            return true;
+        }
+    }
+    if (const auto next = MapRow(result.cityId, openBehind + 1)) Unlock(*next, result.level);
+    return false;
+}
+
+void FlightModel::InitPlayerMap() {
+    for (const int cityId : {kFirstCity, LIMIT_FUBEN_CITYID}) {
+        if (const auto city = MapManager::Instance().GetCityVOById(cityId)) AddMapRows(*city, cityId == kFirstCity);
+    }
+    M("player_map").Save();
+}
+
+int FlightModel::openNewCity(int cityId) {
+    const auto city = MapManager::Instance().GetCityVOById(cityId);
+    if (!city || M("player_map").where({{"city_id", cityId}}).find()) return 0;
+    AddMapRows(*city, true);
+    return 1;
+}
+
+MData FlightModel::GetPlayerMap() {
+    const int weekday = engine::WallClock::Now().weekday;
+    const int today = weekday == 0 ? kSunday : weekday;
+    bool isFirstOfDay = true;
+    MData view;
+    for (const Row& map : M("player_map")) {
+        view.AddData(map);
+        if (map.Int("city_id") != LIMIT_FUBEN_CITYID) {
+            map.Set("isshow", "1");
+            continue;
+        }
+        const bool isOffered = map.Int("openday") == today;
+        map.Set("isshow", isOffered ? 1 : 0);
+        if (isOffered && std::exchange(isFirstOfDay, false)) Unlock(map, 1);
+    }
+    return view;
+}
+
+}  // namespace nightreap::localserver

@@ -1,0 +1,53 @@
+#include "localserver/tables/row.hpp"
+
+#include "engine/core/error.hpp"
+#include "engine/text/numbers.hpp"
+#include "localserver/values.hpp"
+
+namespace nightreap::localserver {
+
+Row::Row(Json object) : state_(std::make_shared<State>(State{std::move(object)})) {}
+
+const Json& Row::operator[](std::string_view name) const {
+    const Json* member = state_->object.Find(name);
+    if (!member) throw engine::Error("A saved record has no member \"{}\"", name);
+    return *member;
+}
+
+int Row::Int(std::string_view name) const { return intval((*this)[name]); }
+
+int64_t Row::Long(std::string_view name) const {
+    const Json& member = (*this)[name];
+    return empty(member) ? 0 : member.ToLong();
+}
+
+void Row::Set(std::string_view name, Json value) const {
+    state_->object.Set(name, std::move(value));
+    state_->text.clear();
+}
+
+void Row::Add(std::string_view name, int amount) const { Set(name, engine::WrapAdd(Int(name), amount)); }
+
+void Row::Subtract(std::string_view name, int amount) const { Set(name, engine::WrapSubtract(Int(name), amount)); }
+
+void Row::Assign(const Row& members) const {
+    for (const auto& [name, value] : members.state_->object.Members()) Set(name, value);
+}
+
+void Row::Clear() const {
+    state_->object.Clear();
+    state_->text.clear();
+}
+
+int Row::Real(std::string_view name) const { return engine::WrapSubtract(Int(name), IntOrZero(RAND_NUM_NAME)); }
+
+void Row::SetReal(std::string_view name, int value) const {
+    Set(name, engine::WrapAdd(value, IntOrZero(RAND_NUM_NAME)));
+}
+
+const std::string& Row::ToJson() const {
+    if (state_->text.empty()) state_->text = IsEmpty() ? "{}" : state_->object.Write();
+    return state_->text;
+}
+
+}  // namespace nightreap::localserver

@@ -1,0 +1,108 @@
+#include "localserver/tables/save_writer.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/io/files.hpp"
+#include "localserver/tables/table_file.hpp"
+
+namespace nightreap::localserver {
+namespace {
+
+constexpr std::string_view kNextSuffix = ".next";
+constexpr const char* kMarker = "save.complete";
+
+/// Moves the texts of `newer` over those of `older`.
+void Overlay(SaveWriter::Texts& older, SaveWriter::Texts& newer) {
+    for (auto& [name, text] : newer) older[name] = std::move(text);
+    newer.clear();
+}
+
+}  // namespace
+
+SaveWriter::SaveWriter(std::string folder, std::string key) : folder_(std::move(folder)), key_(std::move(key)) {
+    SettleFolder();
+    thread_ = std::thread(&SaveWriter::Run, this);
+}
+
+SaveWriter::~SaveWriter() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void SaveWriter::Submit(Texts texts) {
+    {
+        const std::lock_guard lock(mutex_);
+        Overlay(queued_, texts);
+    }
+    changed_.notify_all();
+}
+
+void SaveWriter::WaitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queued_.empty() && !writing_; });
+}
+
+void SaveWriter::Run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+        if (queued_.empty()) break;
+        Overlay(unwritten_, queued_);
+        writing_ = true;
+        lock.unlock();
+        TryPass();
+        lock.lock();
+        writing_ = false;
+        changed_.notify_all();
+    }
+    lock.unlock();
+    // No later pass will come, and the disk may have room again by now.
+    if (lastPassFailed_) TryPass();
+}
+
+void SaveWriter::TryPass() {
+    try {
+        if (lastPassFailed_) SettleFolder();
+        WritePass();
+        lastPassFailed_ = false;
+    } catch (const std::exception& error) {
+        engine::LogError("The game could not be saved: {}", error.what());
+        lastPassFailed_ = true;
+        // The pass may have reached its marker, so it is no longer known which text these files hold.
+        for (const auto& [name, text] : unwritten_) onDisk_.erase(name);
+    }
+}
+
+void SaveWriter::WritePass() {
+    std::erase_if(unwritten_, [this](const auto& table) {
+        const auto written = onDisk_.find(table.first);
+        return written != onDisk_.end() && written->second == table.second;
+    });
+    if (unwritten_.empty()) return;
+
+    for (const auto& [name, text] : unwritten_) {
+        engine::WriteFile(TablePath(folder_, name).append(kNextSuffix), Encrypt(text, key_));
+    }
+    engine::WriteFile(folder_ + kMarker, "");
+    SettleFolder();
+    Overlay(onDisk_, unwritten_);
+}
+
+void SaveWriter::SettleFolder() const {
+    const bool complete = engine::FileExists(folder_ + kMarker);
+    for (const std::string& file : engine::ListFiles(folder_)) {
+        if (!file.ends_with(kNextSuffix) || file.find('/') != std::string::npos) continue;
+        const std::string path = folder_ + file;
+        if (complete) {
+            engine::MoveFile(path, path.substr(0, path.size() - kNextSuffix.size()));
+        } else {
+            engine::DeleteFile(path);
+        }
+    }
+    if (complete) engine::DeleteFile(folder_ + kMarker);
+}
+
+}  // namespace nightreap::localserver

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/single.hpp"
+#include "localserver/tables/m_data.hpp"
+
+namespace nightreap::localserver {
+
+class SaveWriter;
+
+/// The record that lists every table whose file is encrypted.
+inline constexpr std::string_view TABLE_SYS = "table_sys";
+
+/// The player's tables: each is read from its file at first use and then lives here. Its end waits for the writer.
+class TableStore final : public engine::Single<TableStore> {
+public:
+    TableStore();
+    ~TableStore();
+
+    /// A file that cannot be read throws, naming its path. Such a table is never cached, and so never overwritten.
+    MData& StaticM(std::string_view name);
+    /// Reads a table from its file, past the cache.
+    MData M_DB(std::string_view name);
+    MData LoadData(std::string_view name, bool isEncrypt);
+
+    /// A table stays registered for good, so a later change to it is saved whether or not anyone registers it again.
+    void Register(const std::string& name) { saveDataList_.insert(name); }
+    /// Takes the texts of all registered tables as they stand, for the writer to save together.
+    void StartSavePass();
+    /// Writes one table and waits for it.
+    void SaveData(const MData& hashtable, const std::string& name);
+    void WaitForSaves();
+
+private:
+    /// Finds the folder and the key and starts the writer, unless that is done.
+    void Open();
+    bool IsEncrypted(std::string_view name);
+    void Submit(std::map<std::string, std::string> texts);
+
+    std::string dataPath_;
+    std::string encryptKey_;
+    std::map<std::string, MData, std::less<>> dbCacheDic_;
+    std::set<std::string> saveDataList_;
+    std::unique_ptr<SaveWriter> writer_;
+};
+
+inline MData& M(std::string_view name) { return TableStore::Instance().StaticM(name); }
+
+/// Issues the next row id of a table, counting from 1.
+int GetAutoId(std::string_view name);
+
+}  // namespace nightreap::localserver

@@ -1,0 +1,28 @@
+#include "localserver/times.hpp"
+
+namespace nightreap::localserver {
+namespace {
+
+int64_t FloorDivide(int64_t dividend, int64_t divisor) { return dividend / divisor - (dividend % divisor < 0); }
+
+}  // namespace
+
+int64_t time() { return FloorDivide(engine::WallClock::UnixMilliseconds() + 500, 1000); }
+
+int64_t time(const engine::DateTime& dateTime) { return dateTime.ToUnix(); }
+
+int32_t ConvertDateTimeInt(const engine::DateTime& dateTime) { return static_cast<int32_t>(time(dateTime)); }
+
+int64_t unix_time(TimeOfDay format, engine::DateTime dateTime) {
+    dateTime.hour = format.hour;
+    dateTime.minute = format.minute;
+    dateTime.second = format.second;
+    return time(dateTime);
+}
+
+TimeSpan timediff(int64_t begin_time, int64_t end_time) {
+    const int64_t seconds = end_time - begin_time;
+    return {FloorDivide(seconds, 24 * 3600), FloorDivide(seconds, 3600), FloorDivide(seconds, 60), seconds};
+}
+
+}  // namespace nightreap::localserver
