@@ -60,6 +60,10 @@ struct GoodsType {
     static constexpr int SUB_TYPE_103 = 103;  ///< Machine gun.
     static constexpr int SUB_TYPE_104 = 104;  ///< Special-purpose gun.
     static constexpr int SUB_TYPE_105 = 105;  ///< Sniper rifle.
+
+    static constexpr bool IsArmour(int type) { return type == TYPE_2 || (type >= TYPE_6 && type <= TYPE_8); }
+    /// Guns, their parts and armour: what has stars and can be strengthened.
+    static constexpr bool IsEquipment(int type) { return type == TYPE_1 || type == TYPE_3 || IsArmour(type); }
 };
 
 /// The kinds of monster. Those without a note fight as ordinary ones.

@@ -51,14 +51,21 @@ void AddMember(TableSource& mapping, TableSource member, const std::string& file
     mapping.children.push_back(std::move(member));
 }
 
-/// Members taken over by `<<` come first, so that the row's formulas see them; its own replace them in their place.
-void LayOver(TableSource& mapping, const TableSource& inherited) {
-    std::vector<TableSource> members = inherited.children;
-    for (TableSource& own : mapping.children) {
-        const auto same = std::ranges::find(members, own.name, &TableSource::name);
-        (same == members.end() ? members.emplace_back() : *same) = std::move(own);
+/// Members taken over by `<<` stand where it was written, so that their formulas see what comes before it and later
+/// formulas see them. The row's own members win; one written after the `<<` takes the place of the one it replaces.
+void LayOver(TableSource& mapping, const TableSource& inherited, size_t position) {
+    std::vector<TableSource>& members = mapping.children;
+    for (const TableSource& base : inherited.children) {
+        const auto place = members.begin() + static_cast<ptrdiff_t>(position);
+        const auto own = std::ranges::find(members, base.name, &TableSource::name);
+        if (own < place) continue;
+        if (own == members.end()) {
+            members.insert(place, base);
+        } else {
+            std::rotate(place, own, own + 1);
+        }
+        ++position;
     }
-    mapping.children = std::move(members);
 }
 
 TableSource FromYaml(const YAML::Node& node, const Place& start, int depth) {
@@ -73,6 +80,7 @@ TableSource FromYaml(const YAML::Node& node, const Place& start, int depth) {
     } else if (node.IsMap()) {
         source.form = Form::Mapping;
         std::vector<TableSource> bases;
+        size_t basePosition = 0;
         for (const auto& entry : node) {
             TableSource member = FromYaml(entry.second, start, depth + 1);
             member.name = entry.first.Scalar();
@@ -81,9 +89,10 @@ TableSource FromYaml(const YAML::Node& node, const Place& start, int depth) {
                 AddMember(source, std::move(member), start.file);
             } else {
                 bases = member.form == Form::Sequence ? member.children : std::vector{member};
+                basePosition = source.children.size();
             }
         }
-        for (const TableSource& base : bases) LayOver(source, base);
+        for (const TableSource& base : bases) LayOver(source, base, basePosition);
     }
     return source;
 }

@@ -82,8 +82,10 @@ public:
     AddHpByBuffEvent addHpEvent;
 
 private:
-    std::vector<Shared<BufferVO>> StoredBuffs() const;
-    int HpChangeOf(const BufferVO& buff) const;
+    /// The buff at that place, or none past the end. Walks go by place because a listener may change the map.
+    Shared<BufferVO> BuffAt(size_t place) const;
+    /// What one step of a buff does to the hit points; nothing for a kind that leaves them alone.
+    std::optional<int> HpChangeOf(const BufferVO& buff) const;
     void Heal(int amount);
     void ReportHit(int damage);
 

@@ -59,9 +59,9 @@ struct CareerVO {
     }
 };
 
-/// One list of pieces for random names.
+/// One name that role creation may suggest.
 struct RandNameVo {
-    int Id = 0;
+    int Id = 0;  ///< The sex it suits.
     std::string Names;
 
     void Describe(auto& field) {

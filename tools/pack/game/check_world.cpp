@@ -1,0 +1,168 @@
+#include "game/base/constants.hpp"
+#include "game/base/kinds.hpp"
+#include "pack/game/checks.hpp"
+
+namespace pack {
+namespace {
+
+constexpr int kBoxSize = 3;
+constexpr int kPlainBoxes = 10005, kRichBox = 10006, kTrials = 10014, kWheel = 10015;
+constexpr int kLastTrialGun = 30;
+constexpr int kWheelSectors = 8, kWheelGroups = 5, kWheelWeight = 10000;
+constexpr std::array kShelterMaps{100, 601, 602, 603};
+
+void CheckDeathHit(Checker& check, int id) {
+    const Shared<HitVO> hit = check.Find(check.game.hits, id, "hit");
+    if (!hit) return;
+    const bool dies = std::any_of(hit->hitSteps.begin(), hit->hitSteps.end(),
+                                  [](const auto& entry) { return entry.second->HitKey == "die"; });
+    check.Expect(dies, fmt::format("hit {} does not set die", id));
+}
+
+bool CheckMonsterSkills(Checker& check, const MonsterLevelVO& level) {
+    const std::vector<int> ids = check.Numbers(level.SkillID);
+    bool attacks = false;
+    for (const int id : ids) {
+        const Shared<SkillVo> skill = check.Skill(id);
+        if (!skill) return false;
+        attacks |= skill->ActType == 1;
+    }
+    return check.Expect(attacks && ids.size() == check.Numbers(level.SkillLevel).size(),
+                        "a monster needs an active skill, and a level for each skill");
+}
+
+void CheckMonster(Checker& check, const MostXMlVO& monster) {
+    const GameContent& game = check.game;
+    check.Sound(monster.dieSound);
+    check.Sound(monster.hitsound);
+    if (monster.type == MonsterType::TYPE4) {
+        for (const int hit : {monster.dieHitId, monster.dieHitId + 1}) check.Find(game.hits, hit, "hit");
+        check.Skill(monster.critHitId);
+        return;
+    }
+    check.Expect(monster.type != MonsterType::TYPE5, "a treasure box cannot be collected");
+    check.Expect(monster.relSpeed > 0 && monster.retime > 0 && monster.deathTime > 0,
+                 "relSpeed, retime and deathTime must be above 0");
+    check.Expect(monster.brNames.size() == monster.brBlood.size(), "each part that breaks needs a share of health");
+    CheckDeathHit(check, monster.dieHitId);
+    CheckDeathHit(check, monster.critHitId);
+    if (monster.summon != 0) check.Find(game.monsters, monster.summon, "monster");
+    for (const auto& [number, level] : monster.levDict) {
+        if (!CheckMonsterSkills(check, *level)) break;
+    }
+}
+
+void CheckDrop(Checker& check, const DropVO& drop) {
+    std::set<int> ids;
+    for (const Shared<ItemVO>& item : drop.items) {
+        check.Expect(item->id > 0 && ids.insert(item->id).second, "each item needs an id of its own, above 0");
+        check.Expect(item->probability > 0, "each item needs a probability");
+        if (item->type != DropType::DROP_TYPE6) continue;
+        check.Goods(item->goods_id);
+        check.SkillChoice(item->skill, item->skillpro);
+    }
+}
+
+void CheckPrizeTables(Checker& check) {
+    check.Drop(kPlainBoxes, 2 * kBoxSize);
+    check.Drop(kRichBox, kBoxSize);
+    check.Drop(kTrials);
+    check.Drop(kWheel, kWheelGroups * kWheelSectors);
+    if (const Shared<DropVO> trials = check.game.drops.Get(kTrials)) {
+        check.At("drop", std::to_string(kTrials));
+        const auto& items = trials->items;
+        const auto others =
+            std::find_if(items.begin(), items.end(), [](const auto& item) { return item->id > kLastTrialGun; });
+        check.Expect(others != items.begin() && items.end() - others >= 2,
+                     "trials need guns with ids up to 30, then two items above");
+    }
+    if (const Shared<DropVO> wheel = check.game.drops.Get(kWheel)) {
+        check.At("drop", std::to_string(kWheel));
+        std::map<size_t, int> weights;
+        for (size_t i = 0; i < wheel->items.size(); ++i) weights[i / kWheelSectors] += wheel->items[i]->probability;
+        for (const auto& [group, weight] : weights)
+            check.Expect(weight == kWheelWeight, "each eight sectors must weigh 10000");
+    }
+}
+
+bool IsCampaignMap(const MapVO& map) {
+    return map.type == GameSenceType::MMO_SENCE || map.type == GameSenceType::LIMIT_MMO_SENCE;
+}
+
+void CheckSpawn(Checker& check, const MapVO& map, const AreaMonsterVO& row) {
+    const Shared<MostXMlVO> monster = check.Find(check.game.monsters, row.id, fmt::format("monster (map {})", map.id));
+    if (!monster) return;
+    const bool isProp = monster->type == MonsterType::TYPE4;
+    check.Expect(isProp == (row.times == 0), fmt::format("map {}: wave 0 holds the props and nothing else", map.id));
+    check.Expect(isProp || row.num > 0, fmt::format("map {}: a spawn row needs a num", map.id));
+    const bool scales = IsCampaignMap(map) && !isProp;
+    for (const int added : {0, scales ? map.middle : 0, scales ? map.difficult : 0}) {
+        check.Find(monster->levDict, row.level + added, fmt::format("monster {} of level", row.id));
+    }
+    if (row.dropId != 0) check.Drop(row.dropId, kBoxSize);
+}
+
+void CheckArea(Checker& check, const MapVO& map, const AreaVO& area) {
+    const std::string place = fmt::format("map {}, area {}", map.id, area.id);
+    std::set<int> waves{0};
+    for (const Shared<AreaMonsterVO>& row : area.monsters) {
+        CheckSpawn(check, map, *row);
+        waves.insert(row->times);
+    }
+    check.Expect(std::ssize(waves) == area.totalTimes + 1, place + ": every wave needs a row");
+    check.Expect(!area.playerPos.empty() && !area.cameraoffset.empty(),
+                 place + ": needs a playerPos and a cameraoffset");
+    if (IsCampaignMap(map) && area.id < std::ssize(map.areas)) {
+        check.Expect(!area.doorname.empty() && !area.lockname.empty(), place + ": needs a door and a lock");
+    }
+}
+
+void CheckMap(Checker& check, const MapVO& map) {
+    check.Sound(map.bgSound);
+    check.Sound(map.bossAppear);
+    if (map.type == GameSenceType::CHALLENGE_SENCE) check.Drop(map.dropid);
+    if (IsCampaignMap(map)) {
+        for (const int id : {map.dropid, map.dropid1, map.dropid2}) check.Drop(id);
+        check.Expect(check.Numbers(map.exp).size() == 3,
+                     fmt::format("map {} needs an exp for each difficulty", map.id));
+    }
+    check.Expect(map.type == GameSenceType::CITY_SENCE || !map.areas.empty(),
+                 fmt::format("map {} needs an area", map.id));
+    int number = 0;
+    for (const Shared<AreaVO>& area : map.areas) {
+        check.Expect(area->id == ++number, fmt::format("the areas of map {} must count from 1", map.id));
+        CheckArea(check, map, *area);
+    }
+}
+
+void CheckCity(Checker& check, const CityVO& city) {
+    std::set<int> ids;
+    for (const Shared<MapVO>& map : city.maps) {
+        // A win opens the map with the next id.
+        if (map->type == GameSenceType::MMO_SENCE && !ids.empty()) {
+            check.Expect(map->id == *ids.rbegin() + 1, "a city's map ids must follow one another");
+        }
+        ids.insert(map->id);
+        CheckMap(check, *map);
+    }
+    for (const int id : kShelterMaps)
+        check.Expect(city.id != 0 || ids.contains(id), fmt::format("there is no map {}", id));
+}
+
+}  // namespace
+
+void CheckWorld(Checker& check) {
+    const GameContent& game = check.game;
+    check.Each("monster", game.monsters, [&](const MostXMlVO& monster) { CheckMonster(check, monster); });
+    check.Each("drop", game.drops, [&](const DropVO& drop) { CheckDrop(check, drop); });
+    CheckPrizeTables(check);
+    check.Each("map", game.cities, [&](const CityVO& city) { CheckCity(check, city); });
+    for (const int id : {0, 1, 9999}) check.Find(game.cities, id, "city");
+    check.Each("fubenaward", game.starAwards, [&](const FuBenAwardVO& award) {
+        check.Find(game.cities, award.cityid, "city");
+        check.Expect(award.love == 0, "friendship that is awarded cannot be spent");
+        check.Gifts(award.goods, 3, 3);
+    });
+}
+
+}  // namespace pack

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "pack/game/game_content.hpp"
+
+namespace pack {
+
+class Tables;
+
+/// Refuses the row in hand, with its file and line, when something that the game relies on does not hold.
+class Checker {
+public:
+    Checker(Tables& tables, const GameContent& content) : game(content), tables_(tables) {}
+
+    /// Takes a row in hand; with no row, the source as a whole.
+    void At(std::string source, std::string row = {});
+
+    /// Takes each row of a table in hand in turn.
+    template <class Key, class Record, class Function>
+    void Each(const std::string& source, const OrderedMap<Key, Shared<Record>>& table, Function check) {
+        for (const auto& [key, row] : table) {
+            At(source, fmt::format("{}", key));
+            check(*row);
+        }
+        At(source);
+    }
+
+    bool Expect(bool holds, std::string_view reason);
+
+    /// The row that a key refers to, or none when the reference dangles.
+    template <class Key, class Value>
+    Value Find(const OrderedMap<Key, Value>& table, const std::type_identity_t<Key>& key, std::string_view what) {
+        if (!table.Contains(key)) Expect(false, fmt::format("there is no {} {}", what, key));
+        return table.Get(key);
+    }
+
+    Shared<GoodsBasic> Goods(int id) { return Find(game.goods, id, "goods"); }
+    Shared<SkillVo> Skill(int id) { return Find(game.skills, id, "skill"); }
+    /// A drop table with at least that many items.
+    void Drop(int id, int leastItems = 1);
+    /// A sound, unless the id is 0.
+    void Sound(int id);
+    /// An asset that some baker declares, unless its name is empty or "0".
+    void Asset(std::string_view kind, std::string_view folder, std::string_view name);
+
+    /// The whole numbers of a list; an empty text has none.
+    std::vector<int> Numbers(std::string_view text, char separator = ',');
+    /// Expects one positive weight for each of the comma-separated choices.
+    void Weights(std::string_view choices, std::string_view weights);
+    /// A list of skills, 0 standing for none, with their weights.
+    void SkillChoice(std::string_view skills, std::string_view weights);
+    /// A comma-separated list of "id|..." gifts, each of `fewest` to `most` numbers.
+    void Gifts(std::string_view text, size_t fewest, size_t most);
+
+    const GameContent& game;
+
+private:
+    Tables& tables_;
+    std::string source_, row_;
+    int refusals_ = 0;
+};
+
+void CheckGoods(Checker& check);
+void CheckSkills(Checker& check);
+void CheckWorld(Checker& check);
+void CheckProgress(Checker& check);
+
+}  // namespace pack
