@@ -1,5 +1,6 @@
 #include "pack/source/formula.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -21,18 +22,24 @@ double Noise(double seed) {
 double CallFunction(std::string_view name, const std::vector<double>& arguments) {
     constexpr double kRadiansADegree = std::numbers::pi / 180;
     const double x = arguments.front(), y = arguments.back();
+    if (name == "min") return std::ranges::min(arguments);
+    if (name == "max") return std::ranges::max(arguments);
+    if (name == "if" && arguments.size() == 3) return x != 0 ? arguments[1] : y;
+    if (name == "pick") {
+        if (!(x >= 1 && x < static_cast<double>(arguments.size()))) throw engine::Error("pick has no choice {}", x);
+        return arguments[static_cast<size_t>(x)];
+    }
     if (arguments.size() == 1) {
         if (name == "floor") return std::floor(x);
         if (name == "ceil") return std::ceil(x);
-        if (name == "round") return std::round(x);
+        if (name == "round") return std::nearbyint(x);
         if (name == "abs") return std::abs(x);
         if (name == "sqrt") return std::sqrt(x);
         if (name == "sin") return std::sin(x * kRadiansADegree);
         if (name == "cos") return std::cos(x * kRadiansADegree);
         if (name == "noise") return Noise(x);
     } else if (arguments.size() == 2) {
-        if (name == "min") return std::min(x, y);
-        if (name == "max") return std::max(x, y);
+        if (name == "round") return std::nearbyint(x / y) * y;
         if (name == "pow") return std::pow(x, y);
         if (name == "atan2") return std::atan2(x, y) / kRadiansADegree;
     }
@@ -98,22 +105,27 @@ private:
     }
 
     double Product() {
-        for (double value = Operand();;) {
+        for (double value = Power();;) {
             if (Take("*")) {
-                value *= Operand();
+                value *= Power();
             } else if (Take("/")) {
-                value /= Operand();
+                value /= Power();
             } else if (Take("%")) {
-                value = std::fmod(value, Operand());
+                value = std::fmod(value, Power());
             } else {
                 return value;
             }
         }
     }
 
+    double Power() {
+        if (Take("-")) return -Power();
+        if (Take("!")) return Power() == 0;
+        const double base = Operand();
+        return Take("^") ? std::pow(base, Power()) : base;
+    }
+
     double Operand() {
-        if (Take("-")) return -Operand();
-        if (Take("!")) return Operand() == 0;
         if (Take("(")) {
             const double value = Choice();
             Expect(")");

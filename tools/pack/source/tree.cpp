@@ -12,22 +12,22 @@ namespace pack {
 
 class TreeReader {
 public:
-    static Tree Read(const YAML::Node& node, const std::string* file) {
+    static Tree Read(const YAML::Node& node, const std::string* file, int firstLine) {
         Tree tree;
         tree.file_ = file;
-        tree.line_ = node.Mark().line + 1;
+        tree.line_ = node.Mark().line + firstLine;
         if (node.IsScalar()) {
             tree.kind = Tree::Kind::Scalar;
             tree.text = node.Scalar();
         } else if (node.IsSequence()) {
             tree.kind = Tree::Kind::List;
-            for (const auto& element : node) tree.items.push_back(Read(element, file));
+            for (const auto& element : node) tree.items.push_back(Read(element, file, firstLine));
         } else if (node.IsMap()) {
             tree.kind = Tree::Kind::Map;
             for (const auto& entry : node) {
-                Tree member = Read(entry.second, file);
+                Tree member = Read(entry.second, file, firstLine);
                 member.key = entry.first.Scalar();
-                member.line_ = entry.first.Mark().line + 1;
+                member.line_ = entry.first.Mark().line + firstLine;
                 if (tree.Find(member.key)) member.Refuse(fmt::format("\"{}\" is written twice", member.key));
                 tree.items.push_back(std::move(member));
             }
@@ -48,15 +48,23 @@ const std::string* Interned(const std::string& file) {
 
 }  // namespace
 
-Tree Tree::Parse(const std::string& yaml, const std::string& file) {
+Tree Tree::Parse(const std::string& yaml, const std::string& file, int firstLine) {
     try {
-        return TreeReader::Read(YAML::Load(yaml), Interned(file));
+        return TreeReader::Read(YAML::Load(yaml), Interned(file), firstLine);
     } catch (const YAML::Exception& error) {
-        throw ContentError({file, error.mark.line + 1}, error.msg);
+        throw ContentError({file, error.mark.line + firstLine}, error.msg);
     }
 }
 
 Tree Tree::Load(const fs::path& file) { return Parse(ReadFile(file), file); }
+
+Tree Tree::At(const Place& place, Kind kind) {
+    Tree tree;
+    tree.kind = kind;
+    tree.file_ = Interned(place.file);
+    tree.line_ = place.line;
+    return tree;
+}
 
 const std::string& Tree::Text() const {
     if (!IsScalar()) Refuse("a single value is needed here (quote a text that starts with #)");

@@ -14,8 +14,11 @@ class Tree {
 public:
     enum class Kind { Null, Scalar, List, Map };
 
-    static Tree Parse(const std::string& yaml, const std::string& file);
+    /// `firstLine` is where the text starts in its file.
+    static Tree Parse(const std::string& yaml, const std::string& file, int firstLine = 1);
     static Tree Load(const fs::path& file);
+    /// An empty value, for sources that are not YAML.
+    static Tree At(const Place& place, Kind kind);
 
     bool IsNull() const { return kind == Kind::Null; }
     bool IsScalar() const { return kind == Kind::Scalar; }

@@ -1,18 +1,12 @@
 #include "pack/tables/source.hpp"
 
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
+#include <utility>
 
 #include "engine/text/text.hpp"
 
 namespace pack {
 namespace {
-
-using Form = TableSource::Form;
-
-/// An anchor that contains itself would never end.
-constexpr int kMaxDepth = 32;
 
 std::vector<std::string> SplitCells(std::string_view line, const Place& place) {
     std::vector<std::string> cells;
@@ -46,93 +40,60 @@ void NameKeyAndValue(std::vector<std::string>& columns) {
     }
 }
 
-void AddMember(TableSource& mapping, TableSource member, const std::string& file) {
-    if (mapping.Member(member.name)) throw ContentError({file, member.line}, "\"" + member.name + "\" is repeated");
-    mapping.children.push_back(std::move(member));
+Tree RowOf(const std::vector<std::string>& cells, const std::vector<std::string>& columns, const Place& place) {
+    if (cells.size() > columns.size()) throw ContentError(place, "more cells than columns; quote any with a comma");
+    Tree row = Tree::At(place, Tree::Kind::Map);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i].empty()) continue;
+        if (row.Find(columns[i])) row.Refuse("the column " + columns[i] + " is written twice");
+        row.items.emplace_back(row.WithText(cells[i])).key = columns[i];
+    }
+    return row;
+}
+
+void Inherit(Tree& row, const Tree& base) {
+    for (const Tree& member : base.Members()) {
+        if (!row.Find(member.key)) row.Set(member);
+    }
 }
 
 /// Members taken over by `<<` stand where it was written, so that their formulas see what comes before it and later
 /// formulas see them. The row's own members win; one written after the `<<` takes the place of the one it replaces.
-void LayOver(TableSource& mapping, const TableSource& inherited, size_t position) {
-    std::vector<TableSource>& members = mapping.children;
-    for (const TableSource& base : inherited.children) {
-        const auto place = members.begin() + static_cast<ptrdiff_t>(position);
-        const auto own = std::ranges::find(members, base.name, &TableSource::name);
-        if (own < place) continue;
-        if (own == members.end()) {
-            members.insert(place, base);
+void MergeAnchors(Tree& tree) {
+    for (Tree& item : tree.items) MergeAnchors(item);
+    if (!tree.Find("<<")) return;
+    for (const Tree& member : std::exchange(tree.items, {})) {
+        if (member.key != "<<") {
+            tree.Set(member);
         } else {
-            std::rotate(place, own, own + 1);
+            for (const Tree& base : member.IsList() ? member.items : std::vector{member}) Inherit(tree, base);
         }
-        ++position;
     }
-}
-
-TableSource FromYaml(const YAML::Node& node, const Place& start, int depth) {
-    TableSource source{.line = start.line + node.Mark().line};
-    if (depth > kMaxDepth) throw ContentError({start.file, source.line}, "values nest too deep");
-    if (node.IsScalar()) {
-        source.form = Form::Text;
-        source.text = node.Scalar();
-    } else if (node.IsSequence()) {
-        source.form = Form::Sequence;
-        for (const YAML::Node& item : node) source.children.push_back(FromYaml(item, start, depth + 1));
-    } else if (node.IsMap()) {
-        source.form = Form::Mapping;
-        std::vector<TableSource> bases;
-        size_t basePosition = 0;
-        for (const auto& entry : node) {
-            TableSource member = FromYaml(entry.second, start, depth + 1);
-            member.name = entry.first.Scalar();
-            member.line = start.line + entry.first.Mark().line;
-            if (member.name != "<<") {
-                AddMember(source, std::move(member), start.file);
-            } else {
-                bases = member.form == Form::Sequence ? member.children : std::vector{member};
-                basePosition = source.children.size();
-            }
-        }
-        for (const TableSource& base : bases) LayOver(source, base, basePosition);
-    }
-    return source;
 }
 
 }  // namespace
 
-const TableSource* TableSource::Member(std::string_view memberName) const {
-    const auto member = std::ranges::find(children, memberName, &TableSource::name);
-    return member == children.end() ? nullptr : &*member;
-}
-
-TableSource ParseCsvTable(std::string_view text, const std::string& file, bool plainValues) {
-    TableSource rows{.form = Form::Sequence, .line = 1};
+Tree ParseCsvTable(std::string_view text, const std::string& file, bool plainValues) {
+    Tree rows = Tree::At({file, 1}, Tree::Kind::List);
     std::vector<std::string> columns;
     Place place{file, 0};
     for (const std::string& line : engine::SplitLines(engine::WithoutByteOrderMark(text))) {
         ++place.line;
         if (engine::IsBlank(line) || line.starts_with('#')) continue;
-        std::vector<std::string> cells = SplitCells(line, place);
-        if (columns.empty()) {
-            columns = std::move(cells);
-            if (plainValues) NameKeyAndValue(columns);
+        if (!columns.empty()) {
+            rows.items.push_back(RowOf(SplitCells(line, place), columns, place));
             continue;
         }
-        if (cells.size() > columns.size()) throw ContentError(place, "more cells than columns; quote any with a comma");
-
-        TableSource& row = rows.children.emplace_back(TableSource{.form = Form::Mapping, .line = place.line});
-        for (size_t i = 0; i < cells.size(); ++i) {
-            if (!cells[i].empty()) AddMember(row, {Form::Text, place.line, columns[i], cells[i]}, file);
-        }
+        columns = SplitCells(line, place);
+        if (plainValues) NameKeyAndValue(columns);
     }
     return rows;
 }
 
-TableSource ParseYamlTable(const std::string& text, const Place& start) {
-    try {
-        return FromYaml(YAML::Load(text), start, 0);
-    } catch (const YAML::Exception& error) {
-        throw ContentError({start.file, start.line + error.mark.line}, error.msg);
-    }
+Tree ParseYamlTable(const std::string& text, const Place& start) {
+    Tree table = Tree::Parse(text, start.file, start.line);
+    MergeAnchors(table);
+    return table;
 }
 
 }  // namespace pack

@@ -14,7 +14,6 @@ using engine::proto::Field;
 using engine::proto::FieldList;
 using engine::proto::Kind;
 using engine::proto::Type;
-using Form = TableSource::Form;
 
 constexpr int kLongestRange = 100000;
 
@@ -56,8 +55,8 @@ std::vector<std::string> LoopValues(std::string_view range, const FormulaScope& 
             values.push_back(ExpandFormulas(engine::Trim(piece), scope));
             continue;
         }
-        const int64_t first = engine::ParseInt(EvaluateFormula(bounds[0], scope));
-        const int64_t last = engine::ParseInt(EvaluateFormula(bounds[1], scope));
+        const int64_t first = engine::ParseInt(ResultOf(bounds[0], scope));
+        const int64_t last = engine::ParseInt(ResultOf(bounds[1], scope));
         if (last - first > kLongestRange) throw Error("the range {} is too long", piece);
         for (int64_t value = first; value <= last; ++value) values.push_back(engine::ToText(value));
     }
@@ -89,32 +88,29 @@ void* AddEntry(void* map, const Type& type, std::string& key, const FormulaScope
 
 }  // namespace
 
-TableReader::TableReader(Packer& packer, std::string file, std::string_view keyPattern)
-    : packer_(packer), file_(std::move(file)), keyPattern_(keyPattern) {}
-
-void TableReader::ReadTable(const TableSource& source, void* table, const Type& type) {
+void TableReader::ReadTable(const Tree& source, void* table, const Type& type) {
     FormulaScope scope;
     if (Unshared(type).kind == Kind::Record) {
-        const bool isOneRow = source.form == Form::Sequence && source.children.size() == 1;
-        return At(source, [&] { ReadValue(isOneRow ? source.children.front() : source, table, type, scope); });
+        const bool isOneRow = source.IsList() && source.items.size() == 1;
+        return At(source, [&] { ReadValue(isOneRow ? source.items.front() : source, table, type, scope); });
     }
-    if (source.form == Form::Nothing) return;
+    if (source.IsNull()) return;
     At(source, [&] { CheckContainer(source, type); });
-    for (const TableSource& row : source.children) {
-        packer_.Try({file_, row.line}, [&] { ReadElement(row, table, type, scope, true); });
+    for (const Tree& row : source.items) {
+        packer_.Try(row.Where(), [&] { ReadElement(row, table, type, scope, true); });
     }
 }
 
-void TableReader::ReadValue(const TableSource& source, void* value, const Type& type, FormulaScope& scope) {
+void TableReader::ReadValue(const Tree& source, void* value, const Type& type, FormulaScope& scope) {
     if (type.kind == Kind::Shared) return ReadValue(source, type.add(value, nullptr), *type.element, scope);
-    if (source.form == Form::Nothing) return;
+    if (source.IsNull()) return;
     if (type.IsScalar()) {
-        if (source.form != Form::Text) throw Error("a single value is needed here");
+        if (!source.IsScalar()) throw Error("a single value is needed here");
         return StoreScalar(source.text, value, type, scope);
     }
-    if (source.form == Form::Text) {
-        const TableSource cell = ParseYamlTable(source.text, {file_, source.line});
-        if (cell.form == Form::Text) throw Error("[...] or {{...}} is needed here");
+    if (source.IsScalar()) {
+        const Tree cell = ParseYamlTable(source.text, source.Where());
+        if (cell.IsScalar()) throw Error("[...] or {{...}} is needed here");
         return ReadValue(cell, value, type, scope);
     }
     if (type.kind == Kind::Record) {
@@ -122,60 +118,60 @@ void TableReader::ReadValue(const TableSource& source, void* value, const Type& 
         return ReadRecord(source, value, type, inner, Fields::All);
     }
     CheckContainer(source, type);
-    for (const TableSource& row : source.children) ReadElement(row, value, type, scope, false);
+    for (const Tree& row : source.items) ReadElement(row, value, type, scope, false);
 }
 
-void TableReader::ReadRecord(const TableSource& source, void* record, const Type& type, FormulaScope& scope,
+void TableReader::ReadRecord(const Tree& source, void* record, const Type& type, FormulaScope& scope,
                              Fields which) {
-    if (source.form != Form::Mapping) throw Error("a record's fields are needed here");
+    if (!source.IsMap()) throw Error("a record's fields are needed here");
     const FieldList fields(record, type);
-    for (const TableSource& member : source.children) {
-        if (member.name == "$value") throw Error("a record has fields, not a $value");
-        if (!IsInstruction(member.name)) At(member, [&] { ReadMember(member, fields, scope, which); });
+    for (const Tree& member : source.items) {
+        if (member.key == "$value") throw Error("a record has fields, not a $value");
+        if (!IsInstruction(member.key)) At(member, [&] { ReadMember(member, fields, scope, which); });
     }
 }
 
-void TableReader::ReadMember(const TableSource& member, const FieldList& fields, FormulaScope& scope, Fields which) {
-    if (member.name.starts_with('$')) {
-        scope.values[member.name.substr(1)] = ExpandFormulas(member.text, scope);
+void TableReader::ReadMember(const Tree& member, const FieldList& fields, FormulaScope& scope, Fields which) {
+    if (member.key.starts_with('$')) {
+        scope.values[member.key.substr(1)] = ExpandFormulas(member.text, scope);
         return;
     }
-    const auto field = std::ranges::find(fields.all(), member.name, &Field::name);
+    const auto field = std::ranges::find(fields.all(), member.key, &Field::name);
     if (field == fields.all().end()) throw Error("the record has no such field");
     if (which == Fields::All || field->type->IsScalar()) ReadValue(member, field->value, *field->type, scope);
     // A loop variable of the same name keeps its meaning.
-    if (field->type->IsScalar()) scope.values.try_emplace(member.name, ScalarText(field->value, *field->type));
+    if (field->type->IsScalar()) scope.values.try_emplace(member.key, ScalarText(field->value, *field->type));
 }
 
-void TableReader::ReadElement(const TableSource& row, void* container, const Type& type, const FormulaScope& outer,
+void TableReader::ReadElement(const Tree& row, void* container, const Type& type, const FormulaScope& outer,
                               bool isTop) {
-    const TableSource* loops = row.Member("$for");
+    const Tree* loops = row.Find("$for");
     const auto read = [&](FormulaScope& scope) {
         std::string key;
-        if (type.kind == Kind::Map) key = row.name.empty() ? KeyOf(row, *type.element, scope, isTop) : row.name;
+        if (type.kind == Kind::Map) key = row.key.empty() ? KeyOf(row, *type.element, scope, isTop) : row.key;
         void* value = type.kind == Kind::Map ? AddEntry(container, type, key, scope) : type.add(container, nullptr);
-        if (isTop) rowRead(key, {file_, row.line});
+        if (isTop) rowRead(key, row.Where());
         ReadRow(row, value, *type.element, scope);
     };
     At(row, [&] { Repeat(loops ? engine::Split(loops->text, ';') : std::vector<std::string>(), {&outer}, read); });
 }
 
-void TableReader::ReadRow(const TableSource& row, void* value, const Type& type, FormulaScope& scope) {
+void TableReader::ReadRow(const Tree& row, void* value, const Type& type, FormulaScope& scope) {
     if (type.kind == Kind::Shared) return ReadRow(row, type.add(value, nullptr), *type.element, scope);
-    if (row.form != Form::Mapping) return ReadValue(row, value, type, scope);
+    if (!row.IsMap()) return ReadValue(row, value, type, scope);
     if (type.kind == Kind::Record) return ReadRecord(row, value, type, scope, Fields::All);
 
-    for (const TableSource& member : row.children) {
-        if (!member.name.starts_with('$')) throw Error("\"{}\" is unknown: these rows hold a $value", member.name);
-        if (member.name == "$value") ReadValue(member, value, type, scope);
-        if (!IsInstruction(member.name)) scope.values[member.name.substr(1)] = ExpandFormulas(member.text, scope);
+    for (const Tree& member : row.items) {
+        if (!member.key.starts_with('$')) throw Error("\"{}\" is unknown: these rows hold a $value", member.key);
+        if (member.key == "$value") ReadValue(member, value, type, scope);
+        if (!IsInstruction(member.key)) scope.values[member.key.substr(1)] = ExpandFormulas(member.text, scope);
     }
 }
 
 /// The key may depend on the row's fields, yet the entry must exist before they can be stored: so the scalar fields
 /// are first read into a spare record.
-std::string TableReader::KeyOf(const TableSource& row, const Type& element, FormulaScope scope, bool isTop) {
-    const TableSource* written = row.Member("$key");
+std::string TableReader::KeyOf(const Tree& row, const Type& element, FormulaScope scope, bool isTop) {
+    const Tree* written = row.Find("$key");
     if (!written && (!isTop || keyPattern_.empty())) throw Error("the row has no $key");
     const Type& type = Unshared(element);
     if (type.kind != Kind::Record) return written ? written->text : keyPattern_;
@@ -190,16 +186,16 @@ std::string TableReader::KeyOf(const TableSource& row, const Type& element, Form
     return ExpandFormulas(keyPattern_, scope);
 }
 
-void TableReader::CheckContainer(const TableSource& source, const Type& type) const {
-    const bool fits = source.form == Form::Sequence || (source.form == Form::Mapping && type.kind == Kind::Map);
+void TableReader::CheckContainer(const Tree& source, const Type& type) const {
+    const bool fits = source.IsList() || (source.IsMap() && type.kind == Kind::Map);
     if (!fits) throw Error("a list of rows is needed here");
 }
 
-void TableReader::At(const TableSource& source, const std::function<void()>& work) const {
+void TableReader::At(const Tree& source, const std::function<void()>& work) const {
     try {
         work();
     } catch (const Error& error) {
-        throw ContentError({file_, source.line}, source.name.empty() ? error.what() : source.name + ": " + error.what());
+        source.Refuse(error.what());
     }
 }
 

@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "engine/data/proto_type.hpp"
-#include "pack/tables/formula.hpp"
+#include "pack/tables/formula_scope.hpp"
 #include "pack/tables/source.hpp"
 
 namespace pack {
 
-/// Fills a table from one source file, by the field lists of its records.
+/// Fills a table from its sources, by the field lists of its records.
 class TableReader {
 public:
     using Type = engine::proto::Type;
@@ -16,27 +16,26 @@ public:
     /// Told of each top-level row: its key (empty in a list) and its place.
     std::function<void(const std::string& key, const Place& place)> rowRead;
 
-    TableReader(Packer& packer, std::string file, std::string_view keyPattern);
+    TableReader(Packer& packer, std::string_view keyPattern) : packer_(packer), keyPattern_(keyPattern) {}
 
     /// A bad top-level row is reported to the packer, and the next is read.
-    void ReadTable(const TableSource& source, void* table, const Type& type);
+    void ReadTable(const Tree& source, void* table, const Type& type);
 
 private:
     enum class Fields { ScalarsOnly, All };
 
-    void ReadValue(const TableSource& source, void* value, const Type& type, FormulaScope& scope);
-    void ReadRecord(const TableSource& source, void* record, const Type& type, FormulaScope& scope, Fields which);
-    void ReadMember(const TableSource& member, const engine::proto::FieldList& fields, FormulaScope& scope,
+    void ReadValue(const Tree& source, void* value, const Type& type, FormulaScope& scope);
+    void ReadRecord(const Tree& source, void* record, const Type& type, FormulaScope& scope, Fields which);
+    void ReadMember(const Tree& member, const engine::proto::FieldList& fields, FormulaScope& scope,
                     Fields which);
-    void ReadElement(const TableSource& row, void* container, const Type& type, const FormulaScope& outer, bool isTop);
-    void ReadRow(const TableSource& row, void* value, const Type& type, FormulaScope& scope);
-    std::string KeyOf(const TableSource& row, const Type& element, FormulaScope scope, bool isTop);
-    void CheckContainer(const TableSource& source, const Type& type) const;
+    void ReadElement(const Tree& row, void* container, const Type& type, const FormulaScope& outer, bool isTop);
+    void ReadRow(const Tree& row, void* value, const Type& type, FormulaScope& scope);
+    std::string KeyOf(const Tree& row, const Type& element, FormulaScope scope, bool isTop);
+    void CheckContainer(const Tree& source, const Type& type) const;
     /// Gives a failure of the work the place of that source, unless it has one.
-    void At(const TableSource& source, const std::function<void()>& work) const;
+    void At(const Tree& source, const std::function<void()>& work) const;
 
     Packer& packer_;
-    std::string file_;
     std::string keyPattern_;
 };
 

@@ -64,7 +64,7 @@ void Tables::ReadFiles(const std::string& source, const std::vector<fs::path>& f
     for (const fs::path& file : files) {
         const Place start{file.string(), 1};
         places.try_emplace("", start);
-        TableReader reader(packer_, start.file, keyPattern);
+        TableReader reader(packer_, keyPattern);
         reader.rowRead = [&](const std::string& key, const Place& place) {
             places[type.kind == Kind::Map ? key : std::to_string(index++)] = place;
         };

@@ -16,7 +16,7 @@ struct FormulaScope {
 };
 
 /// The result as text: a number, or the text of a name that holds one. Throws when the formula is wrong.
-std::string EvaluateFormula(std::string_view formula, const FormulaScope& scope);
+std::string ResultOf(std::string_view formula, const FormulaScope& scope);
 
 /// What a value in a source stands for: "=formula" is evaluated, and so is each "${formula}" inside a text.
 std::string ExpandFormulas(std::string_view text, const FormulaScope& scope);

@@ -1,0 +1,16 @@
+#include "main/boot.hpp"
+
+#include "engine/scene/levels.hpp"
+#include "game/base/socket.hpp"
+#include "hud/core/game_hud.hpp"
+#include "localserver/local_manager.hpp"
+
+namespace nightreap {
+
+void Boot() {
+    Socket<Hud>::Plug(Make<GameHud>());
+    LocalManager::Plug();
+    engine::Levels::LoadNow("boot");
+}
+
+}  // namespace nightreap
