@@ -6,6 +6,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET GLOBAL
     sdl2 SDL2_mixer glesv2 freetype2 bullet libcurl nettle theoradec stb tinygltf)
 pkg_check_modules(PACK_LIBS REQUIRED IMPORTED_TARGET GLOBAL yaml-cpp librsvg-2.0 cairo)
+pkg_check_modules(THEORA_ENCODER REQUIRED IMPORTED_TARGET GLOBAL theoraenc)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
 
 # These two come with no package description.

@@ -28,9 +28,9 @@ TEST(SoundRecipes, NotesAreHeldShiftedAndLevelled) {
     const Samples samples =
         Bake("{tempo: 60, beats: 6, loudness: -20, tracks: [{play: tone, step: 1, notes: A4 - | ., shift: [0, -12]}]}");
     EXPECT_NEAR(Frequency(Between(samples, 1, 2)), 440, 2);
-    EXPECT_EQ(Peak(Between(samples, 2.4f, 2.9f)), 0);
+    EXPECT_LT(Peak(Between(samples, 2.4f, 2.9f)), 0.001f);
     EXPECT_NEAR(Frequency(Between(samples, 3, 5)), 220, 2);
-    EXPECT_NEAR(Peak(samples), 0.1414f, 0.003f);
+    EXPECT_NEAR(Peak(Between(samples, 1, 2)), 0.1414f, 0.003f);
 }
 
 TEST(SoundRecipes, ALoopHasItsExactLengthAndItsTailAtItsStart) {

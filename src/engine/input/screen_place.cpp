@@ -7,7 +7,7 @@
 namespace engine {
 
 std::optional<Vec2> ScreenPlaceOf(Node& node) {
-    if (const auto onInterface = ui::ScreenPointOf(node)) return onInterface;
+    if (const auto onInterface = ui::ScreenPointOf(node)) return ui::IsShown(node) ? onInterface : std::nullopt;
     const Ref<Camera> camera = Camera::ForLayer(node.Layer());
     if (!camera) return std::nullopt;
     const Ref<Collider> collider = node.Get<Collider>();

@@ -11,6 +11,8 @@ enum Group : int { kMovers = 1, kWalls = 2, kFloors = 4 };
 
 /// The share of an overlap that is undone in one step.
 constexpr float kSeparationRate = 0.6f;
+/// Nothing is stacked on a flat world, so a few rounds settle even a crowd.
+constexpr int kSolverRounds = 6;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ Simulation::Simulation() {
     btContactSolverInfo& solver = world_.getSolverInfo();
     solver.m_splitImpulsePenetrationThreshold = 0;
     solver.m_erp2 = kSeparationRate;
+    solver.m_numIterations = kSolverRounds;
 }
 
 Obstacle::Obstacle(Simulation& simulation, const ColliderState& collider)

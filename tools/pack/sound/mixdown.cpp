@@ -80,6 +80,16 @@ private:
     Samples sent_;
 };
 
+/// Distortion pushes a wave off centre, which would thump when the sound is cut short.
+void Recentre(Samples& samples) {
+    constexpr double kDriftRate = 0.004;
+    double drift = 0;
+    for (float& sample : samples) {
+        drift += kDriftRate * (sample - drift);
+        sample -= static_cast<float>(drift);
+    }
+}
+
 void FoldTail(Samples& samples, size_t length) {
     for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
     samples.resize(length);
@@ -136,8 +146,9 @@ Channels MixDown(const Recipe& recipe) {
     desk.Place(RenderVoice(recipe.layers, 1, 0), 0, 1, 0, 0);
     for (const Track& track : recipe.tracks) desk.PlayTrack(track);
     Channels channels = desk.Finish();
-    if (recipe.loop) {
-        for (Samples& samples : channels) FoldTail(samples, SampleCount(recipe.beats * 60.0 / recipe.tempo));
+    for (Samples& samples : channels) {
+        Recentre(samples);
+        if (recipe.loop) FoldTail(samples, SampleCount(recipe.beats * 60.0 / recipe.tempo));
     }
     Level(channels, recipe.loudness);
     if (!recipe.loop) TrimSilence(channels);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "drive/driver.hpp"
+#include "engine/data/proto.hpp"
+#include "engine/services/device.hpp"
+#include "net/game_model.hpp"
+#include "support/engine_test.hpp"
+#include "support/staged_save.hpp"
+
+namespace support {
+
+/// A test that starts the real game and plays it by touches, as docs/testing.md explains. Like every test it fails on
+/// a logged error that it did not expect. What is set before `Start` also holds after a restart.
+class Journey : public testing::Test, public drive::Driver {
+protected:
+    engine::RuntimePlatform platform = engine::RuntimePlatform::Desktop;
+    nightreap::GAME_MODEL gameModel = nightreap::GAME_MODEL::LOCAL;
+    glm::ivec2 screen{1280, 720};
+
+    /// Has the game read this table in place of the shipped one, from the next start on.
+    template <class Root>
+    void UseTable(const std::string& name, const Root& table) {
+        tables_[name] = engine::proto::Encode(table);
+    }
+
+    /// Errors that contain this text may be logged, and at least one must be.
+    void ExpectError(std::string part) { expectedErrors_.push_back(std::move(part)); }
+    void MoveWallClock(int64_t seconds);
+
+    /// Boots the game. No frame has run yet.
+    void Start();
+    /// Quits as when the window is closed. Nothing of the run is left but its data folder.
+    void Quit();
+    void Restart();
+
+    /// Runs lines of a driver script, and answers with what they print.
+    std::string Play(std::string_view script);
+    /// Saves the screen as SUITE.TEST.NAME.png when NIGHTREAP_SHOTS names a folder; otherwise it does nothing.
+    void Snap(std::string_view name);
+
+    /// After a failure it prints the shown nodes and takes the shot "failure".
+    void TearDown() override;
+
+private:
+    std::map<std::string, std::string> tables_;
+    std::vector<std::string> expectedErrors_;
+};
+
+}  // namespace support
