@@ -14,12 +14,27 @@ using namespace nightreap;
 constexpr int kMostFrames = 200;
 constexpr float kLongestExchangeSeconds = 20;
 
+class TestMain final : public MainManager {
+public:
+    void OnEntedSence(int /*senceId*/, int /*type*/) override {
+        if (!game->makeScene) return;
+        CurentSence = game->makeScene();
+        LoadSence();
+    }
+
+    void Logout() override { ++game->logouts; }
+
+    Ref<RunningGame> game;
+};
+
 }  // namespace
 
 RunningGame::RunningGame() {
     Socket<Hud>::Plug(hud);
     Socket<LocalServer>::Plug(local);
-    main = Node::Create("Main").Add<MainManager>();
+    TestMain& created = Node::Create("Main").Add<TestMain>();
+    created.game = this;
+    main = created;
     engine::Loop::RunFrame(engine::Time::kFixedStep);
     SceneManager::Instance().CurrentSence = Make<GameScene>();
     NetManager::Instance().OnReceiveServerData.Add(this, [this](int cmd, const Shared<BaseCommand>& data) {

@@ -29,6 +29,9 @@ public:
     engine::Ref<nightreap::MainManager> main;
     /// Every reply delivered so far.
     std::vector<Reply> delivered;
+    /// When set, a granted entry switches to the scene that this makes.
+    std::function<engine::Shared<QelGameBaseScene::GameScene>()> makeScene;
+    int logouts = 0;
 };
 
 }  // namespace support

@@ -128,7 +128,7 @@ void BaseWindow::OnFront() {
     Host().SetActive(true);
     if (!bgmask) return;
     ui::SetSprite(bgmask, "mainbg");
-    ui::SetAlpha(bgmask, 1);
+    ui::At<ui::Sprite>(bgmask).color = Color();
 }
 
 void BaseWindow::Close(bool isDispose) {

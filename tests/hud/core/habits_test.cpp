@@ -1,0 +1,96 @@
+#include "game/base/records/goods_info.hpp"
+#include "game/data/state/goods_list_manage.hpp"
+#include "hud/core/habits/countdown.hpp"
+#include "hud/core/window_kit.hpp"
+#include "support/window_test.hpp"
+
+namespace nightreap {
+namespace {
+
+class Habits : public support::WindowTest {
+protected:
+    Ref<BaseWindow> window = Open<BaseWindow>("fixture/Full");
+};
+
+TEST_F(Habits, ARankingIsRebuiltWithMedalsAndItsRowsAreKnownByPlayer) {
+    const std::vector<RankedPlayer> players{
+        {71, "Ash", 1, 40, true}, {72, "Wren", 2, 38}, {73, "Cole", 1, 31}, {74, "Juno", 2, 7}};
+    RowSelection selection;
+    Node& content = At("ListContent");
+    for (int pass = 0; pass < 2; ++pass) {
+        int place = 0;
+        const auto fill = [&](Node& row, const RankedPlayer& player) {
+            ShowPlace(row, ++place);
+            ShowRankedPlayer(row, player);
+        };
+        RebuildRows(content, "fixture/RankRow", players, fill, [&](Ref<Node> row) { selection.Pick(row); });
+    }
+    ASSERT_EQ(content.ChildCount(), 4);
+    EXPECT_GT(content.Child(0).LocalPosition().y, content.Child(1).LocalPosition().y);
+    EXPECT_EQ(ui::At<ui::Sprite>(At("73/buttons/ranknum")).spriteName(), "arenajz03");
+    EXPECT_FALSE(IsShown("74/buttons/ranknum"));
+    EXPECT_EQ(Text("74/buttons/labRanknum"), "4");
+    EXPECT_EQ(Text("74/labLevel"), "Lv7");
+    EXPECT_TRUE(IsShown("71/spVip"));
+    EXPECT_FALSE(IsShown("72/spVip"));
+
+    Play();
+    Tap("71");
+    Play();
+    Tap("72");
+    EXPECT_EQ(IdInName(selection.picked()), 72);
+    EXPECT_EQ(ui::AlphaOf(At("71/selectbg")), 0);
+    Play();
+    EXPECT_EQ(ui::AlphaOf(At("72/selectbg")), 1);
+    Shot("ranking");
+
+    EXPECT_EQ(ui::TextOf(AddRow(content, "fixture/RankRow"), "labLevel"), TextOf("LOADING"));
+    EXPECT_THROW(AddRow(content, "NoSuchRow"), Error);
+}
+
+TEST_F(Habits, OneTabIsInFront) {
+    window->InitTab({At("btn1"), At("btn2"), At("btn3")}, 114, 50);
+    EXPECT_EQ(At("btn3").LocalPosition(), Vec3(230, 1, 0));
+    EXPECT_TRUE(window->SwitchTab(At("btn2")));
+    EXPECT_FALSE(window->SwitchTab(At("btn2")));
+    for (const std::string tab : {"btn1", "btn2", "btn3"}) {
+        for (const char* part : {"/selbg", "/labSel"}) EXPECT_EQ(IsShown(tab + part), tab == "btn2");
+        for (const char* part : {"/Background", "/labNormal"}) EXPECT_EQ(IsShown(tab + part), tab != "btn2");
+    }
+}
+
+TEST_F(Habits, ACountdownRestsWhileCoveredAndTicksLastAtItsMoment) {
+    std::vector<std::string> shown;
+    Countdown countdown(*window, [&] { shown.push_back(countdown.Text()); });
+    countdown.Start(65);
+    Play(2.5f);
+    EXPECT_THAT(shown, testing::ElementsAre(testing::AnyOf("01:03", "01:04"), testing::AnyOf("01:02", "01:03")));
+
+    shown.clear();
+    window->OnBack();
+    Play(70);
+    EXPECT_TRUE(shown.empty());
+    window->OnFront();
+    Play(5);
+    EXPECT_THAT(shown, testing::ElementsAre("00:00"));
+}
+
+TEST_F(Habits, AShortCountIsRedAndOnlyTheFirstStackIsHeld) {
+    constexpr int kSteel = 777;
+    for (const int count : {3, 50}) {
+        const auto stack = Make<GoodsInfo>();
+        stack->goods_id = kSteel;
+        stack->num = count;
+        GoodsListManage::Instance().BackPackGoodsList.Set(count, stack);
+    }
+    ui::Label& label = Node::Create().Add<ui::Label>();
+    EXPECT_FALSE(ShowHeldOfNeeded(label, HeldCount(kSteel), 4));
+    EXPECT_EQ(label.text(), "3/4");
+    EXPECT_EQ(label.color, (Color{1, 0, 0}));
+    EXPECT_TRUE(ShowHeldOfNeeded(label, HeldCount(kSteel), 3));
+    EXPECT_EQ(label.color, Color());
+    EXPECT_EQ(HeldCount(kSteel + 1), 0);
+}
+
+}  // namespace
+}  // namespace nightreap
