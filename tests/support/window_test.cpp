@@ -48,8 +48,10 @@ bool WindowTest::CanTap(std::string_view path) {
 }
 
 void WindowTest::Tap(std::string_view path) {
-    ASSERT_TRUE(CanTap(path)) << path << " cannot be touched";
-    UiStage::Tap((*ui::ScreenPointOf(At(path)) - engine::ScreenSize() / 2.f) / ui::PixelsPerUnit());
+    const Vec2 point = ui::ScreenPointOf(At(path)).value();
+    const Ref<Node> hit = ui::HitAt(point);
+    ASSERT_TRUE(hit == &At(path)) << "A touch on " << path << " goes to " << (hit ? hit->Path() : "nothing");
+    UiStage::Tap((point - engine::ScreenSize() / 2.f) / ui::PixelsPerUnit());
 }
 
 void WindowTest::Shot(const std::string& name) {

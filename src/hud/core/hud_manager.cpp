@@ -15,6 +15,10 @@ namespace {
 const Vec3 kOffScreen{10000, 0, 0};
 constexpr float kFrontmostZ = -500;
 
+Shared<const engine::Template> HudTemplate(const std::string& name) {
+    return ResourcesManager::Instance().RequireTemplate(ResourcesManager::HUD_Template_Path + "/" + name);
+}
+
 Ref<Node> SetWaiting(const Ref<WaitingWindow>& window, bool isShow) {
     if (!window) return {};
     if (isShow) HUDManager::BringToTop(window->Host());
@@ -25,8 +29,10 @@ Ref<Node> SetWaiting(const Ref<WaitingWindow>& window, bool isShow) {
 }  // namespace
 
 bool HUDManager::BuildRoot() {
-    const Ref<Node> root = ResourcesManager::Instance().InstantiateHUDObject("2DRoot");
-    if (!root) return false;
+    const Shared<const engine::Template> source = HudTemplate("2DRoot");
+    if (!source) return false;
+    // The root sets its own scale, which the resource manager would undo.
+    const Ref<Node> root = engine::Instantiate(*source);
     root->KeepAcrossLevels();
     windowsPanel = root->At("Windows");
     mHUDCamera = ui::At<ui::Anchor>(windowsPanel).camera;
@@ -38,7 +44,7 @@ bool HUDManager::BuildRoot() {
 
 Ref<Node> HUDManager::ShowWindow(const std::string& name, bool isTop, WindowShowType showType) {
     if (!windowsPanel && !BuildRoot()) return {};
-    const auto source = ResourcesManager::Instance().RequireTemplate(ResourcesManager::HUD_Template_Path + "/" + name);
+    const Shared<const engine::Template> source = HudTemplate(name);
     if (!source) return {};
     Node& window = AddChild(windowsPanel, *source, showType);
     window.name = name;

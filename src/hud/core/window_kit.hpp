@@ -1,6 +1,6 @@
 #pragma once
 
-// All that the source of a window usually needs. docs/windows.md is the guide to it.
+// All that the source of a window usually needs. docs/window-system.md is the guide to it.
 #include "engine/scene/fields.hpp"
 #include "engine/text/numbers.hpp"
 #include "engine/ui/kit.hpp"

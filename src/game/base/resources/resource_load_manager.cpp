@@ -1,5 +1,6 @@
 #include "game/base/resources/resource_load_manager.hpp"
 
+#include "engine/animation/animation_clip.hpp"
 #include "engine/animation/animator_controller.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/material.hpp"
@@ -21,6 +22,10 @@ Shared<engine::Texture> ResourceLoadManager::LoadTexture(std::string_view path) 
 
 Shared<const engine::AnimatorController> ResourceLoadManager::LoadAnimatorController(std::string_view path) const {
     return engine::AnimatorController::Load(path);
+}
+
+Shared<const engine::AnimationClip> ResourceLoadManager::LoadAnimation(std::string_view path) const {
+    return engine::AnimationClip::Load(path);
 }
 
 Shared<engine::AudioClip> ResourceLoadManager::LoadAudioClip(std::string_view path) const {

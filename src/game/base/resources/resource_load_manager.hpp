@@ -8,6 +8,7 @@ namespace engine {
 class AudioClip;
 class Texture;
 enum class Shader;
+struct AnimationClip;
 struct AnimatorController;
 struct Template;
 }  // namespace engine
@@ -21,6 +22,7 @@ public:
     std::optional<engine::Shader> LoadShader(std::string_view path) const;
     Shared<engine::Texture> LoadTexture(std::string_view path) const;
     Shared<const engine::AnimatorController> LoadAnimatorController(std::string_view path) const;
+    Shared<const engine::AnimationClip> LoadAnimation(std::string_view path) const;
     Shared<engine::AudioClip> LoadAudioClip(std::string_view path) const;
 };
 
