@@ -3,6 +3,7 @@
 #include "engine/scene/node.hpp"
 #include "game/base/constants.hpp"
 #include "game/base/events.hpp"
+#include "game/base/scene/sence_item_cache.hpp"
 
 namespace nightreap {
 class BaseCommand;
@@ -48,6 +49,8 @@ public:
     /// The first active node of that name among `check` and its descendants.
     static Ref<Node> GetChildrenObject(Node& check, std::string_view name);
     static Ref<Node> GetSenceObjectByName(std::string_view name) { return Node::FindInScene(name); }
+    SenceItemCache::Item TryGetSenceObject(Common::ObjectGuid id) { return senceCache.TryGetItem(id); }
+    bool RemoveSenceObject(Common::ObjectGuid id) { return senceCache.RemoveItem(id); }
 
     // Windows and messages.
 
@@ -144,6 +147,7 @@ public:
 protected:
     static constexpr int kWithMonsters = 1;
 
+    SenceItemCache senceCache;
     int senceType = kWithMonsters;
     std::vector<Ref<Node>> sceneObjectLists;
 
