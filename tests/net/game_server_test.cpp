@@ -1,0 +1,272 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <future>
+#include <mutex>
+
+#include "engine/scene/loop.hpp"
+#include "game/base/scene/scene_manager.hpp"
+#include "game/data/state/role_manager.hpp"
+#include "net/commands/goods_commands.hpp"
+#include "net/commands/scene_commands.hpp"
+#include "net/commands/social_commands.hpp"
+#include "net/net_manager.hpp"
+#include "support/engine_test.hpp"
+#include "support/loopback_server.hpp"
+#include "support/running_game.hpp"
+
+namespace nightreap {
+namespace {
+
+using namespace NetWorkCMD;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::StartsWith;
+
+enum class Fault { None, NoAddress, Refuses, Stalls, Drops, ErrorStatus };
+
+/// The game against a real HTTP server that notes what it is sent.
+struct GameServer : testing::Test {
+    struct Post {
+        std::string target, type, body;
+    };
+
+    GameServer() {
+        Break(Fault::None);
+        RoleManager::Instance().AccountInfo->accountkey = "k&y";
+        RoleManager::Instance().roleBaseInfo()->id = 7;
+        game.local->playerInfo = "P";
+        game.local->playerAtt = "A";
+    }
+
+    ~GameServer() override { finished.set_value(); }
+
+    void Answer(const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        posts.push_back({request.target, request.get_header_value("Content-Type"), request.body});
+        if (fault == Fault::ErrorStatus) response.status = 500;
+        if (fault == Fault::Drops) {
+            return response.set_content_provider(100, "text/plain",
+                                                 [](size_t, size_t, httplib::DataSink&) { return false; });
+        }
+        response.set_content(reply, "application/json");
+        if (fault != Fault::Stalls) return;
+        lock.unlock();
+        std::shared_future(ending).wait();
+    }
+
+    void Break(Fault how) {
+        const std::lock_guard lock(mutex);
+        fault = how;
+        net.stallSeconds = how == Fault::Stalls ? 0.1f : 30;
+        net.HTTP_CMD_URL = how == Fault::NoAddress ? ""
+                           : how == Fault::Refuses ? "http://127.0.0.1:1/"
+                                                   : server.Url("/game");
+    }
+
+    void Reply(std::string text) {
+        const std::lock_guard lock(mutex);
+        reply = std::move(text);
+    }
+
+    Post Last() {
+        const std::lock_guard lock(mutex);
+        return posts.at(posts.size() - 1);
+    }
+
+    Post Send(uint16_t cmd, Shared<BaseCommand> request = {}) {
+        game.Ask(cmd, std::move(request));
+        return Last();
+    }
+
+    std::mutex mutex;
+    Fault fault = Fault::None;
+    std::string reply = "{}";
+    std::vector<Post> posts;
+    std::promise<void> finished;
+    std::shared_future<void> ending = finished.get_future();
+    support::LoopbackServer server{[this](const auto& request, auto& response) { Answer(request, response); }};
+    support::RunningGame game;
+    NetManager& net = NetManager::Instance();
+};
+
+TEST_F(GameServer, TheAddressNamesTheModuleOfTheGameModel) {
+    const Post post = Send(ARENA_GET_RANKINO);
+    EXPECT_THAT(post.target, MatchesRegex(R"(/game\?c=Local&cmd=49003&t=0\.[0-9]+)"));
+    EXPECT_EQ(post.type, "application/x-www-form-urlencoded");
+    EXPECT_THAT(Send(CHECK_VERSION).target, StartsWith("/game?c=version&cmd=20001&t="));
+
+    game.main->gameModel = GAME_MODEL::NETWORK;
+    Reply("null");
+    const std::pair<const char*, std::vector<int>> modules[] = {
+        {"login", {9000, 10000}},
+        {"Player", {10060, 15302, 15304, 30001}},
+        {"scene", {12005}},
+        {"BackPack", {15010, 15020, 15030, 15062, 15306, 15307}},
+        {"shop", {15018, 15019}},
+        {"Goods", {15069, 15130, 15300, 15301, 30002}},
+        {"Skill", {15303}},
+        {"flight", {15305, 20004, 30003, 30004, 30005}},
+        {"notice", {15500}},
+        {"chat", {15501}},
+        {"friend", {15600, 15606}},
+        {"task", {15607, 15609}},
+        {"version", {20001}},
+        {"arena", {49002, 49007}},
+        {"challenge", {59001, 59003, 59004}},
+        {"mail", {59002, 61001}},
+        {"DialyCheck", {61000}},
+        {"account", {10003, 13001, 30016, 12345}},
+    };
+    for (const auto& [module, numbers] : modules) {
+        for (const int cmd : numbers)
+            EXPECT_THAT(Send(cmd).target, StartsWith(fmt::format("/game?c={}&cmd={}&t=", module, cmd)));
+    }
+}
+
+TEST_F(GameServer, TheFormCarriesTheStateOnlyWhenItChangedAndTheNewRoleOnce) {
+    net.isNewUser = true;
+    Reply(R"({"ssid":"s1"})");
+    EXPECT_EQ(Send(GET_NOTICE_MESSAGE).body, "ssid=0&session_id=k%26y&pid=7");
+    EXPECT_EQ(Send(CHECK_VERSION).body, "ssid=s1&session_id=k%26y&pid=7");
+    EXPECT_EQ(Send(GET_USER_INFO, Make<CCMD15606>(3, 0)).body,
+              "uid=3&type=0&pi=P&ei=&pa=A&ir=1&ssid=s1&session_id=k%26y&pid=7");
+    EXPECT_EQ(Send(SEARCH_USER_FRIDND, Make<CCMD15601>("é=")).body, "keyword=%C3%A9%3D&ssid=s1&session_id=k%26y&pid=7");
+
+    // A local reply has no "ssid", which unsets it.
+    game.local->replies[GET_LIBAO] = "{}";
+    game.Ask(GET_LIBAO);
+    game.local->equipInfo = "E";
+    EXPECT_EQ(Send(GET_FIGHT_RANK).body, "pi=P&ei=E&pa=A&ssid=0&session_id=k%26y&pid=7");
+
+    game.main->gameModel = GAME_MODEL::NETWORK;
+    EXPECT_EQ(Send(WEAPON_PARTS, Make<CCMD15301>(1, 2, 3, 1)).body, "gid=1&pid=7&hn=3&type=1&ssid=s1&session_id=k%26y");
+}
+
+struct FailingServer : GameServer, testing::WithParamInterface<Fault> {};
+
+TEST_P(FailingServer, BackgroundCommandsStaySilent) {
+    Break(GetParam());
+    std::vector<int> told;
+    net.OnConnectEvent.Add([&](int zero, int state, int cmd) { told = {zero, state, cmd}; });
+    for (const int cmd : {GET_NOTICE_MESSAGE, NOTICE_BET_GOODS, SEND_PLAYER_LOG, GET_FIGHT_FRIEND}) net.SendData(cmd);
+    game.Settle();
+    EXPECT_EQ(game.hud->timesLoadingShown, 0);
+    EXPECT_THAT(told, ElementsAre(0, 2, GET_FIGHT_FRIEND));
+    ASSERT_EQ(game.delivered.size(), 1u);
+    EXPECT_EQ(game.delivered[0].cmd, GET_NOTICE_MESSAGE);
+
+    EXPECT_TRUE(game.Ask(CHECK_VERSION));
+    EXPECT_THAT(game.hud->windows, ElementsAre());
+    EXPECT_FALSE(game.hud->loading);
+}
+
+TEST_P(FailingServer, OtherCommandsWaitForThePlayerToRetryOrDrop) {
+    Break(GetParam());
+    net.isNewUser = true;
+    EXPECT_FALSE(game.Ask(GET_USER_INFO, Make<CCMD15606>(3, 0)));
+    EXPECT_THAT(game.hud->windows, ElementsAre("NetErrorWindow"));
+    EXPECT_FALSE(game.hud->loading);
+
+    game.local->replies[GET_LIBAO] = "{}";
+    EXPECT_TRUE(game.Ask(GET_LIBAO));
+    EXPECT_FALSE(game.Ask(GET_FIGHT_RANK));
+    EXPECT_EQ(net.curCMD, GET_USER_INFO);
+
+    // Dropping lets the next command start, which fails in its turn and is then retried.
+    net.setBeginSending();
+    game.Settle();
+    EXPECT_THAT(game.hud->windows, ElementsAre("NetErrorWindow", "NetErrorWindow"));
+    Break(Fault::None);
+    game.local->playerInfo = "later";
+    net.RePostData();
+    game.Settle();
+    EXPECT_EQ(Last().body, "pi=P&ei=&pa=A&ssid=0&session_id=k%26y&pid=7")
+        << "the lost state comes again, but not \"ir\"";
+    EXPECT_EQ(game.delivered.back().cmd, GET_FIGHT_RANK);
+    EXPECT_TRUE(net.IsIdle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingServer,
+                         testing::Values(Fault::NoAddress, Fault::Refuses, Fault::Stalls, Fault::Drops,
+                                         Fault::ErrorStatus));
+
+TEST_F(GameServer, FramesAndLocalCommandsGoOnWhileARequestHangs) {
+    Break(Fault::Stalls);
+    net.stallSeconds = 300;
+    game.local->replies[GET_LIBAO] = "{}";
+    net.SendData(GET_USER_INFO);
+    engine::Loop::RunFor(1);
+    net.SendData(GET_LIBAO);
+    engine::Loop::RunFor(1);
+    EXPECT_EQ(game.delivered.size(), 1u);
+    EXPECT_TRUE(net.isSending);
+    EXPECT_THAT(game.hud->windows, ElementsAre());
+}
+
+TEST_F(GameServer, AnUnreadableReplyOpensTheWindowAndIsLoggedWithoutItsSecrets) {
+    const std::string replies[] = {
+        "",
+        "<html>session_id=SECRET&x</html>",
+        "[]",
+        "7",
+        R"({"ssid":"SECRET)",
+        R"({"ssid" : SECRET})",
+        R"({"accountkey":"a\"SECRET","session_id":"SECRET","myfd":1})",
+        R"({"pid":[]})",
+        R"({"pid":99999999999999999999999})",
+        R"({"pid":1e999})",
+        "{\"info\":\"\xff\xfe\"}",
+        std::string(100000, '['),
+    };
+    for (const std::string& text : replies) {
+        SCOPED_TRACE(text.substr(0, 60));
+        game.hud->windows.clear();
+        Reply(text);
+        EXPECT_FALSE(game.Ask(GET_FIGHT_RANK));
+        EXPECT_THAT(game.hud->windows, ElementsAre("NetErrorWindow"));
+        EXPECT_THAT(support::TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr("cmd:" + text.substr(0, 6)), Not(HasSubstr("SECRET")))));
+        EXPECT_TRUE(net.isSending);
+        net.setBeginSending();
+    }
+}
+
+TEST_F(GameServer, AFightWhoseResultIsLostLeadsHome) {
+    const struct {
+        int cmd, scene;
+        bool goesHome;
+    } cases[] = {
+        {ARENA_SUBMIT_RESULT, GameSenceType::ARENA_SENCE, true},
+        {CHALLENGE_SUBMIT, GameSenceType::CHALLENGE_SENCE, true},
+        {ARENA_SUBMIT_RESULT, GameSenceType::CHALLENGE_SENCE, false},
+        {CHALLENGE_SUBMIT, GameSenceType::CITY_SENCE, false},
+        {GET_USER_INFO, GameSenceType::ARENA_SENCE, false},
+    };
+    const auto wentHome = [&] {
+        game.Settle();
+        const auto commands = std::exchange(game.local->commands, {});
+        return commands.size() == 1 && commands[0].data.As<CCMD12005>()->mapId == SceneManager::kHomeMapId;
+    };
+    for (const auto& each : cases) {
+        SceneManager::Instance().CurSceneInfoVo->type = each.scene;
+        Break(Fault::NoAddress);
+        game.Ask(each.cmd);
+        EXPECT_FALSE(wentHome());
+        net.setBeginSending();
+        EXPECT_EQ(wentHome(), each.goesHome);
+
+        Break(Fault::None);
+        Reply(R"({"error":"Too late"})");
+        game.Ask(each.cmd);
+        EXPECT_EQ(wentHome(), each.goesHome);
+        Reply(R"({"error":"NOT_LOGIN"})");
+        game.Ask(each.cmd);
+        EXPECT_FALSE(wentHome());
+    }
+}
+
+}  // namespace
+}  // namespace nightreap

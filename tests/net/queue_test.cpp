@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/scene/loop.hpp"
+#include "net/command_table.hpp"
+#include "net/net_manager.hpp"
+#include "support/engine_test.hpp"
+#include "support/running_game.hpp"
+
+namespace nightreap {
+namespace {
+
+using namespace NetWorkCMD;
+using testing::ElementsAre;
+
+struct Queue : testing::Test {
+    Queue() {
+        for (const int cmd : {GET_LIBAO, GET_TASK_READ, LOGIN}) game.local->replies[cmd] = "{}";
+    }
+
+    std::vector<int> Delivered() const {
+        std::vector<int> numbers;
+        for (const auto& reply : game.delivered) numbers.push_back(reply.cmd);
+        return numbers;
+    }
+
+    support::RunningGame game;
+    NetManager& net = NetManager::Instance();
+};
+
+TEST_F(Queue, OnlyTheNetworkOnlyCommandsPassTheLocalServerBy) {
+    std::vector<int> remote;
+    for (const CommandInfo& command : AllCommands()) {
+        game.local->commands.clear();
+        net.SendData(command.number);
+        engine::Loop::RunFor(0.2f);
+        if (game.local->commands.empty()) remote.push_back(command.number);
+        net.Reset();
+    }
+    EXPECT_THAT(remote,
+                ElementsAre(15500, 15501, 15600, 15601, 15602, 15603, 15604, 15605, 15606, 20001, 30002, 30006, 30008,
+                            30013, 30015, 30017, 49002, 49003, 49004, 49006, 49007, 59001, 59003, 59004));
+
+    game.local->commands.clear();
+    game.main->gameModel = GAME_MODEL::NETWORK;
+    game.Ask(LOGIN);
+    EXPECT_TRUE(game.local->commands.empty());
+    EXPECT_EQ(net.curCMD, LOGIN);
+}
+
+TEST_F(Queue, HeldRepliesComeOneAStepInOrder) {
+    net.StopReciveData = true;
+    for (const int cmd : {GET_TASK_READ, HEART_BEAT, GET_LIBAO, LOGIN}) net.SendData(cmd);
+    engine::Loop::RunFor(1);
+    EXPECT_EQ(game.local->commands.size(), 4u);
+    EXPECT_THAT(Delivered(), ElementsAre());
+    EXPECT_EQ(game.hud->timesLoadingShown, 4);
+    EXPECT_FALSE(game.hud->loading);
+
+    net.StopReciveData = false;
+    engine::Loop::RunFor(0.04f);
+    EXPECT_THAT(Delivered(), ElementsAre(GET_TASK_READ, GET_LIBAO));
+}
+
+TEST_F(Queue, ResetDropsRepliesAndNetworkCommandsButNoLocalOnes) {
+    net.PushReviceData(GET_TASK_READ, Make<BaseCommand>());
+    net.SendData(GET_USER_INFO);
+    net.SendData(GET_LIBAO);
+    net.Reset();
+    game.Settle();
+    EXPECT_THAT(Delivered(), ElementsAre(GET_LIBAO));
+    EXPECT_EQ(net.curCMD, 0);
+}
+
+TEST_F(Queue, ALocalCommandThatFailsHoldsUpNoOther) {
+    game.local->replies[GOODS_STREN] = "{}";
+    EXPECT_FALSE(game.Ask(GOODS_STREN));
+    EXPECT_TRUE(support::TakeError("result"));
+    EXPECT_FALSE(game.hud->loading);
+    EXPECT_TRUE(game.Ask(GET_LIBAO));
+}
+
+}  // namespace
+}  // namespace nightreap
