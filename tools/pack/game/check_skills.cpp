@@ -79,7 +79,6 @@ void CheckSkills(Checker& check) {
     check.Each("weapon2skill", game.weaponSkills, [&](const WeaponTypeVO& row) { CheckWeaponSkills(check, row); });
     for (const int prop : {GoodsType::SUB_TYPE_16, GoodsType::SUB_TYPE_17}) check.Find(game.weaponSkills, prop, "row");
     CheckBuffEffects(check);
-    check.Each("zombiesound", game.sounds, [&](const AudioVO& sound) { check.Asset("sound", "", sound.name); });
 }
 
 }  // namespace pack

@@ -63,5 +63,6 @@ void CheckGoods(Checker& check);
 void CheckSkills(Checker& check);
 void CheckWorld(Checker& check);
 void CheckProgress(Checker& check);
+void CheckAssets(Checker& check);
 
 }  // namespace pack

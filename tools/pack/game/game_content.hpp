@@ -61,6 +61,7 @@ struct GameContent {
     TableById<TaskVO> tasks;
     TableByKey<BasicDialyCheckVO> checkIn;
     TableById<ShopGoodsVo> shop;
+    TableById<CashShopVO> cashShop;
     TableById<LiBaoVO> giftPacks;
     TableById<BetGoodsConfigVo> draws;
 };

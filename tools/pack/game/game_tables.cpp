@@ -83,7 +83,7 @@ void AddEconomy(Tables& tables, GameContent& game) {
     Add(tables, game.shop, "shop", "${id}");
     Add(tables, game.giftPacks, "libao", "${id}");
     AddFilledIn(tables, game.draws, "betGoods", "${type}");
-    tables.Add<TableById<CashShopVO>>("cashshop", "${id}");
+    Add(tables, game.cashShop, "cashshop", "${id}");
 }
 
 }  // namespace
@@ -105,6 +105,7 @@ void AddGameTables(Tables& tables) {
     CheckSkills(checker);
     CheckWorld(checker);
     CheckProgress(checker);
+    CheckAssets(checker);
 }
 
 }  // namespace pack
