@@ -27,7 +27,8 @@ void Animator::SetController(Shared<const AnimatorController> controller) {
         for (const auto& design : controller->layers) {
             Layer& layer = layers_.emplace_back();
             for (const auto& state : design.states) {
-                layer.bindings.push_back(rig_.Bind(Host(), AnimationClip::Load(state.clip), design.mask));
+                const auto clip = state.clip.empty() ? nullptr : AnimationClip::Load(state.clip);
+                layer.bindings.push_back(rig_.Bind(Host(), clip, design.mask));
             }
         }
     }
@@ -102,8 +103,9 @@ void Animator::ChooseState(Layer& layer, const AnimatorController::Layer& design
     const Playing& current = layer.playing.back();
     const AnimationClip* clip = current.state < 0 ? nullptr : layer.bindings[current.state].clip.Get();
     if (wanted == current.state) {
+        if (!clip || clip->loops) return;
         // A blow that ends and begins again within one frame must still be seen to begin again.
-        if (!clip || clip->loops || !WasTriggered(*found)) return;
+        if (!WasTriggered(*found) && (found->repeat <= 0 || current.time < found->repeat)) return;
     } else if (clip && (wanted < 0 || wanted > current.state) && current.time < design.states[current.state].hold * clip->length) {
         return;
     }

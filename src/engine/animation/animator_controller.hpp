@@ -37,7 +37,7 @@ struct AnimatorController {
     };
 
     struct State {
-        /// "MODEL:CLIP".
+        /// "MODEL:CLIP". With none, the state lets the layers below show.
         std::string clip;
         std::vector<Condition> conditions;
         float speed = 1;
@@ -47,6 +47,8 @@ struct AnimatorController {
         float fade = 0.15f;
         /// The share of the clip that plays before a later state may take over.
         float hold = 0;
+        /// When above 0, the clip starts over after this many seconds for as long as the conditions hold.
+        float repeat = 0;
 
         void Describe(auto& field) {
             field(1, "clip", clip);
@@ -55,6 +57,7 @@ struct AnimatorController {
             field(4, "speedParameter", speedParameter);
             field(5, "fade", fade);
             field(6, "hold", hold);
+            field(7, "repeat", repeat);
         }
     };
 

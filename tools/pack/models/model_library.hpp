@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+
+#include "pack/source/scope.hpp"
+
+namespace pack {
+
+/// The palettes, parts and models of every file in content/models (docs/content/models.md), each by its name.
+class ModelLibrary {
+public:
+    /// Takes in the packer's own files and, for fixtures, the shipped ones.
+    explicit ModelLibrary(Packer& packer);
+
+    /// The models that this packer bakes.
+    const std::vector<std::string>& OwnModels() const { return ownModels_; }
+    /// A part or a model; null when there is none.
+    const Tree* Find(const std::string& name) const;
+    /// The colours of the palette "default", under those of the named one if there is a name.
+    Scope Palette(const Tree* name) const;
+
+    void Add(const Tree& file, bool isOwn);
+
+private:
+    std::map<std::string, Tree> palettes_, definitions_;
+    std::vector<std::string> ownModels_;
+};
+
+}  // namespace pack

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/render/model.hpp"
+
+namespace pack {
+
+/// The YAML of a node tree that shows the built-in model of that name: a node for each part, with its renderer or lamp.
+std::string PieceOf(const engine::Model& model, std::string_view name);
+
+}  // namespace pack

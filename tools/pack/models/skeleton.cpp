@@ -1,0 +1,29 @@
+#include "pack/models/skeleton.hpp"
+
+namespace pack {
+
+int FindBone(const engine::Model& model, const Tree& name) {
+    std::vector<int> matches;
+    for (int i = 1; i < std::ssize(model.parts); ++i) {
+        if (model.parts[i].name == name.Text()) return i;
+        if (model.parts[i].name.ends_with(" " + name.text)) matches.push_back(i);
+    }
+    if (matches.size() != 1) name.Refuse(fmt::format("{} bones are named \"{}\"", matches.size(), name.Text()));
+    return matches.front();
+}
+
+std::string OtherSide(const std::string& name) {
+    std::string spaced = " " + name + " ";
+    if (const size_t right = spaced.find(" R "); right != std::string::npos) {
+        spaced[right + 1] = 'L';
+    } else if (const size_t left = spaced.find(" L "); left != std::string::npos) {
+        spaced[left + 1] = 'R';
+    }
+    return spaced.substr(1, name.size());
+}
+
+engine::Vec3 RestPlace(const engine::Model& model, int part) {
+    return part < 0 ? engine::Vec3() : model.parts[part].position + RestPlace(model, model.parts[part].parent);
+}
+
+}  // namespace pack
