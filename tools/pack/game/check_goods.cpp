@@ -110,6 +110,7 @@ void CheckMaterials(Checker& check) {
 
 void CheckGoods(Checker& check) {
     check.Each("goodsBasic", check.game.goods, [&](const GoodsBasic& item) {
+        check.Asset("texture", "Texture/Goods/", item.icon);
         if (GoodsType::IsEquipment(item.type)) CheckEquipment(check, item);
     });
     for (const int id : kGoodsTheCodeNames) check.Goods(id);

@@ -19,6 +19,7 @@ void CheckShake(Checker& check, const auto& step) {
 
 void CheckSkill(Checker& check, const SkillVo& skill) {
     const GameContent& game = check.game;
+    check.Asset("texture", "Texture/skill/", skill.Icon);
     check.Expect(!skill.levs.empty(), "a skill needs a level");
     for (int level = 1; level <= std::ssize(skill.levs); ++level) check.Find(skill.levs, level, "level");
     if (skill.ActType == kActive || skill.ActIDs != 0) check.Find(game.acts, skill.ActIDs, "act");

@@ -118,6 +118,7 @@ void CheckArea(Checker& check, const MapVO& map, const AreaVO& area) {
 }
 
 void CheckMap(Checker& check, const MapVO& map) {
+    check.Asset("texture", "Texture/FuBen/", map.thumbnail);
     check.Sound(map.bgSound);
     check.Sound(map.bossAppear);
     if (map.type == GameSenceType::CHALLENGE_SENCE) check.Drop(map.dropid);

@@ -56,6 +56,7 @@ void Composer::ComposeRoot(const Root& root, Meshes& previous) {
         for (const std::unique_ptr<Batch>& batch : mesh.batches()) {
             batch->transform = toWorld;
             batch->alpha = sheet.alpha;
+            batch->visible = !IsClear(sheet.alpha);
             batch->clip = ClipInPanel(sheet, toWorld);
             batch->camera = root.camera;
             batch->layer = root.Host().Layer();

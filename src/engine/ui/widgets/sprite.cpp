@@ -18,6 +18,7 @@ constexpr int kOctants = 8;
 struct Span {
     float from, to;
     float sourceFrom, sourceTo;
+    bool isMiddle = false;
 };
 
 using Spans = std::vector<Span>;
@@ -35,7 +36,7 @@ Spans Sliced(const Cut& cut) {
     const float scale = borders > cut.to - cut.from ? (cut.to - cut.from) / borders : 1;
     const float innerFrom = cut.from + cut.nearBorder * scale, innerTo = cut.to - cut.farBorder * scale;
     const float sourceFrom = cut.nearBorder / cut.ownSize, sourceTo = 1 - cut.farBorder / cut.ownSize;
-    return {{cut.from, innerFrom, 0, sourceFrom}, {innerFrom, innerTo, sourceFrom, sourceTo}, {innerTo, cut.to, sourceTo, 1}};
+    return {{cut.from, innerFrom, 0, sourceFrom}, {innerFrom, innerTo, sourceFrom, sourceTo, true}, {innerTo, cut.to, sourceTo, 1}};
 }
 
 Spans Tiled(const Cut& cut) {
@@ -47,7 +48,9 @@ Spans Tiled(const Cut& cut) {
 }
 
 void Mirror(Spans& spans, float from, float to) {
-    for (Span& span : spans) span = {from + to - span.to, from + to - span.from, span.sourceTo, span.sourceFrom};
+    for (Span& span : spans) {
+ span = {from + to - span.to, from + to - span.from, span.sourceTo, span.sourceFrom, span.isMiddle};
+}
 }
 
 void Crop(Spans& spans, float from, float to) {
@@ -57,7 +60,7 @@ void Crop(Spans& spans, float from, float to) {
             return Lerp(whole.sourceFrom, whole.sourceTo, (at - whole.from) / (whole.to - whole.from));
         };
         const float start = std::max(span.from, from), end = std::min(span.to, to);
-        span = {start, end, sourceAt(start), sourceAt(end)};
+        span = {start, end, sourceAt(start), sourceAt(end), span.isMiddle};
     }
 }
 
@@ -126,6 +129,7 @@ void Sprite::Draw(Shape& shape) const {
     const Spans columns = spansOf(0, border[0], border[2], flipX_);
     for (const Span& row : spansOf(1, border[3], border[1], flipY_)) {
         for (const Span& column : columns) {
+            if (hollow_ && row.isMiddle && column.isMiddle) continue;
             shape.Add({{column.from, row.from}, {column.to, row.to}},
                       {glm::mix(uv.min, uv.max, Vec2(column.sourceFrom, row.sourceFrom)),
                        glm::mix(uv.min, uv.max, Vec2(column.sourceTo, row.sourceTo))},
@@ -140,6 +144,7 @@ void Sprite::Describe(Fields& field) {
     field("fill", fill_);
     field("fillAmount", fillAmount_);
     field("sliced", sliced_);
+    field("hollow", hollow_);
     field("tiled", tiled_);
     field("flipX", flipX_);
     field("flipY", flipY_);

@@ -40,6 +40,8 @@ private:
     Fill fill_ = Fill::Right;
     float fillAmount_ = 1;
     bool sliced_ = true;
+    /// Leaves out the middle slice, which saves filling what is clear or covered anyway.
+    bool hollow_ = false;
     bool tiled_ = false;
     bool flipX_ = false;
     bool flipY_ = false;
