@@ -8,6 +8,8 @@
 namespace nightreap::localserver {
 
 BaseModle::BaseModle() : PLAYER_INFO(M("player").record()) {
+    // Ids are drawn after a price is paid. Were their table damaged, every purchase would cost and give nothing.
+    M("autoId");
     if (PLAYER_INFO.IsEmpty()) return;
     if (!PLAYER_INFO.Has("vip")) PLAYER_INFO.Set("vip", 0);
     PLAYER_INFO.Set("arena_max_num", kArenaMaxNum);

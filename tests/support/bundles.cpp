@@ -12,11 +12,7 @@ namespace {
 
 namespace layout = Loomkit::BundleLayout;
 
-std::string ShippedFolder() { return engine::AppDataPath() + "/streaming/"; }
-
 }  // namespace
-
-void UseShippedBundles() { Loomkit::AssetBundleManager::Init(ShippedFolder(), true); }
 
 void UseBundles(const engine::Bundle::Assets& changed) {
     Loomkit::AssetBundleManager::Init(PackageBundles(changed) + "/", true);
@@ -27,7 +23,8 @@ std::string PackageBundles(const engine::Bundle::Assets& changed) {
     for (const std::string& file : engine::ListFiles(ShippedFolder())) {
         if (!file.ends_with(layout::kBundleSuffix)) continue;
         const engine::Bundle bundle = engine::Bundle::Open(ShippedFolder() + file, layout::kLeadingBytes);
-        for (const auto& [name, bytes] : bundle.assets()) assets.emplace(name.substr(layout::kAssetPrefix.size()), bytes);
+        for (const auto& [name, bytes] : bundle.assets())
+            assets.emplace(name.substr(layout::kAssetPrefix.size()), bytes);
     }
     const std::string folder = TestFolder() + "/packaged";
     for (const auto& [path, bytes] : pack::Package(assets)) engine::WriteFile(folder + "/" + path, bytes);

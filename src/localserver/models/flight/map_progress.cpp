@@ -99,6 +99,7 @@ MData FlightModel::GetPlayerMap() {
         map.Set("isshow", isOffered ? 1 : 0);
         if (isOffered && std::exchange(isFirstOfDay, false)) Unlock(map, 1);
     }
+    M("player_map").Save();
     return view;
 }
 

@@ -1,0 +1,73 @@
+#include "engine/core/time.hpp"
+#include "localserver/server_fixture.hpp"
+
+namespace nightreap::localserver {
+namespace {
+
+using engine::DateTime;
+
+class Calendar : public LocalServerTest {
+protected:
+    static Json LoginAt(const DateTime& moment, int secondsLater = 0) {
+        engine::WallClock::Simulate(moment.ToUnix() + secondsLater);
+        return Login();
+    }
+    static std::vector<int> Days(const Json& reply) { return Column(reply["dialycheck"], "list", "status"); }
+    static Json CheckIn(const std::string& id, const char* isDouble = "0") {
+        return Ask<CCMD61000>(DIALY_CHECK_IN, id, isDouble);
+    }
+};
+
+TEST_F(Calendar, EnergyAndDailyTasksFollowTheClockOverEveryKindOfMidnight) {
+    for (const DateTime& evening :
+         {DateTime{2026, 3, 12, 23, 55}, DateTime{2026, 3, 31, 23, 55}, DateTime{2026, 12, 31, 23, 55}}) {
+        SCOPED_TRACE(evening.month);
+        LoginAt(evening);
+        SetLevel(50);
+        Win(101);
+        const int full = Player().Int("max_energy");
+        const int dailyId = Task(kDailyFights).Int("id");
+        LoginAt(evening, 299);
+        EXPECT_EQ(Held("energy"), full - 5);
+        EXPECT_EQ(Task(kDailyFights).Int("num"), 1);
+
+        Restart();
+        LoginAt(evening, 12 * 60);
+        EXPECT_EQ(Held("energy"), full - 3);
+        EXPECT_EQ(Player().Long("energy_time"), evening.ToUnix() + 600);
+        EXPECT_GT(Task(kDailyFights).Int("id"), dailyId);
+        EXPECT_EQ(Task(kDailyFights).Int("num"), 0);
+        EXPECT_EQ(Task(kFirstFight).Int("state"), TASK_FINISH);
+
+        LoginAt(evening, -3600);
+        EXPECT_EQ(Held("energy"), full - 3) << "a clock set back takes nothing";
+        LoginAt(evening, 3600);
+        EXPECT_EQ(Held("energy"), full);
+        EXPECT_EQ(Player().Long("energy_time"), 0);
+    }
+}
+
+TEST_F(Calendar, OneCheckInADayAndANewCalendarEachMonthAndYear) {
+    EXPECT_THAT(Days(LoginAt({2026, 12, 29, 23, 59, 59})), ElementsAre(1, 0, 0, 0));
+    const Json doubled = CheckIn("12_1", "1");
+    EXPECT_THAT(Column(doubled, "gotGoods", "num"), ElementsAre(100));
+    EXPECT_THAT(Days(doubled), ElementsAre(2, 0, 0, 0));
+    ExpectRefusal("DIALY_CHECK_ERROR1", DIALY_CHECK_IN, Make<CCMD61000>("12_2"));
+
+    EXPECT_THAT(Days(LoginAt({2026, 12, 30})), ElementsAre(2, 1, 0, 0));
+    EXPECT_THAT(Column(CheckIn("12_2"), "goods", "goods_id"), ElementsAre(kHat, kHat));
+    LoginAt({2026, 12, 31, 23, 59, 59});
+    EXPECT_FALSE(CheckIn("12_3").Has("gotGoods"));
+    EXPECT_EQ(Held("energy"), 24);
+
+    EXPECT_THAT(Days(LoginAt({2027, 1, 1})), ElementsAre(1, 0, 0, 0));
+    LoginAt({2027, 1, 31});
+    CheckIn("1_1");
+    EXPECT_THAT(Days(LoginAt({2027, 2, 1})), ElementsAre(1, 0, 0, 0));
+    EXPECT_THAT(Days(LoginAt({2027, 12, 29})), ElementsAre(1, 0, 0, 0));
+    M("player_dialycheck").AddData({{"player_id", 0}, {"month", 12}, {"day", 1}, {"check_time", 3}});
+    EXPECT_THAT(Days(Login()), ElementsAre(2, 1, 0, 0)) << "a row without a year counts as this year's";
+}
+
+}  // namespace
+}  // namespace nightreap::localserver

@@ -1,0 +1,145 @@
+#include "engine/core/time.hpp"
+#include "localserver/server_fixture.hpp"
+
+namespace nightreap::localserver {
+namespace {
+
+class Fights : public LocalServerTest {
+protected:
+    /// Each map's status on one difficulty: city 1, the limited city, then city 2 once it is open.
+    static std::vector<int> Statuses(const Json& reply, int difficulty) {
+        return Column(reply, "player_map", fmt::format("status_{}", difficulty));
+    }
+    static Json Claim(const std::vector<int>& items) {
+        return Ask<CCMD30005>(GET_BOX_AWARD, std::to_string(LocalManager::Instance().MakeLocalDrop(kPrizes, items)));
+    }
+};
+
+TEST_F(Fights, EntryCostsEnergyAndRollsDropsOnlyOnBattleMaps) {
+    EXPECT_FALSE(Ask<CCMD12005>(ENTER_SCENE, 0, 100, 1).Has("drop"));
+    const Json entry = Ask<CCMD12005>(ENTER_SCENE, 1, 101, 3);
+    EXPECT_EQ(Held("energy"), 13);
+    EXPECT_EQ(entry["drop"].Count(), 40);
+    EXPECT_THAT(Column(entry, "tdrop", "drop_id"), ElementsAre(kPrizes));
+    EXPECT_THAT(Column(entry, "odrop", "drop_id"), ElementsAre(10005, 10005, 10006));
+    const Pieces common(entry["odrop"][0]["items"].ToText() + "|" + entry["odrop"][1]["items"].ToText());
+    EXPECT_THAT(common.Ids(), testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6));
+    Player().SetReal("energy", 4);
+    ExpectRefusal("ENERGY_NOT_ENOUGH", ENTER_SCENE, Make<CCMD12005>(1, 101, 1));
+}
+
+TEST_F(Fights, AResultPaysWhatWasRolledAndOnlyOnce) {
+    Player().Set("vip", 1);
+    const Json result = Win(101, 1, "1|1|2|3|4|99");
+    EXPECT_EQ(Held("gold"), 1000 + 101 + 16);
+    EXPECT_EQ(Held("cash"), 102);
+    EXPECT_EQ(result["exp"].ToInt(), 105);
+    EXPECT_EQ(result["vipexp"].ToInt(), 10);
+    EXPECT_EQ(result["old_energy"].ToInt(), 15);
+    EXPECT_EQ(result["new_energy"].ToInt(), 21);
+    EXPECT_EQ(result["new_level"].ToInt(), 2);
+    EXPECT_EQ(Held("exp"), 5);
+    EXPECT_THAT(Column(result, "goods", "goods_id"), ElementsAre(kHat, kHat, kScrap));
+    EXPECT_THAT(Column(result, "gotGoods", "num"), ElementsAre(1, 1, 3));
+    EXPECT_THAT(Column(result, "skills", "skill_id"), ElementsAre(kPassiveSkill));
+    ExpectRefusal("", SUBMIT_FLIGTH_RESULT, Result(101));
+}
+
+TEST_F(Fights, ABackpackOneCellShortSendsAllEquipmentByMail) {
+    FillBackpack(1);
+    const Json result = Win(101, 1, "3|4");
+    EXPECT_EQ(result["info"].ToText(), "BACKPACK_IS_FULL_PUT_IN_MAIL");
+    EXPECT_THAT(Column(result, "mail", "skill"), ElementsAre(kPassiveSkill, kPassiveSkill));
+    EXPECT_THAT(Column(result, "goods", "goods_id"), ElementsAre(kScrap));
+    const Json opened = Ask<CCMD61001>(MAIL_GET_GOODS, 1);
+    EXPECT_THAT(Column(opened, "goods", "skillId"), ElementsAre(kPassiveSkill));
+    EXPECT_THAT(Column(opened, "skills", "status"), ElementsAre(0));
+}
+
+TEST_F(Fights, ClearsOpenTheNextMapDifficultyAndCity) {
+    EXPECT_THAT(Statuses(Win(101), 1), ElementsAre(2, 1, 0, 1, 0, 0));
+    Win(102);
+    EXPECT_EQ(Task(kPerfectCity2).Int("state"), TASK_NEW) << "city 2 has never been opened";
+    const Json completing = Win(103);
+    EXPECT_EQ(completing["gold"].ToInt(), 103);
+    EXPECT_THAT(Statuses(completing, 1), ElementsAre(2, 2, 2, 1, 0, 0, 1, 0));
+    EXPECT_THAT(Statuses(completing, 2), ElementsAre(1, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(Task(kFinishCity1).Int("state"), TASK_FINISH);
+
+    const Json harder = Win(101, 2);
+    EXPECT_THAT(Statuses(harder, 2), ElementsAre(2, 1, 0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(Statuses(harder, 3), ElementsAre(1, 0, 0, 0, 0, 0, 0, 0));
+    // Map 202 has no drop table, and still gets its result.
+    for (const int difficulty : {1, 2, 3}) {
+        Win(201, difficulty);
+        EXPECT_EQ(Win(202, difficulty, "1")["gold"].ToInt(), 202);
+    }
+    EXPECT_EQ(Task(kPerfectCity2).Int("state"), TASK_FINISH);
+}
+
+TEST_F(Fights, AWorseResultKeepsTheBestStarsAndScore) {
+    Win(101);
+    Ask<CCMD12005>(ENTER_SCENE, 1, 101, 1);
+    const auto worse = Result(101);
+    worse->star = 1;
+    worse->score = 900;
+    const Json map = Ask(SUBMIT_FLIGTH_RESULT, worse)["player_map"][0];
+    EXPECT_EQ(map["star_1"].ToInt(), 3);
+    EXPECT_EQ(map["score"].ToInt(), 900);
+}
+
+TEST_F(Fights, TheLimitedCityGoesByWeekdayAndGivesNoExperience) {
+    EXPECT_THAT(Column(Login(), "player_map", "isshow"), ElementsAre(1, 1, 1, 1, 1, 0));
+    Win(901);
+    EXPECT_THAT(Statuses(Win(902), 2), ElementsAre(0, 0, 0, 1, 0, 0));
+    EXPECT_EQ(Held("exp"), 0);
+    engine::WallClock::Simulate(support::kTestEpoch + 5 * 24 * 3600);
+    const Json sunday = Login();
+    EXPECT_THAT(Column(sunday, "player_map", "isshow"), ElementsAre(1, 1, 1, 0, 0, 1));
+    EXPECT_THAT(Statuses(sunday, 1), ElementsAre(1, 0, 0, 2, 2, 1));
+}
+
+TEST_F(Fights, TheChallengePaysOnlyGold) {
+    EXPECT_EQ(Ask(GET_CHALLENGE_DROP)["drop"].Count(), 40);
+    EXPECT_EQ(Ask<CCMD30010>(SUBMIT_CHALLENGE_DROP, "1|2|3|1")["gold"].ToInt(), 16);
+    EXPECT_EQ(Held("gold") + Held("cash") + Held("energy"), 1016 + 100 + 20);
+    ExpectRefusal("", SUBMIT_CHALLENGE_DROP, Make<CCMD30010>("1"));
+}
+
+TEST_F(Fights, ABoxListsEveryPieceOrTheMailThatHoldsThem) {
+    EXPECT_THAT(Column(Claim({kGoldPrize, kShotgunsPrize, 99}), "goods", "goods_id"), ElementsAre(kShotgun, kShotgun));
+    EXPECT_EQ(Held("gold"), 1070);
+    FillBackpack(1);
+    const Json full = Claim({kShotgunsPrize});
+    EXPECT_EQ(full["info"].ToText(), "BACKPACK_IS_FULL_PUT_IN_MAIL");
+    EXPECT_EQ(full["mail"][0]["award"].ToText(), "101|2|2");
+    ExpectRefusal("", GET_BOX_AWARD, Make<CCMD30005>("77"));
+}
+
+TEST_F(Fights, APrizeGunCanComeFittedAndWielded) {
+    const auto claim =
+        Make<CCMD30005>(std::to_string(LocalManager::Instance().MakeLocalDrop(kPrizes, {kShotgunsPrize})));
+    claim->partList = {kSight, kGrip};
+    claim->isEquip = true;
+    const Json reply = Ask(GET_BOX_AWARD, claim);
+    EXPECT_THAT(Column(reply, "goods", "goods_id"), ElementsAre(kShotgun, kShotgun, kSight, kGrip, kRifle));
+    EXPECT_THAT(Column(reply, "goods", "location"), ElementsAre(4, 1, 0, 0, 4));
+    EXPECT_EQ(reply["playerinfo"]["weapon"]["parts"].ToText(), "200|203|201|202");
+}
+
+TEST_F(Fights, StarAndCollectionAwardsPayOnce) {
+    const Json award = Ask<CCMD30003>(GET_FUBEN_AWARD, 1, 9);
+    EXPECT_THAT(Column(award, "goods", "goods_id"), ElementsAre(kHat, kHat));
+    EXPECT_THAT(Column(award, "gotGoods", "goods_id"), ElementsAre(kHat, GOODS_GOLD, GOODS_POWER));
+    EXPECT_THAT(Column(award, "fubenaward", "status"), ElementsAre(2));
+    EXPECT_EQ(Held("energy"), 21 + 3);
+    ExpectRefusal("", GET_FUBEN_AWARD, Make<CCMD30003>(1, 9));
+
+    Give(kRifle, 2);
+    EXPECT_THAT(Column(Ask<CCMD30004>(GET_TUJIAN_AWARD, kRifle), "tujian", "status"), ElementsAre(2, 2));
+    EXPECT_FALSE(Ask<CCMD30004>(GET_TUJIAN_AWARD, kRifle).Has("gotGoods"));
+    EXPECT_EQ(Held("cash"), 112);
+}
+
+}  // namespace
+}  // namespace nightreap::localserver

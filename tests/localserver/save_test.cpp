@@ -1,0 +1,170 @@
+#include "engine/io/files.hpp"
+#include "engine/io/settings.hpp"
+#include "engine/text/text.hpp"
+#include "localserver/server_fixture.hpp"
+#include "localserver/tables/table_file.hpp"
+
+namespace nightreap::localserver {
+namespace {
+
+using engine::FileFault;
+using engine::ReadFile;
+using engine::WriteFile;
+
+class SaveFiles : public NoRoleTest {
+protected:
+    static constexpr const char* kKey = "testkey8";
+
+    SaveFiles() { engine::settings::SetString("table_key", kKey); }
+
+    static void Wait() { TableStore::Instance().WaitForSaves(); }
+    static std::string FailureOf(std::string_view table) {
+        try {
+            M(table);
+        } catch (const Error& error) {
+            return error.what();
+        }
+        return {};
+    }
+};
+
+TEST_F(SaveFiles, OpensslDecryptsATableToItsJson) {
+    Ask<CCMD90000>(GET_ACCOUNT, "dévice");
+    Wait();
+    const std::string content = ReadFile(PathOf("nr_user"));
+    EXPECT_THAT(content, testing::MatchesRegex("[0-9A-F]+"));
+    const std::string cipher = support::TestFolder() + "/cipher";
+    WriteFile(cipher, engine::FromHex(content).value());
+    const std::string command = fmt::format(
+        "openssl enc -d -des-cbc -provider legacy -provider default -K {0} -iv {0} -in '{1}' -out '{1}.json'",
+        engine::ToHex(kKey), cipher);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadFile(cipher + ".json"), R"({"accid":0,"sn":0,"accname":"dévice","accountkey":"dévice"})");
+    EXPECT_EQ(Decrypt(ReadFile(PathOf("table_sys")), kKey), R"({"nr_user":0,"table_sys":0})");
+}
+
+TEST_F(SaveFiles, OlderFilesLoadAndAreThenWrittenEncrypted) {
+    WriteFile(PathOf("pnewstep"), "\xEF\xBB\xBF [{\"key\": \"1\"}]\n");
+    WriteFile(PathOf("skill"), engine::ToLower(Encrypt(R"([{"id":3}])", kKey)));
+    WriteFile(PathOf("mail"), " \n");
+    EXPECT_EQ(M("skill").ToJson(), R"([{"id":3}])") << "encrypted, although table_sys does not list it";
+    EXPECT_TRUE(M("mail").IsNull());
+    Ask<CCMD30001>(UPDATE_NEW_STEP, "8");
+    Restart();
+    EXPECT_EQ(Decrypt(ReadFile(PathOf("pnewstep")), kKey), R"([{"key":"1"},{"key":"8"}])");
+    EXPECT_EQ(M("pnewstep").Count(), 2);
+}
+
+TEST_F(SaveFiles, ADamagedFileIsReportedWithItsPathAndLeftAlone) {
+    Ask(CREATE_ROLE, Role());
+    Restart();
+    const std::string whole = ReadFile(PathOf("goods"));
+    for (const std::string& damaged : {whole.substr(0, 32), whole.substr(2), std::string("not hex"),
+                                       Encrypt("[{", kKey), Encrypt("17", kKey), Encrypt("[1]", kKey)}) {
+        WriteFile(PathOf("goods"), damaged);
+        EXPECT_THAT(FailureOf("goods"), HasSubstr(PathOf("goods")));
+        EXPECT_THROW(Login(), Error);
+        Ask<CCMD30001>(UPDATE_NEW_STEP, "1");
+        Wait();
+        EXPECT_EQ(ReadFile(PathOf("goods")), damaged);
+    }
+    WriteFile(PathOf("goods"), whole);
+    EXPECT_EQ(Login()["goods"].Count(), 3);
+}
+
+TEST_F(SaveFiles, AWrongKeyOpensNothingAndIsNeverShown) {
+    Ask(CREATE_ROLE, Role());
+    Wait();
+    const std::string player = ReadFile(PathOf("player"));
+    for (const auto& [key, complaint] : {std::pair{"otherkey", PathOf("table_sys")}, {"tiny", "table_key"}}) {
+        engine::settings::SetString("table_key", key);
+        Restart();
+        EXPECT_THAT(FailureOf("player"), testing::AllOf(HasSubstr(complaint), testing::Not(HasSubstr(key))));
+        EXPECT_THROW(Ask(CREATE_ROLE, Role()), Error);
+    }
+    Restart();
+    EXPECT_EQ(ReadFile(PathOf("player")), player);
+}
+
+using SavePass = LocalServerTest;
+
+TEST_F(SavePass, CutOffAtAnyOperationLeavesTheStateWhollyBeforeOrAfter) {
+    std::set<bool> outcomes;
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE(operation);
+        Player().SetReal("gold", 1000);
+        Player().Set("cell_num", 1000);
+        Login();
+        TableStore::Instance().WaitForSaves();
+        const auto before = AllTables();
+        std::optional<FileFault> fault(std::in_place, operation, FileFault::Lasting::FromThenOn);
+        Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kRifleOffer);
+        const auto after = AllTables();
+        support::RestartEngine();
+        const bool wasCutOff = fault->Happened();
+        fault.reset();
+        EXPECT_EQ(support::TakeError("could not be saved"), wasCutOff);
+
+        Restart();
+        const auto found = AllTables();
+        ASSERT_TRUE(found == after || (wasCutOff && found == before));
+        if (!wasCutOff) break;
+        outcomes.insert(found == after);
+    }
+    EXPECT_THAT(outcomes, ElementsAre(false, true));
+}
+
+TEST_F(SavePass, AfterAnyOneFailureTheNextPassSavesEverything) {
+    const std::string folder = PathOf("goods").substr(0, PathOf("goods").rfind('/'));
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE(operation);
+        Login();
+        TableStore::Instance().WaitForSaves();
+        {
+            const FileFault fault(operation);
+            Player().Add("gold", 5);
+            Ask<CCMD30001>(UPDATE_NEW_STEP, "1");
+            TableStore::Instance().WaitForSaves();
+            if (!fault.Happened()) break;
+        }
+        EXPECT_TRUE(support::TakeError("could not be saved"));
+        // The player's text goes back to what was last written, while its file may or may not have changed.
+        Player().Subtract("gold", 5);
+        Ask(GET_ALL_TASK);
+        TableStore::Instance().WaitForSaves();
+        EXPECT_THAT(engine::ListFiles(folder), testing::Each(testing::EndsWith(".db")));
+        const auto expected = AllTables();
+        Restart();
+        ASSERT_EQ(AllTables(), expected);
+    }
+}
+
+TEST_F(SavePass, WritesNothingWhenNothingChanged) {
+    TableStore::Instance().WaitForSaves();
+    const FileFault fault(1);
+    Login();
+    TableStore::Instance().WaitForSaves();
+    EXPECT_FALSE(fault.Happened());
+}
+
+TEST_F(SavePass, KeepsWhatChangedOutsideACommand) {
+    LocalManager::Instance().UpdatePlayer("honour", "15");
+    LocalManager::Instance().UpdatePlayer("honour", "15");
+    LocalManager::Instance().UpdatePlayer("arena_rank", "7");
+    LocalManager::Instance().UpdatePlayer("unknown", "1");
+    Restart();
+    EXPECT_EQ(Held("honour"), 30);
+    EXPECT_EQ(Player()["arena_rank"], Json("7"));
+    EXPECT_FALSE(Player().Has("unknown"));
+
+    EXPECT_EQ(PostMail("1|5"), 1);
+    LocalManager::Instance().SaveGetLiBao(4);
+    Restart();
+    EXPECT_EQ(PostMail(""), 2);
+    EXPECT_EQ(M("mail").Count(), 2);
+    EXPECT_TRUE(LocalManager::Instance().GetLiBao(4));
+    EXPECT_FALSE(LocalManager::Instance().GetLiBao(3));
+}
+
+}  // namespace
+}  // namespace nightreap::localserver
