@@ -1,0 +1,29 @@
+#pragma once
+
+#include "battle/skills/hit_sequence.hpp"
+
+namespace nightreap {
+
+/// Plays a character's reactions to hits: the flinch, the effect, the shake and the knock-back.
+class BaseHit final : public HitSequence {
+public:
+    using BaseSkill::UseSkill;
+
+    void UseSkill(const Shared<SkillVo>& skill) override;
+    void Passive(const Shared<SkillVo>& skill) override;
+    void Stop() override;
+    /// Locks all input, not only moving.
+    void LockCharacter() override;
+
+private:
+    void BeginStep() override;
+    void realPlay();
+    void OneStepOver() override;
+    void Shake();
+    /// Gives the seconds that it takes, which a wall may cut short.
+    float KnockBack();
+
+    Vec3 arrivePos;
+};
+
+}  // namespace nightreap
