@@ -14,7 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kRifle = 40000, kShotgun = 40100;
+constexpr int kRifle = 40000, kShotgun = 40200;
 constexpr int kStock = 43001, kSight = 43102, kClip = 43301, kMuffler = 43403;
 
 class Stances final : public WeaponManager {

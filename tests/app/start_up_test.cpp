@@ -1,0 +1,122 @@
+#include "support/start_up.hpp"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "engine/io/files.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/kit.hpp"
+#include "framework/store/db_user_manager.hpp"
+#include "support/bundles.hpp"
+#include "support/engine_test.hpp"
+
+namespace Tolvane {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+std::string DataPath(const std::string& file) { return PersistentDataPath() + "/" + file; }
+
+/// A file that is written again gets a new inode.
+std::map<std::string, ino_t> Bundles() {
+    std::map<std::string, ino_t> inodes;
+    for (const std::string& file : ListFiles(PersistentDataPath())) {
+        struct stat status {};
+        if (file.ends_with(".ab") && stat(DataPath(file).c_str(), &status) == 0) inodes[file] = status.st_ino;
+    }
+    return inodes;
+}
+
+class StartUpOn : public testing::TestWithParam<RuntimePlatform> {
+protected:
+    /// Starts afresh with these assets changed, and answers with the bundles that were copied.
+    std::vector<std::string> Copied(const Bundle::Assets& changed = {}) {
+        support::RestartEngine();
+        support::PackageBundles(changed);
+        auto before = Bundles();
+        EXPECT_TRUE(support::StartUp(GetParam()));
+        std::vector<std::string> copied;
+        for (const auto& [file, inode] : Bundles()) {
+            if (before[file] != inode) copied.push_back(file);
+        }
+        return copied;
+    }
+};
+
+TEST_P(StartUpOn, CopiesOnlyWhatHasChanged) {
+    EXPECT_THAT(Copied(), testing::IsSupersetOf({"configs.ab", "sounds/button.ab"}));
+    EXPECT_THAT(Copied(), ElementsAre());
+    EXPECT_THAT(Copied({{"configs/shop.txt", ""}}), ElementsAre("configs.ab"));
+
+    WriteFile(DataPath("version.txt"), "");
+    DeleteFile(DataPath("sounds/button.ab"));
+    EXPECT_THAT(Copied({{"configs/shop.txt", ""}}), ElementsAre("sounds/button.ab"));
+}
+
+TEST_P(StartUpOn, TriesAFailedCopyAgainAtTheNextStart) {
+    DeleteFile(support::PackageBundles({}) + "/sounds/button.ab");
+    EXPECT_TRUE(support::StartUp(GetParam()));
+    EXPECT_TRUE(support::TakeError("sounds/button.ab"));
+    EXPECT_FALSE(FileExists(DataPath("version.txt")));
+    EXPECT_EQ(bool(Node::FindInScene("ConnectTip")), GetParam() == RuntimePlatform::Android);
+    EXPECT_THAT(Copied(), ElementsAre("sounds/button.ab"));
+}
+
+TEST_P(StartUpOn, StopsAtADamagedListAndSparesThePlayersFiles) {
+    WriteFile(DataPath("DB/a.db"), "mine");
+    const std::optional<std::string> lists[] = {std::nullopt, "", "version|x\n", "version|1\n\n../evil|0\n",
+                                                "version|1\n\nDB/a.db|0\n"};
+    for (const auto& list : lists) {
+        const std::string folder = support::TestFolder() + "/packaged";
+        WriteFile(folder + "/DB/a.db", "theirs");
+        if (list) WriteFile(folder + "/files.txt", *list);
+        SetStreamingAssetsPath(folder);
+        EXPECT_FALSE(support::StartUp(GetParam()));
+        EXPECT_TRUE(support::TakeError(folder + "/files.txt"));
+        EXPECT_EQ(ReadFile(DataPath("DB/a.db")), "mine");
+
+        support::RestartEngine();
+        support::TakeErrors();
+        WriteFile(DataPath("DB/a.db"), "mine");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartUpOn, testing::Values(RuntimePlatform::Desktop, RuntimePlatform::Android),
+                         [](const auto& info) { return info.index ? "Android" : "Desktop"; });
+
+TEST(StartUp, APhoneCopiesOneFileAtATimeBehindTheLoadingBar) {
+    const Node& main = support::LoadFirstScene(RuntimePlatform::Android);
+    const auto& bar = ui::At<ui::Sprite>(*Node::FindInScene("Loading"), "progress/Fill");
+    for (int frame = 0; frame < 100 && !main.IsActive(); ++frame) {
+        const size_t before = Bundles().size();
+        const float filled = bar.fillAmount();
+        Loop::RunFrame(0.02f);
+        EXPECT_LE(Bundles().size(), before + 1);
+        EXPECT_TRUE(main.IsActive() || bar.fillAmount() >= filled);
+    }
+    EXPECT_TRUE(main.IsActive());
+    EXPECT_FALSE(Node::FindInScene("Loading"));
+}
+
+TEST(UserRecord, IsSavedAtQuitAndStaysWholeWhenASaveFails) {
+    const auto user = []() -> auto& { return Loomkit::DBUserManager::Instance().DataBase(); };
+    support::StartUp();
+    user() = {.PlayTimes = 300, .PlayADTimes = 2};
+    support::RestartEngine();
+    EXPECT_EQ(ToHex(ReadFile(DataPath("DB/a.db"))), "18ac022002");
+
+    support::StartUp();
+    for (int operation = 1;; ++operation) {
+        const int before = user().PlayTimes++;
+        const FileFault fault(operation);
+        Loomkit::DBUserManager::Instance().SaveDataBase();
+        const auto saved = proto::Decode<Loomkit::DBUser>(ReadFile(DataPath("DB/a.db")), "a.db");
+        EXPECT_THAT(saved.PlayTimes, testing::AllOf(testing::Ge(300), testing::Le(before + 1)));
+        if (!fault.Happened()) break;
+        support::TakeErrors();
+    }
+}
+
+}  // namespace
+}  // namespace Tolvane

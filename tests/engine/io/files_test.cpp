@@ -1,0 +1,79 @@
+#include "engine/io/files.hpp"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/core/error.hpp"
+#include "engine/io/instance_lock.hpp"
+#include "engine/io/paths.hpp"
+#include "engine/io/resources.hpp"
+#include "engine/io/settings.hpp"
+#include "engine/scene/loop.hpp"
+#include "support/engine_test.hpp"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+std::string SettingsPath() { return PersistentDataPath() + "/settings.json"; }
+
+TEST(SafeWrite, LeavesTheOldFileOrTheNewOneWhateverFails) {
+    const std::string folder = support::TestFolder() + "/safe", path = folder + "/save";
+    int operation = 1;
+    for (;; ++operation) {
+        WriteFile(path, "old");
+        const FileFault fault(operation);
+        try {
+            WriteFile(path, "the new one");
+            EXPECT_EQ(ReadFile(path), "the new one");
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(folder));
+            EXPECT_THAT(ReadFile(path), testing::AnyOf("old", "the new one"));
+        }
+        EXPECT_THAT(ListFiles(folder), testing::ElementsAre("save"));
+        if (!fault.Happened()) break;
+    }
+    EXPECT_GT(operation, 5);
+}
+
+TEST(Settings, AreWrittenAtTheEndOfTheFrameForTheOwnerAlone) {
+    const std::string device = settings::DeviceId();
+    settings::SetInt("volume", 3);
+    Loop::RunFrame(0.02f);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(SettingsPath()).permissions(), perms::owner_read | perms::owner_write);
+
+    settings::SetString("name", "枪");
+    support::RestartEngine();
+    EXPECT_EQ(settings::GetInt("volume"), 3);
+    EXPECT_EQ(settings::GetString("name"), "枪");
+    EXPECT_EQ(settings::GetInt("name", 7), 7);
+    EXPECT_EQ(settings::DeviceId(), device);
+}
+
+TEST(Settings, ADamagedFileIsSetAsideAndReported) {
+    WriteFile(SettingsPath(), "{\"volume\": 3");
+    EXPECT_FALSE(settings::Has("volume"));
+    EXPECT_TRUE(support::TakeError("settings.json"));
+    EXPECT_EQ(ReadFile(SettingsPath() + ".damaged"), "{\"volume\": 3");
+}
+
+TEST(InstanceLock, KeepsASecondCopyOffTheFolder) {
+    const auto lock = [] { const InstanceLock held(PersistentDataPath()); };
+    {
+        const InstanceLock first(PersistentDataPath());
+        EXPECT_THAT(lock, testing::ThrowsMessage<Error>(HasSubstr(PersistentDataPath())));
+    }
+    EXPECT_NO_THROW(lock());
+}
+
+TEST(Resources, APathCannotLeaveTheirFolder) {
+    EXPECT_TRUE(resources::Read("version", ".txt"));
+    EXPECT_FALSE(resources::Read("../streaming/files", ".txt"));
+    EXPECT_FALSE(resources::Read(StreamingAssetsPath() + "/files", ".txt"));
+}
+
+}  // namespace
+}  // namespace engine
