@@ -1,6 +1,6 @@
 #include "pack/models/glb_writer.hpp"
 #include "pack/models/model_builder.hpp"
-#include "pack/models/model_piece.hpp"
+#include "pack/models/model_nodes.hpp"
 
 namespace pack {
 namespace {

@@ -1,4 +1,4 @@
-#include "pack/models/model_piece.hpp"
+#include "pack/models/model_nodes.hpp"
 
 #include "engine/text/text.hpp"
 
@@ -7,7 +7,9 @@ namespace {
 
 using engine::Model;
 
-std::string Quoted(std::string_view text) { return "'" + engine::Replace(engine::Replace(text, "'", "''"), "$", "$$") + "'"; }
+std::string Quoted(std::string_view text) {
+    return "'" + engine::Replace(engine::Replace(text, "'", "''"), "$", "$$") + "'";
+}
 
 std::string ListOf(engine::Vec3 vector) { return fmt::format("[{:f}, {:f}, {:f}]", vector.x, vector.y, vector.z); }
 
@@ -22,8 +24,9 @@ std::string RendererOf(const Model& model, const Model::Part& part, std::string_
 
 std::string NodeOf(const Model& model, int index, std::string_view modelName) {
     const Model::Part& part = model.parts[index];
-    std::string yaml = fmt::format("{{name: {}, at: {}, rotate: {}, scale: {}, ", Quoted(index == 0 ? modelName : part.name),
-                                   ListOf(part.position), ListOf(engine::EulerOf(part.rotation)), ListOf(part.scale));
+    std::string yaml =
+        fmt::format("{{name: {}, at: {}, rotate: {}, scale: {}, ", Quoted(index == 0 ? modelName : part.name),
+                    ListOf(part.position), ListOf(engine::EulerOf(part.rotation)), ListOf(part.scale));
     if (part.mesh) yaml += RendererOf(model, part, modelName) + ", ";
     if (const auto& light = part.light) {
         yaml += fmt::format("Lamp: {{color: [{:f}, {:f}, {:f}, 1], intensity: {:f}, range: {:f}}}, ", light->color.r,
