@@ -21,7 +21,7 @@ Surface::Surface(bool offscreen, const std::string& title, glm::ivec2 size) : of
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw Error("The display cannot draw with OpenGL ES 3 ({}). Check the graphics driver.", reason);
     }
-    SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
+    if (!offscreen_) SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
     GpuContext::Instance().life = std::make_shared<bool>();
 }
 
@@ -43,7 +43,8 @@ void Surface::StartVideo() {
     // With no desktop SDL quietly falls back to drawing offscreen, where nobody could play.
     if (!offscreen_ && SDL_GetCurrentVideoDriver() == kOffscreenDriver) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw Error("There is no display to draw on. Start the game from a desktop, with DISPLAY or WAYLAND_DISPLAY set.");
+        throw Error(
+            "There is no display to draw on. Start the game from a desktop, with DISPLAY or WAYLAND_DISPLAY set.");
     }
 }
 
@@ -51,7 +52,8 @@ bool Surface::TryOpen(const std::string& title, glm::ivec2 size, int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);

@@ -29,8 +29,9 @@ void BakeModels(Packer& packer) {
     const ModelLibrary library(packer);
     packer.ForEach({library.OwnModels().begin(), library.OwnModels().end()}, [&](const fs::path& name) {
         if (std::any_of(files.begin(), files.end(), [&](const fs::path& file) { return file.stem() == name; })) return;
-        const Model model = BuildModel(library, *library.Find(name));
-        Publish(packer, name, model, EncodeGlb(model));
+        const std::string glb = packer.Cached("models", library.Fingerprint(name),
+                                              [&] { return EncodeGlb(BuildModel(library, *library.Find(name))); });
+        Publish(packer, name, Model::Decode(glb, name.string()), glb);
     });
 }
 

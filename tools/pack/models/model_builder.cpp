@@ -4,6 +4,7 @@
 
 #include "pack/models/clip_builder.hpp"
 #include "pack/models/mesh_set.hpp"
+#include "pack/models/model_piece.hpp"
 #include "pack/models/skeleton.hpp"
 
 namespace pack {
@@ -15,11 +16,11 @@ constexpr int kDeepestPart = 24;
 
 constexpr std::string_view kKeys[] = {
     // Any entry.
-    "at", "on", "from", "to", "rotate", "scale", "color", "shade", "vary", "mottle", "glow", "bone", "mesh", "shader", "mirror",
-    "scatter", "each", "let", "if", "shapes", "part", "with", "lamp", "bones",
+    "at", "on", "from", "to", "rotate", "scale", "color", "shade", "vary", "mottle", "glow", "bone", "mesh", "shader",
+    "mirror", "spots", "repeat", "piece", "scatter", "each", "let", "if", "shapes", "part", "with", "lamp", "bones",
     // Shapes.
-    "box", "cylinder", "sphere", "loft", "extrude", "plate", "panel", "disc", "text", "depth", "sides", "corners", "bevel",
-    "taper", "lean", "open", "rough", "fade",
+    "box", "cylinder", "sphere", "loft", "extrude", "plate", "panel", "disc", "text", "depth", "sides", "corners",
+    "bevel", "taper", "lean", "open", "rough", "fade",
     // Parts and models.
     "params", "palette", "scenery", "skin", "poses", "clips"};
 
@@ -42,7 +43,8 @@ void Roughen(std::vector<Face>& faces, float amount, Vec3 seed) {
     for (Face& face : faces) {
         const bool staysFlat = faces.size() == 1;
         for (Vec3& point : face) {
-            const Vec3 chance{ChanceAt(point + seed, kRough), ChanceAt(point + seed, kRough + 1), ChanceAt(point + seed, kRough + 2)};
+            const Vec3 chance{ChanceAt(point + seed, kRough), ChanceAt(point + seed, kRough + 1),
+                              ChanceAt(point + seed, kRough + 2)};
             point += (chance * 2.f - 1.f) * amount * Vec3(1, !staysFlat, 1);
         }
         for (size_t i = 1; i + 1 < face.size(); ++i) triangles.push_back({face[0], face[i], face[i + 1]});
@@ -67,7 +69,8 @@ Mat4 PlacementOf(const Entry& entry) {
         position = (from + to) / 2.f;
         const Vec3 along = engine::Normalized(to - from);
         // Its width stays along x, or as near to that as it can.
-        const Vec3 front = engine::Normalized(glm::cross(std::abs(along.x) > 0.99f ? engine::kUp : engine::kRight, along));
+        const Vec3 front =
+            engine::Normalized(glm::cross(std::abs(along.x) > 0.99f ? engine::kUp : engine::kRight, along));
         rotation = engine::LookRotation(front.z < 0 ? -front : front, along);
     }
     if (entry.Has("rotate")) {
@@ -75,6 +78,28 @@ Mat4 PlacementOf(const Entry& entry) {
         rotation *= engine::Euler(turn.IsScalar() ? Vec3(0, entry.NumberOf(turn), 0) : entry.VectorOf(turn));
     }
     return glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(rotation), entry.Vector("scale", Vec3(1)));
+}
+
+/// Where an entry's copies stand: at each of its `spots`, a row of `repeat`.
+std::vector<Mat4> SpotsOf(const Entry& entry) {
+    std::vector<Mat4> starts;
+    const Tree written = entry.Has("spots") ? entry.Value("spots") : Tree();
+    for (const Tree& spot : written.List()) {
+        std::vector<float> numbers = entry.NumbersOf(spot, 2, 3);
+        numbers.resize(3);
+        const Mat4 moved = glm::translate(Mat4(1), {numbers[0], 0, numbers[1]});
+        starts.push_back(glm::rotate(moved, glm::radians(numbers[2]), engine::kUp));
+    }
+    if (!entry.Has("spots")) starts.emplace_back(1.f);
+    if (!entry.Has("repeat")) return starts;
+
+    const std::vector<float> row = entry.NumbersOf(entry.Value("repeat"), 3, 3);
+    std::vector<Mat4> spots;
+    for (const Mat4& start : starts) {
+        for (int i = 0; i < int(row[0]); ++i)
+            spots.push_back(glm::translate(start, Vec3(row[1], 0, row[2]) * float(i)));
+    }
+    return spots;
 }
 
 class ModelBuilder {
@@ -136,8 +161,16 @@ private:
                 Context copy = context;
                 copy.transform = glm::scale(context.transform, {x, 1, z});
                 copy.otherSide ^= x < 0;
-                AddScattered(entry, copy);
+                AddAtSpots(entry, copy);
             }
+        }
+    }
+
+    void AddAtSpots(const Entry& entry, const Context& context) {
+        for (const Mat4& spot : SpotsOf(entry)) {
+            Context copy = context;
+            copy.transform = context.transform * spot;
+            AddScattered(entry, copy);
         }
     }
 
@@ -150,7 +183,8 @@ private:
         const Vec3 seed = Vec3(middle[3]) + Vec3(scatter[1], scatter[0], scatter[2]);
         for (int i = 0; i < int(scatter[0]); ++i) {
             const auto chance = [&](int which) { return ChanceAt(seed, kScatter + i * 4 + which); };
-            const Mat4 moved = glm::translate(middle, {(chance(0) - 0.5f) * scatter[1], 0, (chance(1) - 0.5f) * scatter[2]});
+            const Mat4 moved =
+                glm::translate(middle, {(chance(0) - 0.5f) * scatter[1], 0, (chance(1) - 0.5f) * scatter[2]});
             const Mat4 turned = glm::rotate(moved, chance(2) * glm::two_pi<float>(), engine::kUp);
             AddPlaced(entry, context, glm::scale(turned * own, Vec3(0.7f + 0.6f * chance(3))));
         }
@@ -162,6 +196,7 @@ private:
         TakeFinish(entry, context);
         AddShape(entry, context);
         if (entry.Has("lamp") && isScenery_) AddLamp(entry, context);
+        if (entry.Has("piece")) AddPiece(entry, context);
         if (entry.Has("part")) {
             const Tree name = entry.Value("part");
             const Tree* part = library_.Find(name.Text());
@@ -176,7 +211,8 @@ private:
     void TakeFinish(const Entry& entry, Context& context) const {
         Finish& finish = context.finish;
         if (entry.Has("color")) finish.color = entry.ColorOf(entry.Value("color"), ChanceAt(context.Origin(), kPick));
-        const float shade = entry.Number("shade", 1) * (1 + entry.Number("vary") * (2 * ChanceAt(context.Origin(), kVary) - 1));
+        const float shade =
+            entry.Number("shade", 1) * (1 + entry.Number("vary") * (2 * ChanceAt(context.Origin(), kVary) - 1));
         finish.color = finish.color * Color{shade, shade, shade, 1};
         finish.mottle = entry.Number("mottle", finish.mottle);
         finish.glows = entry.Number("glow", finish.glows) != 0;
@@ -187,7 +223,8 @@ private:
         }
         if (entry.Has("shader")) {
             const auto shader = engine::ShaderNamed(entry.Text("shader"));
-            if (!shader || !entry.Has("mesh")) entry.Value("shader").Refuse("lit, unlit or additive, beside a mesh of its own");
+            if (!shader || !entry.Has("mesh"))
+                entry.Value("shader").Refuse("lit, unlit or additive, beside a mesh of its own");
             finish.shader = *shader;
         }
     }
@@ -213,16 +250,26 @@ private:
                                 .light = Model::Light{context.finish.color, lamp[1], lamp[0]}});
     }
 
+    void AddPiece(const Entry& entry, const Context& context) {
+        const Mat4& place = context.transform;
+        model_.parts.push_back({.name = std::string(kPiecePrefix) + entry.Text("piece"),
+                                .parent = 0,
+                                .position = context.Origin(),
+                                .scale = {glm::length(place[0]), glm::length(place[1]), glm::length(place[2])}});
+    }
+
     /// Each is `name: [parent, x, y, z]`; a right one brings its left twin.
     void AddBones(const Entry& entry, const Tree& bones, const Context& context) {
         for (const Tree& bone : bones.Members()) {
             const Tree& values = entry.scope.Resolve(bone);
             if (values.List().size() != 4) bone.Refuse("a bone is [parent, x, y, z]");
-            const Vec3 place{entry.NumberOf(values.items[1]), entry.NumberOf(values.items[2]), entry.NumberOf(values.items[3])};
+            const Vec3 place{entry.NumberOf(values.items[1]), entry.NumberOf(values.items[2]),
+                             entry.NumberOf(values.items[3])};
             const Tree& parent = values.items[0];
             AddBone(bone.WithText(bone.key), parent, context.transform * engine::Vec4(place, 1));
             if (OtherSide(bone.key) == bone.key) continue;
-            AddBone(bone.WithText(OtherSide(bone.key)), parent.IsNull() ? parent : parent.WithText(OtherSide(parent.Text())),
+            AddBone(bone.WithText(OtherSide(bone.key)),
+                    parent.IsNull() ? parent : parent.WithText(OtherSide(parent.Text())),
                     context.transform * engine::Vec4(engine::Mirrored(place), 1));
         }
     }

@@ -29,6 +29,24 @@ const Tree* ModelLibrary::Find(const std::string& name) const {
     return found == definitions_.end() ? nullptr : &found->second;
 }
 
+std::string ModelLibrary::Fingerprint(const std::string& name) const {
+    std::set<const Tree*> seen;
+    std::string text;
+    for (const char* start : {name.c_str(), "default"}) Spell(Tree().WithText(start), seen, text);
+    return text;
+}
+
+/// Any text that names a part or a palette counts as using it.
+void ModelLibrary::Spell(const Tree& tree, std::set<const Tree*>& seen, std::string& text) const {
+    text += tree.key + ":" + tree.text + "{";
+    for (const Tree& item : tree.items) Spell(item, seen, text);
+    text += "}";
+    for (const auto* named : {&definitions_, &palettes_}) {
+        const auto found = named->find(tree.text);
+        if (found != named->end() && seen.insert(&found->second).second) Spell(found->second, seen, text);
+    }
+}
+
 Scope ModelLibrary::Palette(const Tree* name) const {
     Scope colors;
     if (palettes_.contains("default")) colors.DefineAll(palettes_.at("default"));

@@ -19,9 +19,14 @@ public:
     /// The colours of the palette "default", under those of the named one if there is a name.
     Scope Palette(const Tree* name) const;
 
+    /// All the source that a model may depend on, as one text.
+    std::string Fingerprint(const std::string& name) const;
+
     void Add(const Tree& file, bool isOwn);
 
 private:
+    void Spell(const Tree& tree, std::set<const Tree*>& seen, std::string& text) const;
+
     std::map<std::string, Tree> palettes_, definitions_;
     std::vector<std::string> ownModels_;
 };

@@ -24,6 +24,11 @@ std::string RendererOf(const Model& model, const Model::Part& part, std::string_
 
 std::string NodeOf(const Model& model, int index, std::string_view modelName) {
     const Model::Part& part = model.parts[index];
+    if (part.name.starts_with(kPiecePrefix)) {
+        const std::string piece = part.name.substr(kPiecePrefix.size());
+        return fmt::format("{{name: {}, use: {}, at: {}, scale: {}}}", Quoted(piece.substr(piece.rfind('/') + 1)),
+                           Quoted(piece), ListOf(part.position), ListOf(part.scale));
+    }
     std::string yaml =
         fmt::format("{{name: {}, at: {}, rotate: {}, scale: {}, ", Quoted(index == 0 ? modelName : part.name),
                     ListOf(part.position), ListOf(engine::EulerOf(part.rotation)), ListOf(part.scale));
