@@ -4,7 +4,7 @@
 
 #include "pack/models/clip_builder.hpp"
 #include "pack/models/mesh_set.hpp"
-#include "pack/models/model_piece.hpp"
+#include "pack/models/model_nodes.hpp"
 #include "pack/models/skeleton.hpp"
 
 namespace pack {
