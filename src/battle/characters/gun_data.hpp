@@ -9,7 +9,7 @@ class BaseSkill;
 
 /// What a player's record says about firing its gun, and when that gun last fired.
 struct GunData {
-    /// Throws when the tables lack the record's gun.
+    /// A player without a gun fires as with a rifle.
     static GunData Of(const PlayerBaseVo& player);
     /// The bone of a player's body that holds the gun.
     static Ref<Node> BoneOf(const Node& body);

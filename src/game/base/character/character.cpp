@@ -33,7 +33,7 @@ Vec3 FlatDirection(Vec3 from, Vec3 to) { return {to.x - from.x, 0, to.z - from.z
 void Character::OnCreated() {
     Node& node = Host();
     skinnedMeshRenderer = node.GetAllInTree<engine::SkinnedMeshRenderer>();
-    fireTrans = Node::Create("fireTrans", node);
+    CreateFire();
     node.Add<CharacterTran>().character = this;
     mBoxCollider = Get<engine::BoxCollider>();
     if (mBoxCollider) mBoxCollider->SetEnabled(true);
@@ -41,6 +41,8 @@ void Character::OnCreated() {
     serverPos = node.Position();
     tr = node;
 }
+
+void Character::CreateFire() { fireTrans = Node::Create("fireTrans", Host()); }
 
 void Character::OnStarted() {
     if (isShowBirth) DoBirth();
@@ -121,9 +123,12 @@ bool Character::IsAiming(Vec3 targetPosition) const {
 }
 
 void Character::UnLockEvent() {
+    ++owedUnlocks_;
     if ((_dataVo && _dataVo->HasStopMove()) || (_skillAct && _skillAct->islock())) return;
-    LockMove(false);
-    UnLockPlayerInput(InputType::ALL);
+    for (int owed = std::exchange(owedUnlocks_, 0); owed > 0; --owed) {
+        LockMove(false);
+        UnLockPlayerInput(InputType::ALL);
+    }
 }
 
 void Character::StopFire() {
@@ -172,6 +177,7 @@ void Character::AddBuffer(int skillId, int level) {
 }
 
 void Character::AddBuffer(const Shared<SkillVo>& skill, bool is25) {
+    const bool wasHeld = _dataVo->HasStopMove();
     if (const Shared<SkillLevelVo> values = skill->levelVo()) {
         const auto buff = Make<BufferVO>();
         buff->skillvo = skill;
@@ -184,7 +190,7 @@ void Character::AddBuffer(const Shared<SkillVo>& skill, bool is25) {
         CreateBuffEffect(skill);
         isHadBuff = true;
     }
-    if (StopsMovement(*skill)) LockMove(true);
+    if (StopsMovement(*skill) && !wasHeld) LockMove(true);
 }
 
 void Character::RemoveBuff(const Shared<SkillVo>& skill) {

@@ -76,6 +76,8 @@ public:
         return {};
     }
 
+    const std::vector<Ref<BaseCharacterState>>& States() const { return mCharacterStateList; }
+
     // Moving and turning.
 
     virtual void MoveTo(Vec2 /*fromPos*/, Vec2 /*targetPos*/, int /*speed*/, bool /*isText*/) {}
@@ -97,7 +99,7 @@ public:
     virtual void LockMove(bool /*isLock*/, Vec3 /*newPosition*/) {}
     virtual void LockPlayerInput(InputType /*value*/) {}
     virtual void UnLockPlayerInput(InputType /*value*/) {}
-    /// Lifts all locks, unless a buff or the act skill still holds the character.
+    /// Lifts one lock of each kind. While a buff or the act skill holds the character, that waits until they let go.
     void UnLockEvent();
 
     // Attacking.
@@ -207,6 +209,7 @@ protected:
     void WhenDestroyed() override;
     void EachFrame() override;
     void EachStep() override { OnFixedUpdateDelegate(); }
+    void CreateFire();
 
     Shared<LiveThingVo> _dataVo;
     Shared<BaseAnimationCtrl> _animationContrl;
@@ -238,6 +241,7 @@ private:
 
     float hitColorTime = kNoTint;
     float _buffTime = 0;
+    int owedUnlocks_ = 0;
     std::vector<std::string> popuTextList;
 };
 

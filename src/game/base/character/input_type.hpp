@@ -15,4 +15,6 @@ enum class InputType {
     ATTACK_GUNDONG = 64,
 };
 
+constexpr bool Has(InputType value, InputType bit) { return (static_cast<int>(value) & static_cast<int>(bit)) != 0; }
+
 }  // namespace nightreap
