@@ -2,12 +2,15 @@
 
 #include <iostream>
 
+#include "battle/home/home_camera_controll.hpp"
+#include "battle/home/home_scene.hpp"
 #include "drive/script.hpp"
 #include "engine/core/time.hpp"
 #include "engine/display/display.hpp"
 #include "engine/text/text.hpp"
 #include "game/base/main_manager.hpp"
 #include "game/data/local_data_manager.hpp"
+#include "game/data/state/dialy_check_manager.hpp"
 #include "main/boot.hpp"
 
 namespace support {
@@ -20,6 +23,7 @@ void Journey::Start() {
     engine::Device::Instance().platform = platform;
     engine::Display::Instance().Resize(screen);
     for (const auto& [name, bytes] : tables_) nightreap::LocalDataManager::Instance().Substitute(name, bytes);
+    nightreap::DialyCheckManager::Instance().showDialyCheckWin = offerCheckIn;
     nightreap::Boot();
     // The main object is still inactive here, so it has not read its settings.
     for (const auto& root : engine::Node::Roots()) {
@@ -32,6 +36,32 @@ void Journey::Quit() { RestartEngine(); }
 void Journey::Restart() {
     Quit();
     Start();
+}
+
+void Journey::GoHome() {
+    Start();
+    Await("StartWindow");
+    Tap("StartWindow/satrtGameBtn");
+    Await("MainInfoWindow");
+    AwaitGone("SceneLoadingWnd");
+    Wait(0.1f);
+}
+
+void Journey::PanTo(std::string_view object) {
+    constexpr float kPixelsAUnit = 100;
+    constexpr float kLongestStroke = 5;
+    const nightreap::HomeCameraControll& rig = *nightreap::HomeScene::Current()->mHomeCameraControll;
+    const float goal = std::clamp(Await(object).Position().x, rig.minX, rig.maxX);
+    for (int stroke = 0; stroke < 4 && std::abs(goal - rig.Host().Position().x) > 1; ++stroke) {
+        const float way = std::clamp(goal - rig.Host().Position().x, -kLongestStroke, kLongestStroke);
+        DragFrom(engine::ScreenSize() / 2.f, {way * kPixelsAUnit, 0}, 0.3f);
+        Wait(1);
+    }
+}
+
+void Journey::Visit(std::string_view object) {
+    PanTo(object);
+    Tap(object);
 }
 
 std::string Journey::Play(std::string_view script) {

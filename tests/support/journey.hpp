@@ -20,6 +20,8 @@ protected:
     engine::RuntimePlatform platform = engine::RuntimePlatform::Desktop;
     nightreap::GAME_MODEL gameModel = nightreap::GAME_MODEL::LOCAL;
     glm::ivec2 screen{1280, 720};
+    /// Lets the daily check-in open by itself on the first arrival at home, as it does for a player.
+    bool offerCheckIn = false;
 
     /// Has the game read this table in place of the shipped one, from the next start on.
     template <class Root>
@@ -36,6 +38,13 @@ protected:
     /// Quits as when the window is closed. Nothing of the run is left but its data folder.
     void Quit();
     void Restart();
+
+    /// Starts the game, taps the title and waits until the home hub is in view. Stage a save first.
+    void GoHome();
+    /// Drags the home room until that object is in the middle of the view, or as near as it gets.
+    void PanTo(std::string_view object);
+    /// The same, and taps it: `Visit("shubao01")` opens the bag.
+    void Visit(std::string_view object);
 
     /// Runs lines of a driver script, and answers with what they print.
     std::string Play(std::string_view script);

@@ -86,7 +86,7 @@ private:
     Ref<Node> OpenFull(const std::string& name);
     void OpenPopUp(const std::string& name);
     void HideBack(bool isFullScreen);
-    void OnWinCloseEvent();
+    void OnWinCloseEvent(Ref<Node> window);
 
     void ShowTitle();
     void SetNotice();

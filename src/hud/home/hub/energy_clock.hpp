@@ -26,7 +26,7 @@ private:
     Handler<> onTick_;
     int tiredTimeId = 0;
     bool running_ = false;
-    /// In Unix seconds: when the countdown began, and when the next point is due.
+    /// In Unix milliseconds: when the countdown began, and when the next point is due.
     int64_t beginTime = 0;
     int64_t tiredTime = 0;
 };

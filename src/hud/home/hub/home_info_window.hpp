@@ -16,7 +16,7 @@ class HomeInfoWindow final : public BaseWindow {
 public:
     void Initialize() override;
     void OnStart() override;
-    void OnClose(Ref<Node> button = {}) override;
+    void OnClose(Ref<Node> closeButton = {}) override;
 
     /// Asks for notices now, and again every `noticeIntavel` seconds.
     void GetAllNotice();
@@ -45,7 +45,9 @@ public:
     float noticeIntavel = 0;
 
 private:
+    /// Empty for a feature that has no button.
     Ref<Node> ButtonOf(int functionId) const;
+    static void ShowLook(Node& control, int functionId, bool isOpen);
     void Bind(Ref<Node> control, ShowHomeWinDelegateEvent HomeInfoWindow::*opener);
     void OnHuoDong(Ref<Node> go);
     void WatchAdvertFor(int giftId);

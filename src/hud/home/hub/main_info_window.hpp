@@ -28,6 +28,7 @@ public:
     void Describe(engine::Fields& field) override;
 
 private:
+    void OnPlayerReplaced();
     void SetTitleInfo(Ref<BaseWindow> win);
     void SetBGPosition();
     void ShowSlot(int index, TitleType type);

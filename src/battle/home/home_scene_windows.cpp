@@ -1,0 +1,96 @@
+#include "battle/home/home_camera_controll.hpp"
+#include "battle/home/home_scene.hpp"
+#include "battle/home/open_function_manager.hpp"
+#include "game/data/state/dialy_check_manager.hpp"
+#include "hud/core/window_kit.hpp"
+#include "hud/home/hub/main_info_window.hpp"
+#include "hud/home/shops/shop_window.hpp"
+#include "hud/items/bag/bag_window.hpp"
+#include "hud/items/rewards/player_level_up_win.hpp"
+
+namespace nightreap {
+
+void HomeScene::OnShowSkopWin(int startIndex) {
+    if (const Ref<Node> shop = WinDic.Get("ShopWindow"); shop && shop->IsActive()) return;
+    OpenFull("ShopWindow")->Get<ShopWindow>()->startIndex = startIndex;
+}
+
+void HomeScene::OnShowBagBgWindow(int type) {
+    if (CheckCanOpen(FUNCTIONID::BAG)) OpenFull("BagBgWindow")->Get<BagWindow>()->beginShowType = type;
+}
+
+void HomeScene::OnShowWorldMap() {
+    if (CheckCanOpen(FUNCTIONID::WORLD_MAP)) OpenPopUp("WorldMap");
+}
+
+void HomeScene::OnShowStrenWindow() {
+    if (CheckCanOpen(FUNCTIONID::STREN)) OpenFull("SelEquipStrenWindow");
+}
+
+void HomeScene::OnShowWeaponWindow() {
+    if (CheckCanOpen(FUNCTIONID::WEAPON_PART)) OpenFull("WeaponWindow");
+}
+
+void HomeScene::OnShowSkillWindow() {
+    if (CheckCanOpen(FUNCTIONID::SKILL)) OpenFull("SkillWindow");
+}
+
+void HomeScene::OnShowEquipPolishWindow() {
+    if (CheckCanOpen(FUNCTIONID::EQUIP_POLISH)) OpenFull("EquipPolishWindow");
+}
+
+void HomeScene::OnShowMaterialWindow() {
+    if (CheckCanOpen(FUNCTIONID::MATERIAL)) OpenFull("MaterialWindow");
+}
+
+void HomeScene::OnShowLiBao() {
+    if (DialyCheckManager::Instance().CheckShowDialyCheckWin()) OnShowDialyCheckWin();
+}
+
+void HomeScene::OnPlayerLevelUp(int oldLevel, int newLevel) {
+    ShowWindow<PlayerLevelUpWin>("PlayerLevelUpWin")->ShowData(oldLevel, newLevel);
+}
+
+Ref<Node> HomeScene::OpenFull(const std::string& name) {
+    const Ref<Node> window = ShowWindow(name);
+    SetFullScreenWindow(window);
+    return window;
+}
+
+void HomeScene::OpenPopUp(const std::string& name) {
+    winTran = ShowWindow(name);
+    HideBack(false);
+}
+
+void HomeScene::SetFullScreenWindow(Ref<Node> window) {
+    winTran = window;
+    HideBack(true);
+}
+
+void HomeScene::HideBack(bool isFullScreen) {
+    if (!winTran) return;
+    mHomeCameraControll->SetEnabled(false);
+    baseWindow = winTran->Get<WindowType>()->windowType;
+    baseWindow->OnCloseEvent.Clear();
+    baseWindow->OnCloseEvent.Add({this, [this, window = winTran] { OnWinCloseEvent(window); }});
+    if (isFullScreen) mainInfoWindow->SetWindowInfo(baseWindow);
+}
+
+void HomeScene::OnWinCloseEvent(Ref<Node> window) {
+    SetNotice();
+    mHomeCameraControll->SetEnabled(true);
+    DelWinWin(window);
+    winTran = nullptr;
+    // The title bar still counts the window that is closing.
+    if (mainInfoWindow->GetWinNum() <= 1 && !OpenFunctionManager::Instance().ShowFunctionOpenEffect())
+        SetFunctionOpen();
+}
+
+void HomeScene::MainInfoSetValue(int index, const std::string& text) { mainInfoWindow->SetValue(index, text); }
+
+void HomeScene::ShowMainInfoWindow(bool isShow) {
+    if (isShow) ui::BringForward(mainInfoWindow);
+    ui::Show(mainInfoWindow, isShow);
+}
+
+}  // namespace nightreap

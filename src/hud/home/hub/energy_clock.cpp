@@ -1,0 +1,68 @@
+#include "hud/home/hub/energy_clock.hpp"
+
+#include "engine/core/time.hpp"
+#include "game/base/runtime/timer_manager.hpp"
+#include "game/base/utils/timer_utils.hpp"
+#include "game/data/state/map_manager.hpp"
+#include "game/data/state/role_manager.hpp"
+
+namespace nightreap {
+namespace {
+
+constexpr int64_t kSecond = 1000;
+constexpr int kSecondsAMinute = 60;
+
+int64_t Now() { return engine::WallClock::UnixMilliseconds(); }
+
+PlayerBaseVo& Player() { return *RoleManager::Instance().roleBaseInfo(); }
+
+bool IsFull() { return Player().energy >= Player().max_energy; }
+
+}  // namespace
+
+EnergyClock::~EnergyClock() {
+    TimerManager* timers = TimerManager::Existing();
+    if (!timers) return;
+    timers->Stop(tiredTimeId);
+    timers->Remove(tiredTimeId);
+}
+
+void EnergyClock::Start() {
+    if (IsFull()) return Stop();
+    TimerManager& timers = TimerManager::Instance();
+    if (tiredTimeId == 0) tiredTimeId = timers.Add({this, &EnergyClock::EnergyRestoreTime}, 1, false);
+    BeginCountdown();
+    if (!std::exchange(running_, true)) timers.Start(tiredTimeId);
+}
+
+void EnergyClock::Stop() {
+    running_ = false;
+    TimerManager::Instance().Stop(tiredTimeId);
+}
+
+void EnergyClock::BeginCountdown() {
+    beginTime = Now();
+    tiredTime = beginTime + Player().energy_time * kSecond;
+}
+
+std::string EnergyClock::TimeLeft() const {
+    if (!running_ || IsFull()) return {};
+    const auto seconds = static_cast<int>(std::max<int64_t>(tiredTime - Now(), 0) / kSecond);
+    return TimerUtils::Convert(seconds, false, false);
+}
+
+void EnergyClock::EnergyRestoreTime() {
+    PlayerBaseVo& player = Player();
+    const int period = MapManager::Instance().EnergyTime() * kSecondsAMinute;
+    const int64_t overdue = (Now() - beginTime) / kSecond - player.energy_time;
+    if (IsFull() || period <= 0) {
+        Stop();
+    } else if (overdue > 0) {
+        player.energy = static_cast<int>(std::min<int64_t>(player.energy + 1 + overdue / period, player.max_energy));
+        player.energy_time = IsFull() ? 0 : period - static_cast<int>(overdue % period);
+        Start();
+    }
+    onTick_();
+}
+
+}  // namespace nightreap
