@@ -1,0 +1,88 @@
+#include "hud/home/shops/dialy_check_window.hpp"
+
+#include "game/data/state/dialy_check_manager.hpp"
+#include "hud/core/window_kit.hpp"
+#include "hud/home/shops/dialy_check_item.hpp"
+#include "hud/items/rewards/get_goods_win.hpp"
+#include "net/commands/award_commands.hpp"
+
+namespace nightreap {
+
+REGISTER_COMPONENT(DialyCheckWindow);
+
+void DialyCheckWindow::OnStart() {
+    ui::OnClick(btncheckIn, {this, &DialyCheckWindow::OnCheckIn});
+    ui::OnClick(btncheckInAD, {this, &DialyCheckWindow::OnADCheckIn});
+    ShowList();
+    OnReply(NetWorkCMD::DIALY_CHECK_IN, &DialyCheckWindow::OnCheckedIn);
+    BaseWindow::OnStart();
+}
+
+void DialyCheckWindow::ShowList() {
+    _isDouble = false;
+    SetCaption(labCheckIn, "LABLE_292");
+    SetCaption(labCheckInAD, "LABLE_293");
+    int day = 0;
+    const auto fill = [&](Node& cell, const Shared<DialyCheckVO>& entry) {
+        DialyCheckItem& item = ui::At<DialyCheckItem>(cell);
+        item.SetData(entry);
+        ui::SetText(cell, "labDay", ++day);
+        if (!item.IsDue()) return;
+        ui::OnClick(cell, {this, &DialyCheckWindow::OnDoCheck});
+        curDialyCheckItem = item;
+    };
+    RebuildRows(content, "DialyCheckItem", DialyCheckManager::Instance().dialyCheckList, fill);
+    listScrollView->ResetPosition();
+    ShowState();
+}
+
+void DialyCheckWindow::ShowState() {
+    const DialyCheckManager& calendar = DialyCheckManager::Instance();
+    labTip->SetText(TextOf("DILAY_CHECKIN_TIP", {{"%month%", calendar.month}, {"%totalDay%", calendar.totalDay}}));
+    if (curDialyCheckItem) return;
+    for (const Ref<ui::Button>& button : {btncheckIn, btncheckInAD}) {
+        button->SetEnabled(false);
+        ui::SetAlpha(button, 0.35f);
+    }
+}
+
+void DialyCheckWindow::OnCheckIn() { CheckIn(false); }
+
+void DialyCheckWindow::OnADCheckIn() {
+    if (curDialyCheckItem) AdsUtil::OpenRewardedAd({this, &DialyCheckWindow::OnAdvert});
+}
+
+void DialyCheckWindow::OnAdvert(AdsUtil::AdsEnum result) {
+    if (result == AdsUtil::AdsEnum::Success) CheckIn(true);
+}
+
+void DialyCheckWindow::CheckIn(bool isDouble) {
+    if (!curDialyCheckItem) return;
+    _isDouble = isDouble;
+    OnDoCheck(curDialyCheckItem->Host());
+}
+
+void DialyCheckWindow::OnDoCheck(Ref<Node> go) {
+    curDialyCheckItem = go->Get<DialyCheckItem>();
+    SendDataToServer(NetWorkCMD::DIALY_CHECK_IN,
+                     Make<CCMD61000>(curDialyCheckItem->dialyCheckVO->id, _isDouble ? "1" : "0"));
+}
+
+void DialyCheckWindow::OnCheckedIn(const BaseCommand& reply) {
+    if (const Ref<DialyCheckItem> today = std::exchange(curDialyCheckItem, nullptr)) today->SetCheked();
+    ShowState();
+    if (!reply.gotGoodsDic.empty()) ShowWindow<GetGoodsWin>("GetGoodsWin")->SetData(reply.gotGoodsDic);
+}
+
+void DialyCheckWindow::Describe(engine::Fields& field) {
+    BaseWindow::Describe(field);
+    field("listScrollView", listScrollView);
+    field("content", content);
+    field("labTip", labTip);
+    field("labCheckIn", labCheckIn);
+    field("labCheckInAD", labCheckInAD);
+    field("btncheckIn", btncheckIn);
+    field("btncheckInAD", btncheckInAD);
+}
+
+}  // namespace nightreap
