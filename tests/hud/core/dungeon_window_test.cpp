@@ -1,3 +1,4 @@
+#include "battle/home/open_function_manager.hpp"
 #include "framework/store/db_user_manager.hpp"
 #include "game/data/local_data_manager.hpp"
 #include "game/data/state/friend_manager.hpp"
@@ -6,7 +7,6 @@
 #include "hud/core/map/fu_ben_item.hpp"
 #include "hud/core/map/fu_ben_window.hpp"
 #include "hud/core/map/world_map.hpp"
-#include "battle/home/open_function_manager.hpp"
 #include "support/window_test.hpp"
 
 namespace nightreap {
@@ -24,12 +24,17 @@ protected:
         scenes.CurFubenLevel = FUBEN_LEVEL::NORMAL;
     }
 
-    /// Reports the first city's maps in order: how they stand on the first difficulty, and how many are open on the second.
+    /// Reports the first city's maps in order: how they stand on the first difficulty, and how many are open on the
+    /// second.
     static void Reach(const std::vector<Progress>& maps, int openOnSecond = 0) {
         std::vector<Shared<OpenMapVO>> list;
         for (int i = 0; i < std::ssize(maps); ++i) {
-            list.push_back(Make<OpenMapVO>(OpenMapVO{.city_id = 1, .map_id = 101 + i, .star_1 = maps[i].stars, .isShow = true,
-                                                     .status_1 = maps[i].status, .status_2 = i < openOnSecond}));
+            list.push_back(Make<OpenMapVO>(OpenMapVO{.city_id = 1,
+                                                     .map_id = 101 + i,
+                                                     .star_1 = maps[i].stars,
+                                                     .isShow = true,
+                                                     .status_1 = maps[i].status,
+                                                     .status_2 = i < openOnSecond}));
         }
         MapManager::Instance().UpdateMapInfo(list);
     }
@@ -122,7 +127,8 @@ TEST_F(Dungeons, StartsTheFightWithTheChosenFriends) {
 
     const auto friends = Make<SCMD15600>();
     for (const int id : {7, 8, 9}) {
-        friends->userList.push_back(Make<FriendVO>(FriendVO{.player_id = id, .nickname = "Ada", .sex = id % 2 + 1, .level = id}));
+        friends->userList.push_back(
+            Make<FriendVO>(FriendVO{.player_id = id, .nickname = "Ada", .sex = id % 2 + 1, .level = id}));
     }
     Deliver(NetWorkCMD::GET_FIGHT_FRIEND, friends);
     for (const char* row : {"ListContent/7", "ListContent/8", "ListContent/9"}) Tap(row);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/base/records/fwd.hpp"
 #include "engine/vocabulary.hpp"
+#include "game/base/records/fwd.hpp"
 
 namespace nightreap {
 
