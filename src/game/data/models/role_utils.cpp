@@ -37,13 +37,6 @@ Ref<Node> MakeGun(const Shared<EquipVO>& item, bool readyMade) {
     return gun;
 }
 
-void SetStance(Node& body, int gunKind, int sex) {
-    const std::string controller = SceneManager::Instance().WeaponManager->GetAnimationControll(gunKind, sex);
-    const Ref<engine::Animator> animator = body.Get<engine::Animator>();
-    if (controller.empty() || !animator) return;
-    animator->SetController(ResourcesManager::Instance().InstantiateAnimatorController(controller));
-}
-
 /// The new gun takes the place of the one of its kind; those of the other kinds are hidden.
 void ChangeGun(const Shared<EquipVO>& item, Node& body, bool isshow) {
     item->loadBasic();
@@ -59,7 +52,7 @@ void ChangeGun(const Shared<EquipVO>& item, Node& body, bool isshow) {
         gun->SetLayerOfTree(body.Layer());
         ResourcesManager::DestorySceneObject(held);
     }
-    SetStance(body, kind, item->sex);
+    RoleUtils::SetStance(body, kind, item->sex);
 }
 
 void ChangeOutfit(EquipVO& item, Node& body) {
@@ -115,6 +108,13 @@ void RoleUtils::ChangeRole(const Shared<EquipVO>& vo, Ref<Node> basic, bool issh
     if (!vo) return;
     if (vo->type == GoodsType::TYPE_1) ChangeGun(vo, *basic, isshow);
     if (vo->type == GoodsType::TYPE_5) ChangeOutfit(*vo, *basic);
+}
+
+void RoleUtils::SetStance(Node& body, int gunKind, int sex) {
+    const std::string controller = SceneManager::Instance().WeaponManager->GetAnimationControll(gunKind, sex);
+    const Ref<engine::Animator> animator = body.Get<engine::Animator>();
+    if (controller.empty() || !animator) return;
+    animator->SetController(ResourcesManager::Instance().InstantiateAnimatorController(controller));
 }
 
 std::string RoleUtils::GunPath(int kind) {

@@ -26,6 +26,8 @@ public:
     /// Puts on an outfit or a gun; other items change nothing.
     static void ChangeRole(const Shared<EquipVO>& vo, Ref<Node> basic, bool isshow = false);
 
+    /// Gives the body the moves that go with that kind of gun.
+    static void SetStance(Node& body, int gunKind, int sex);
     /// The path from a body's root to the gun of that kind.
     static std::string GunPath(int kind);
     /// Gives a renderer the role shader, its own colours and, unless that is empty, a texture from a folder.

@@ -51,6 +51,8 @@ public:
     int beginShowType = SHOW_BAG;
 
 private:
+    static constexpr int kPickSlots = 16;
+
     void initUI();
     void Subscribe();
     void Unsubscribe();
@@ -87,7 +89,6 @@ private:
     std::vector<Ref<Node>> tabArr;
     Ref<Node> spVip;
     Ref<Node> btnUpLevel;
-    Ref<Node> btnSort;
     Ref<Node> btnDsty;
     Ref<Node> btnSell;
     Ref<Node> selGoodsContent;

@@ -7,6 +7,9 @@
 // What the windows that list owned items have in common.
 namespace nightreap {
 
+/// What the "labID" of an empty cell reads.
+constexpr int kNoItemId = -1;
+
 using ItemList = std::vector<Shared<EquipVO>>;
 using ItemFilter = std::function<bool(const EquipVO&)>;
 

@@ -19,7 +19,7 @@ public:
 private:
     void WhenCreated() override;
 
-    void TrackChange(const std::string& name, float total);
+    void TrackChange(const std::string& name, double total);
     void ShowChangeValue();
 
     Ref<ui::Label> labName;
@@ -31,7 +31,7 @@ private:
     Ref<ui::Label> txtProg;
 
     /// By the attributes' names: their last totals, and the changes that are yet to be shown.
-    OrderedMap<std::string, float> prevValue;
+    OrderedMap<std::string, double> prevValue;
     OrderedMap<std::string, int> valueChangeDic;
     bool isFirstLoad = true;
 };

@@ -4,6 +4,8 @@
 
 namespace nightreap {
 
+constexpr int kRewardSound = 1139;
+
 /// Shows the goods that were just won, until a tap anywhere. The battle's monsters wait meanwhile.
 class GetGoodsWin final : public BaseWindow {
 public:
