@@ -12,9 +12,6 @@ public:
     void Describe(engine::Fields& field) override;
 
 private:
-    /// It is there at once, with no entrance.
-    void OnStart() override {}
-
     Ref<ui::Label> labName;
     Ref<ui::Label> labIntro;
 };

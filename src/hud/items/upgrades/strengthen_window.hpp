@@ -26,6 +26,7 @@ public:
 
 private:
     void Refresh();
+    Shared<StrengthVO> RowOfLevel(int level) const;
     void ShowProperties();
     void ShowMaterials();
     void ShowPrices();
@@ -34,6 +35,7 @@ private:
     void OnClickHandler(Ref<Node> button);
     void OnStrenBack(const SCMD15062& reply);
     void ShowTipInfo();
+    void HideEffects();
     void EnableButtons(bool enabled);
     void OnGetMaterial();
     void CloseHandler();
@@ -49,6 +51,8 @@ private:
     Ref<Node> btnStreng2;
     Ref<Node> btnGetMaterial;
     Ref<ui::Picture> icon;
+    Ref<ui::Picture> materials1, materials2, materials3;
+    Ref<ui::Label> txtmaterialsNum1, txtmaterialsNum2, txtmaterialsNum3;
     std::vector<Ref<Node>> StrenProArr;
     std::vector<Ref<Node>> starArr;
     /// The effects of a success and of a failure.

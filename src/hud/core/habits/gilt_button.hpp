@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/ui/any_node.hpp"
+#include "engine/ui/fwd.hpp"
+
+namespace nightreap {
+
+/// Enables a button and gilds its caption, or disables it and greys the caption.
+void ShowButtonLit(ui::AnyNode button, ui::AnyNode caption, bool isLit);
+
+}  // namespace nightreap

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "game/base/records/player_base_vo.hpp"
+#include "game/data/config/language_manager.hpp"
+#include "game/data/state/goods_list_manage.hpp"
+#include "game/data/state/role_manager.hpp"
+#include "net/net_manager.hpp"
+#include "support/journey.hpp"
+
+namespace nightreap {
+
+/// A journey through the windows in which the player spends and earns.
+class ProgressJourney : public support::Journey {
+protected:
+    static const PlayerBaseVo& Player() { return *RoleManager::Instance().roleBaseInfo(); }
+    static const GoodsInfo& Gun() { return *GoodsListManage::Instance().GetMainWeapon(); }
+    static int Held(int goodsId) { return GoodsListManage::Instance().GoodsNumByGoodsId(goodsId); }
+
+    /// Taps, and waits for the answer.
+    void Order(std::string_view path) {
+        Tap(path);
+        WaitUntil([] { return NetManager::Instance().IsIdle(); });
+        Wait(0.1f);
+    }
+
+    void ExpectTip(const std::string& key) { EXPECT_THAT(Tree("FlowFontTips"), testing::HasSubstr(TextOf(key))); }
+    void ExpectTitle(const std::string& key) { EXPECT_EQ(Text("MainInfoWindow/labTtile"), TextOf(key)); }
+    void Back() { Tap("MainInfoWindow/btnBack"); }
+
+    /// The order is refused with that tip and costs nothing. The recharge list that it may open is left again.
+    void ExpectRefusal(std::string_view path, const std::string& key) {
+        const std::pair money(Player().gold, Player().cash);
+        Order(path);
+        ExpectTip(key);
+        EXPECT_EQ(std::pair(Player().gold, Player().cash), money) << path;
+        if (IsShown("CashShopWindow")) Back();
+    }
+
+    void ComeBackLater() {
+        Quit();
+        GoHome();
+    }
+};
+
+}  // namespace nightreap

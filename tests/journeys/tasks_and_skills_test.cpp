@@ -1,0 +1,144 @@
+#include "game/data/state/skill_manager.hpp"
+#include "journeys/progress_journey.hpp"
+
+namespace nightreap {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kGrenade = 20001;
+constexpr int kShockwave = 20007;
+
+class Skills : public ProgressJourney {
+protected:
+    static const SkillVo& Skill(int id) { return *SkillManager::Instance().GetPlayerSkillById(id); }
+
+    void Select(int id) {
+        for (int row = 0;; ++row) {
+            const std::string path = fmt::format("SkillListItem[{}]", row);
+            if (Text(path + "/labName") == Skill(id).NameID) return Tap(path);
+        }
+    }
+};
+
+TEST_F(Skills, UpgradesCostWhatIsShownEvenRightAfterEquipping) {
+    support::StageSave({.level = 12, .gold = 5000, .cash = 500});
+    GoHome();
+    Visit("qiangba");
+    Select(kShockwave);
+    ExpectTitle("SkillWindow");
+    Wait(0.5f);
+    Snap("skills");
+    Order("SkillWindow/btnEquip");
+    EXPECT_EQ(Skill(kShockwave).status, 0);
+
+    for (const int level : {2, 3}) {
+        const int left = Player().gold - std::stoi(Text("SkillWindow/txtNeedGold"));
+        Order("SkillWindow/btnUpgrd");
+        EXPECT_EQ(Player().gold, left);
+        EXPECT_THAT(Text("SkillWindow/txtNowLV"), HasSubstr(fmt::format("]{}[", level)));
+        EXPECT_THAT(Tree("SkillWindow/ListContent"), HasSubstr(fmt::format("Lv{}", level)));
+    }
+
+    Order("SkillWindow/btnEquip");
+    const int price = std::stoi(Text("SkillWindow/txtNeedGold2"));
+    Order("SkillWindow/btnOneKeyUpgrade");
+    EXPECT_EQ(Player().cash, 500 - price);
+    Snap("upgraded");
+    EXPECT_FALSE(IsShown("SkillListItem[0]/spNotice"));
+    EXPECT_TRUE(IsShown("SkillListItem[1]/spNotice"));
+
+    ComeBackLater();
+    EXPECT_EQ(Skill(kShockwave).level, 12);
+    EXPECT_EQ(Skill(kShockwave).status, 1);
+}
+
+TEST_F(Skills, AnUpgradeThatCannotBePaidChangesNothing) {
+    support::StageSave({.level = 4, .gold = 1, .cash = 1});
+    GoHome();
+    Visit("qiangba");
+    ExpectRefusal("SkillWindow/btnUpgrd", "GOLD_NOT_ENOUGH");
+    ExpectRefusal("SkillWindow/btnOneKeyUpgrade", "CASH_NOT_ENOUGH");
+    EXPECT_EQ(Skill(kGrenade).level, 1);
+}
+
+using Tasks = ProgressJourney;
+
+TEST_F(Tasks, AFinishedTaskWearsADotUntilItsAwardIsClaimed) {
+    support::StageSave({.level = 5, .gold = 5000});
+    GoHome();
+    Visit("daojuxiangzi");
+    Tap("EquipInfoPanel/btnStrengthen");
+    for (int times = 0; times < 2; ++times) {
+        Order("StrengthenWindow/btnStreng1");
+        Wait(2);
+    }
+    Back();
+    Back();
+    Await("HomeInfoWindow/btnTask/notice", 1);
+
+    Tap("HomeInfoWindow/btnTask");
+    Await("TaskWindow/btnTask/notice", 1);
+    ExpectTitle("TaskWindow");
+    Wait(2);
+    Snap("daily");
+    const int gold = Player().gold;
+    const int steel = Held(11001);
+    Order("TaskItem/btnViewInfo");
+    EXPECT_EQ(Player().gold, gold + 300);
+    EXPECT_EQ(Held(11001), steel + 3);
+    Tap("GetGoodsWin/clickbg");
+    EXPECT_FALSE(IsShown("TaskWindow/btnTask/notice"));
+
+    // The challenge is claimed from its detail window, and its successor takes its place.
+    Tap("TaskWindow/btnChallenge");
+    Tap("TaskItem");
+    Wait(0.5f);
+    Snap("detail");
+    Tap("TaskDetailWindow/award2/13001");
+    Tap("WeaponTip/clickbg");
+    Order("TaskDetailWindow/btnOK");
+    EXPECT_FALSE(IsShown("TaskDetailWindow"));
+    Tap("GetGoodsWin/clickbg");
+    EXPECT_THAT(Tree("TaskWindow/ListContent"), HasSubstr("Gunsmith"));
+    Snap("challenges");
+    Back();
+    AwaitGone("HomeInfoWindow/btnTask/notice", 1);
+
+    ComeBackLater();
+    Tap("HomeInfoWindow/btnTask");
+    Await("TaskItem");
+    EXPECT_THAT(Tree("TaskWindow"), Not(HasSubstr("Upkeep")));
+    EXPECT_EQ(Held(13001), 6);
+}
+
+using Collection = ProgressJourney;
+
+TEST_F(Collection, PaysOnceForEachStarOfAGunThatWasOwned) {
+    support::StageSave({.cash = 0, .items = {{40100, 1}, {40100, 3}, {40200, 5}}});
+    GoHome();
+    Visit("yifugui01");
+    Await("TuJianGunItem_40100");
+    ExpectTitle("TuJianWindow");
+    Tap("TuJianWindow/btn1");
+    EXPECT_EQ(Await("TuJianWindow/ListContent").ChildCount(), 12);
+    Snap("guns");
+    EXPECT_EQ(Text("TuJianGunItem_40100/labValue"), "25");
+
+    Tap("TuJianGunItem_40100/2");
+    Tap("WeaponTip/clickbg");
+    Order("TuJianGunItem_40100/btnAward");
+    Tap("GetGoodsWin/clickbg");
+    EXPECT_EQ(Player().cash, 25);
+
+    ComeBackLater();
+    Visit("yifugui01");
+    Order("TuJianGunItem_40100/btnAward");
+    EXPECT_EQ(Player().cash, 25);
+    EXPECT_FALSE(IsShown("TuJianGunItem_40100/labValue"));
+    EXPECT_TRUE(IsShown("TuJianGunItem_40200/labValue"));
+}
+
+}  // namespace
+}  // namespace nightreap
