@@ -14,12 +14,21 @@ constexpr float kFootHeight = 1.4f, kFootShade = 0.35f;
 constexpr float kChestHeight = 1.1f;
 /// Figures keep this much sun in the shade, so that they always read.
 constexpr float kLeastSunOnFigures = 0.4f;
+/// Figures take only some of the lamps' light, so that they keep their own colours.
+constexpr float kLampsOnFigures = 0.55f;
 constexpr float kLowestSun = 0.1f;
 
 Bounds BoundsOf(std::span<const Mesh> meshes) {
     Bounds bounds = meshes.empty() ? Bounds{} : meshes[0].bounds;
     for (const Mesh& mesh : meshes) bounds.Include(mesh.bounds);
     return bounds;
+}
+
+/// Eases bright light off without changing its hue, where overlapping lamps would burn the colours out.
+Vec3 Softened(Vec3 light) {
+    constexpr float kKnee = 0.9f, kCeiling = 1.9f;
+    const float peak = std::max({light.r, light.g, light.b}), over = peak - kKnee;
+    return over <= 0 ? light : light * ((kKnee + over / (1 + over / (kCeiling - kKnee))) / peak);
 }
 
 /// Blotches and fine grain that keep wide surfaces from looking blank.
@@ -94,7 +103,7 @@ Image LightMap::PaintGround(GroundGrid cover) const {
     Image image = Image::Filled(shade.Size().x, shade.Size().y, {});
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            const Vec3 light = sky + sun * (1 - shade.At(x, y)) + pools[size_t(y) * image.width + x];
+            const Vec3 light = Softened(sky + sun * (1 - shade.At(x, y)) + pools[size_t(y) * image.width + x]);
             const float open = (1 - kContactShade * cover.At(x, y)) * Grime(shade.CenterOf(x, y), x, y);
             image.At(x, y) = Color32::From(light * (open / kHeadroom));
         }
@@ -107,7 +116,8 @@ float LightMap::SunShare(Vec3 point, float softness) const {
     constexpr std::array<Vec2, 5> kTaps{{{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
     const Vec3 beam = AlongSun(point);
     float lit = 0;
-    for (const Vec2 tap : kTaps) lit += shadowHeights_.ValueAt(Vec2(beam.x, beam.z) + tap * softness) < point.y + kSlack;
+    for (const Vec2 tap : kTaps)
+        lit += shadowHeights_.ValueAt(Vec2(beam.x, beam.z) + tap * softness) < point.y + kSlack;
     return lit / kTaps.size();
 }
 
@@ -122,12 +132,12 @@ Vec3 LightMap::LightOn(Vec3 point, Vec3 normal) const {
     const float open = 1 - kFootShade * (1 - Clamp01(point.y / kFootHeight));
     const float facing = glm::dot(normal, toSun_);
     const float sun = facing > 0 ? facing * SunShare(point + normal * kLift, 0.1f) : 0;
-    return (atmosphere_.Ambient(normal) + atmosphere_.Sunlight() * sun) * open + LampsOn(point, normal);
+    return Softened((atmosphere_.Ambient(normal) + atmosphere_.Sunlight() * sun) * open + LampsOn(point, normal));
 }
 
 LightProbe LightMap::Probe(Vec3 feet) const {
     const Vec3 chest(feet.x, std::max(feet.y, kChestHeight), feet.z);
-    return {Lerp(kLeastSunOnFigures, 1, SunShare(chest, 0.4f)), LampsOn(chest, {})};
+    return {Lerp(kLeastSunOnFigures, 1, SunShare(chest, 0.4f)), LampsOn(chest, {}) * kLampsOnFigures};
 }
 
 }  // namespace engine
