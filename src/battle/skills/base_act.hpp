@@ -40,13 +40,17 @@ public:
     bool showVipEffect() const { return false; }
 
 private:
+    /// The values of a step's `EffectStop` that stop effects when it ends.
+    static constexpr int kStopOwnEffect = 1;
+    static constexpr int kStopAllEffects = 2;
+
     // The sequence.
     void DoAct(int actId);
     void Actting();
     void realPlay();
     void OneStepOver();
     void Finish();
-    /// Each gives the seconds that the step lasts, which a wall may cut short.
+    /// Gives the seconds that the step lasts, which a wall may cut short.
     float Slide();
 
     // What a step shows.
@@ -56,6 +60,7 @@ private:
     void ShowBoneEffect();
     void KeepEffect(Ref<Node> effect);
     void EndStepEffect();
+    void ReleaseEffect();
     void StopEffects();
     void Shake();
 
@@ -64,11 +69,12 @@ private:
     void LaunchOne();
     void LaunchFan();
     void SetUpItem(Node& item, bool isShot);
+    Ref<Node> Bone() const;
     void ShowProp();
     void HideProp();
     void Summon();
     void Hit();
-    void HitOne(Character& target);
+    std::vector<Ref<engine::Collider>> CollidersInReach() const;
 
     /// Moves the fire point to that offset from the owner, and gives its place in the world.
     Vec3 FirePoint(Vec3 offset) const;

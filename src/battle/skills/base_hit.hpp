@@ -9,11 +9,12 @@ class BaseHit final : public HitSequence {
 public:
     using BaseSkill::UseSkill;
 
+    /// Its lock takes all input, not only moving.
+    BaseHit();
+
     void UseSkill(const Shared<SkillVo>& skill) override;
     void Passive(const Shared<SkillVo>& skill) override;
     void Stop() override;
-    /// Locks all input, not only moving.
-    void LockCharacter() override;
 
 private:
     void BeginStep() override;

@@ -24,7 +24,7 @@ protected:
     void EndStepAfter(float seconds);
     /// Shows the step's effect, if it has one, as `_effObj`.
     void ShowStepEffect();
-    /// Gives a pooled effect back.
+    /// Gives a pooled effect back, and forgets it.
     void ReleaseEffect();
 
     Shared<HitStepVO> stepVO;
@@ -34,7 +34,6 @@ private:
     void Unlock();
 
     Shared<HitVO> hitVO;
-    bool holdsLock = false;
 };
 
 }  // namespace nightreap

@@ -60,6 +60,14 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float step) {
     return distance <= step || distance == 0 ? to : from + (to - from) / distance * step;
 }
 
+Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float seconds) {
+    const float stiffness = 2 / smoothTime;
+    const float decay = std::exp(-stiffness * seconds);
+    const Vec3 pull = (velocity + (from - to) * stiffness) * seconds;
+    velocity = (velocity - pull * stiffness) * decay;
+    return to + (from - to + pull) * decay;
+}
+
 Quat RotateTowards(Quat from, Quat to, float degrees) {
     const float apart = glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(from, to)), 1.f)));
     return apart <= degrees || apart == 0 ? to : Slerp(from, to, degrees / apart);

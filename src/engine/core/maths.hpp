@@ -72,6 +72,8 @@ float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float step);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float step);
 Quat RotateTowards(Quat from, Quat to, float degrees);
+/// Moves on by `seconds` along a critically damped spring that takes about `smoothTime` to arrive.
+Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float seconds);
 
 /// Equal below a squared distance of 1e-10.
 bool NearlyEqual(Vec3 a, Vec3 b);

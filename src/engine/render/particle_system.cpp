@@ -16,6 +16,14 @@ constexpr int kMostParticles = 400;
 }  // namespace
 
 void ParticleSystem::Play() {
+    // Played in several places within one frame, it bursts in each of them.
+    const Mat4& here = Host().WorldMatrix();
+    if (emitting_ && burstDue_ && !follows && delay == 0 && playedAt_ && *playedAt_ != here) Spawn(burst, *playedAt_);
+    playedAt_ = here;
+    Restart();
+}
+
+void ParticleSystem::Restart() {
     clock_ = -delay;
     owed_ = 0;
     emitting_ = burstDue_ = true;
@@ -27,7 +35,8 @@ void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::WhenEnabled() {
     Renderer::WhenEnabled();
-    if (playsWhenEnabled) Play();
+    playedAt_.reset();
+    if (playsWhenEnabled) Restart();
 }
 
 void ParticleSystem::WhenDisabled() {
@@ -58,18 +67,19 @@ void ParticleSystem::Age(float seconds) {
 void ParticleSystem::Emit(float seconds) {
     clock_ += seconds;
     if (clock_ < 0) return;
-    if (std::exchange(burstDue_, false)) Spawn(burst);
+    const Mat4 space = follows ? Mat4(1) : Host().WorldMatrix();
+    playedAt_.reset();
+    if (std::exchange(burstDue_, false)) Spawn(burst, space);
     owed_ += rate * seconds;
     const float whole = std::floor(owed_);
     owed_ -= whole;
-    Spawn(static_cast<int>(whole));
+    Spawn(static_cast<int>(whole), space);
     if (clock_ < duration) return;
     clock_ = 0;
     emitting_ = burstDue_ = loop;
 }
 
-void ParticleSystem::Spawn(int count) {
-    const Mat4 space = follows ? Mat4(1) : Host().WorldMatrix();
+void ParticleSystem::Spawn(int count, const Mat4& space) {
     for (int i = std::min(count, kMostParticles - ParticleCount()); i > 0; --i) {
         const Ray launch = Launch();
         particles_.push_back({.position = space * Vec4(launch.origin, 1),

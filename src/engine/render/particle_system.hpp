@@ -79,15 +79,18 @@ private:
     void WhenDisabled() override;
     void AfterFrame() override;
 
+    void Restart();
     void Age(float seconds);
     void Emit(float seconds);
-    void Spawn(int count);
+    void Spawn(int count, const Mat4& space);
     Ray Launch();
     float Chance(Vec2 range = {0, 1});
     Color ColorAt(float progress) const;
     float Scale() const;
 
     std::vector<Particle> particles_;
+    /// Where `Play` was called, until its burst is out.
+    std::optional<Mat4> playedAt_;
     float clock_ = 0;
     float owed_ = 0;
     uint32_t seed_ = Identity().slot * 7919 + 1;

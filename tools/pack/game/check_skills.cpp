@@ -17,6 +17,8 @@ void CheckShake(Checker& check, const auto& step) {
     check.Expect(step.ShakeMode == 0 || step.ShakeCount > 0, "a shake with no count never ends");
 }
 
+void CheckEffect(Checker& check, const std::string& name) { check.Asset("template", "Prefab/Effect/", name); }
+
 void CheckSkill(Checker& check, const SkillVo& skill) {
     const GameContent& game = check.game;
     check.Asset("texture", "Texture/skill/", skill.Icon);
@@ -30,6 +32,8 @@ void CheckSkill(Checker& check, const SkillVo& skill) {
 void CheckAct(Checker& check, const ActVO& act) {
     for (const auto& [number, step] : act.actSteps) {
         check.Sound(step->SoundId);
+        CheckEffect(check, step->Effect);
+        check.Asset("template", "Prefab/Summon/", step->ItemName);
         check.Expect(step->Type != kSummonStep, "summoning is not playable");
         CheckShake(check, *step);
     }
@@ -38,7 +42,10 @@ void CheckAct(Checker& check, const ActVO& act) {
 }
 
 void CheckHit(Checker& check, const HitVO& hit) {
-    for (const auto& [number, step] : hit.hitSteps) CheckShake(check, *step);
+    for (const auto& [number, step] : hit.hitSteps) {
+        CheckEffect(check, step->Effect);
+        CheckShake(check, *step);
+    }
     const Shared<HitStepVO> last = hit.hitSteps.Get(hit.len);
     check.Expect(last && last->HitKey == "hurt" && last->HitValue == "0", "a hit's last step must set hurt to 0");
 }
@@ -62,10 +69,18 @@ void CheckBuffEffects(Checker& check) {
     for (const auto& [id, effects] : check.game.buffEffects) {
         check.At("buffEffect", std::to_string(id));
         std::set<int> missing = bearers;
-        for (const Shared<BuffEffectVO>& effect : effects) missing.erase(effect->id);
+        for (const Shared<BuffEffectVO>& effect : effects) {
+            CheckEffect(check, effect->name);
+            missing.erase(effect->id);
+        }
         for (const int bearer : missing)
             check.Expect(false, fmt::format("there is no entry for effect type {}", bearer));
     }
+}
+
+void CheckDropModels(Checker& check, const DropVO& drop) {
+    check.Asset("template", "Prefab/Drop/", drop.modelId);
+    for (const Shared<ItemVO>& item : drop.items) check.Asset("template", "Prefab/Drop/", item->modelId);
 }
 
 }  // namespace
@@ -80,6 +95,8 @@ void CheckSkills(Checker& check) {
     check.Each("weapon2skill", game.weaponSkills, [&](const WeaponTypeVO& row) { CheckWeaponSkills(check, row); });
     for (const int prop : {GoodsType::SUB_TYPE_16, GoodsType::SUB_TYPE_17}) check.Find(game.weaponSkills, prop, "row");
     CheckBuffEffects(check);
+    check.Each("monster", game.monsters, [&](const MostXMlVO& monster) { CheckEffect(check, monster.effect); });
+    check.Each("drop", game.drops, [&](const DropVO& drop) { CheckDropModels(check, drop); });
 }
 
 }  // namespace pack

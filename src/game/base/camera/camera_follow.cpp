@@ -12,15 +12,6 @@ constexpr float kSmoothSeconds = 0.01f;
 /// The share of the remaining way that a trailing camera makes up in a second.
 constexpr float kCatchUpRate = 8;
 
-/// One step of a critically damped spring.
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float seconds) {
-    const float stiffness = 2 / kSmoothSeconds;
-    const float decay = std::exp(-stiffness * seconds);
-    const Vec3 pull = (velocity + (from - to) * stiffness) * seconds;
-    velocity = (velocity - pull * stiffness) * decay;
-    return to + (from - to + pull) * decay;
-}
-
 /// Blends direction and length apart, which bends the way around the origin.
 Vec3 SlerpVector(Vec3 from, Vec3 to, float t) {
     t = engine::Clamp01(t);
@@ -58,7 +49,7 @@ void CameraFollow::EachFrame() {
     const Vec3 here = Host().Position();
     const Vec3 wanted = lookPosition + Offset();
     const float seconds = engine::Time::Delta();
-    Host().SetPosition(staticOffset ? SmoothDamp(here, wanted, cameraVelocity, seconds)
+    Host().SetPosition(staticOffset ? engine::SmoothDamp(here, wanted, cameraVelocity, kSmoothSeconds, seconds)
                                     : SlerpVector(here, wanted, seconds * kCatchUpRate));
     Turn(lookPosition);
 }
