@@ -93,7 +93,8 @@ int DropManager::moreDef() const { return BonusOf(DropType::DROP_TYPE4, Player()
 int DropManager::BonusOf(int type, int base) const {
     const float now = engine::Time::Now();
     for (const Shared<ItemVO>& item : dropArr) {
-        if (item->type == type && now <= item->gettime + static_cast<float>(item->time)) return PercentOf(item->num, base);
+        if (item->type == type && now <= item->gettime + static_cast<float>(item->time))
+            return PercentOf(item->num, base);
     }
     return 0;
 }

@@ -41,7 +41,8 @@ void BaseActItem::HitArea() const {
     Shake();
     if (!_skillVO) return;
     const Vec3 centre = Host().Position();
-    for (const Ref<Character>& target : TargetsAmong(engine::Physics::OverlapSphere(centre, _skillVO->AttArea, layerMask))) {
+    for (const Ref<Character>& target :
+         TargetsAmong(engine::Physics::OverlapSphere(centre, _skillVO->AttArea, layerMask))) {
         if (islook == 1) target->LookTo(centre);
         Strike(attacker, *target, _skillVO);
     }

@@ -2,9 +2,9 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/layers.hpp"
+#include "engine/vocabulary.hpp"
 #include "game/base/constants.hpp"
 #include "game/base/records/fwd.hpp"
-#include "engine/vocabulary.hpp"
 
 namespace nightreap {
 

@@ -76,7 +76,8 @@ float BaseAct::Slide() {
         if (path.wall) stepTime *= path.ShareTo(*path.wall);
         SlideTo(Host(), path.StandingPlace(), stepTime);
     }
-    if (stepVO->EffectSpeed != 0 && _effObj) SlideEffect(*_effObj, forward, stepVO->EffectSpeed * stepVO->Time, stepTime);
+    if (stepVO->EffectSpeed != 0 && _effObj)
+        SlideEffect(*_effObj, forward, stepVO->EffectSpeed * stepVO->Time, stepTime);
     return stepTime;
 }
 

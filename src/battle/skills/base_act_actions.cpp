@@ -138,7 +138,8 @@ std::vector<Ref<engine::Collider>> BaseAct::CollidersInReach() const {
     const Vec3 forward = Host().Forward();
     std::vector<Ref<engine::Collider>> colliders;
     if (skill.Mode == 0) {
-        for (const engine::Hit& hit : Physics::CapsuleCastAll(p1, p2, skill.Radius, forward, skill.AttArea, layerMask)) {
+        for (const engine::Hit& hit :
+             Physics::CapsuleCastAll(p1, p2, skill.Radius, forward, skill.AttArea, layerMask)) {
             colliders.push_back(hit.collider);
         }
     } else if (const auto hit = Physics::CapsuleCast(p1, p2, skill.Radius, forward, skill.AttArea, layerMask)) {

@@ -57,7 +57,8 @@ void BirthSkill::BeginCloseUp() {
 void BirthSkill::EffCameraDelegate() {
     Node& camera = mCameraFollow->Host();
     const float seconds = engine::Time::Delta();
-    camera.SetPosition(engine::SmoothDamp(camera.Position(), wantedPosition, cameraVelocity, kFlightSmoothSeconds, seconds));
+    camera.SetPosition(
+        engine::SmoothDamp(camera.Position(), wantedPosition, cameraVelocity, kFlightSmoothSeconds, seconds));
     if (engine::NearlyEqual(camera.Position(), targetPos)) return;
     const Quat facing = engine::LookRotation(targetPos - camera.Position());
     camera.SetRotation(engine::Slerp(camera.Rotation(), facing, kTurnRate * seconds));

@@ -8,7 +8,8 @@ namespace nightreap {
 
 void Strike(const Shared<LiveThingVo>& attacker, Character& target, const Shared<SkillVo>& skill) {
     // A copy, since taking the hit may set off others, as when a barrel bursts.
-    target.OnBeHiter(skill, Make<HitedVo>(*FightCalculate::Instance().GetFlightResult(attacker, target.DataVo(), skill)));
+    target.OnBeHiter(skill,
+                     Make<HitedVo>(*FightCalculate::Instance().GetFlightResult(attacker, target.DataVo(), skill)));
 }
 
 std::vector<Ref<Character>> TargetsAmong(const std::vector<Ref<engine::Collider>>& colliders) {
