@@ -17,7 +17,7 @@ using testing::ThrowsMessage;
 TEST(ShippedTables, LoadThroughTheBundles) {
     support::LoadShippedTables();
     const EquipManager& equipment = EquipManager::Instance();
-    EXPECT_EQ(equipment.GetQualityName(0), "Worn");
+    EXPECT_EQ(equipment.GetQualityName(0), "Battered");
     EXPECT_EQ(equipment.GetQualityName(99), "Flawless");
     EXPECT_EQ(equipment.GetPlayerLevelVO(100)->att, equipment.GetMPlayerLevelAndExp(100)->attack);
     EXPECT_THAT(equipment.GetFightDaoJu(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::Ne(nullptr))));

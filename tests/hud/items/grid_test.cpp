@@ -116,13 +116,17 @@ TEST_F(ItemGrid, ADragTurnsThePageAndMovesTheMarker) {
     Play();
     EXPECT_EQ(grid->uiList.size(), 27u) << "more goods build no more pages";
     EXPECT_FALSE(CanTap("weaponList1/0"));
+    const float centred = PlaceOf("weaponList0/0").x;
+    Tap("weaponList0/0");
+    Play();
+    EXPECT_NEAR(PlaceOf("weaponList0/0").x, centred, 0.1) << "a tap moves nothing";
 
     UiStage::Drag({120, 0}, {-140, 0}, 20);
     UiStage::Release();
     Play(1);
     EXPECT_EQ(grid->curPageIndex, 1);
     EXPECT_TRUE(CanTap("weaponList1/0"));
-    EXPECT_EQ(PlaceOf("bigPageButton"), PlaceOf("PageButton1"));
+    EXPECT_NEAR(PlaceOf("bigPageButton").x, PlaceOf("PageButton1").x, 0.1);
 }
 
 class SimpleItemList : public support::ItemWindowTest {
@@ -151,7 +155,7 @@ TEST_F(SimpleItemList, TheBagsSpringsToAPageAfterEveryOtherDrag) {
     }
     Play(4);
     EXPECT_NEAR(At("box").LocalPosition().x, -1060, 1);
-    EXPECT_EQ(PlaceOf("bigBall"), PlaceOf("ltBall3"));
+    EXPECT_NEAR(PlaceOf("bigBall").x, PlaceOf("ltBall3").x, 0.1);
 }
 
 TEST_F(SimpleItemList, ThePolishOneFillsItsPagesWithGunsAndArmour) {

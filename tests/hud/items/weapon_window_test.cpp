@@ -48,6 +48,7 @@ TEST_F(Gunsmith, BeginsWithTheEquippedGunAndSwitchesThroughTheList) {
     EXPECT_EQ(Text("lab_name"), "Warden Rifle");
 
     TapAndWait("btnSelWeapon");
+    EXPECT_EQ(Text("txtLimit"), "Equipped");
     At("ListContent").Child(1).name = "spare";
     Tap("spare");
     Tap("btnStrengthen");
@@ -56,8 +57,8 @@ TEST_F(Gunsmith, BeginsWithTheEquippedGunAndSwitchesThroughTheList) {
 }
 
 TEST_F(Gunsmith, HolesOpenByStarsAndLevelOrByHoldingAPart) {
-    const Shared<GoodsInfo> gun = Wear(kRifle, 3);
-    ASSERT_EQ(EquipManager::Instance().GetEquiStarVO("40000_3")->hole, 3);
+    const Shared<GoodsInfo> gun = Wear(kRifle, 2);
+    ASSERT_EQ(EquipManager::Instance().GetEquiStarVO("40000_2")->hole, 3);
     const Shared<GoodsInfo> part = Fit(*gun, kSight, 2);
     part->attack = 6;
     part->crit_hurt = 250;

@@ -56,9 +56,11 @@ void ScrollView::Hold(bool held) {
     held_ = held;
     if (held) {
         // Only a glide is caught: a spring on its way to a page or an end goes on unless a drag follows.
-        speed_ = 0;
+        caught_ = std::exchange(speed_, 0) != 0;
         return;
     }
+    // A mere tap leaves it where it is, which for a centred page may be beyond the content's end.
+    if (!dragged_ && !caught_) return;
     if (std::exchange(dragged_, false)) dragFinished();
     if (const Ref<Spring> spring = Get<Spring>(); spring && spring->IsEnabled()) {
         speed_ = 0;

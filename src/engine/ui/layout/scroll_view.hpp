@@ -55,6 +55,8 @@ private:
     float draggedThisFrame_ = 0;
     bool held_ = false;
     bool dragged_ = false;
+    /// The finger came down on a glide.
+    bool caught_ = false;
 };
 
 /// Makes drags on its node scroll a view that the node does not lie in.
