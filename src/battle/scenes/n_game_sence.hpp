@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "game/base/scene/game_scene.hpp"
 
 namespace nightreap {
 
-class BoosAppearPanel;
 class ControlPanelWindow;
 class EnterAreaWin;
 class Joystick;
@@ -25,6 +26,8 @@ public:
     /// Starts again in the first area.
     void ReEnterScence() override;
     void OnGotoNextArea();
+    /// The player gives up, and goes home.
+    virtual void LeaveFight();
     /// Zero in the last area.
     Vec3 GetNextAreaPos() override;
     /// Slides a banner across the screen.
@@ -90,8 +93,6 @@ protected:
     bool IsLastArea() const;
     /// Fades the control panel and the joystick.
     void FadeControls(float alpha, float seconds) const;
-    /// Plays one of the map's sounds on a window, in place of the one playing there.
-    static void PlaySoundOn(Node& window, int soundId);
 
     float scale = 1;
     /// Whether drops left on the ground go at each change of area.
@@ -103,25 +104,31 @@ protected:
 
 private:
     void EnterFirstArea();
-    void FindGate();
+    void EnterArea(int id);
     void ApplyDifficulty();
     void AddCamera();
+    void AimCamera() const;
     void ShowAreaBanner(const std::string& key, std::string_view placeholder, float delay);
 
+    Node& PlaceFigure(const PlayerBaseVo& record, Vec3 position) const;
     void AddFriend();
     void MoveFriend();
     void ClearRobot();
 
+    void StartRow(int index);
     void AddProps();
-    void AddProp(Node& body, const Shared<MonsterVo>& prop);
     Character& AddBoss(Node& body, const Shared<MonsterVo>& monster);
     void EndFight();
+    static void Enlist(Characters& characters, Character& character);
 
     void AddWeaponDrop(int type);
     void TakeTrialGun(const Shared<WeaponDropVO>& trial);
     void SwapGun(const Shared<EquipVO>& held, const Shared<EquipVO>& next, bool isGain);
+    void ForgetTrialGun();
 
-    void PointArrowAtMonsters();
+    void PutFightersOn(const char* playerLayer, const char* otherLayer) const;
+    /// Nothing while the arrow has no use.
+    std::optional<Vec3> ArrowTarget() const;
 
     std::vector<Shared<AreaMonsterVO>> _curWaveMonsterVOList;
     int _curMonsterTimes = 0;
@@ -131,10 +138,10 @@ private:
     float lastMakeMonsterTime = 0;
     /// Levels that the difficulty adds to every spawned monster.
     int addLevel = 0;
+    bool isOver = false;
     /// Monsters that have begun to die.
     Characters _removeMonsterDic;
 
-    Ref<Node> playerTr;
     Ref<Node> doorObj;
     Ref<Node> lockObj;
     Ref<EnterAreaWin> enterAreaWin;

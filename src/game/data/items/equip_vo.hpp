@@ -34,6 +34,8 @@ struct EquipVO {
     /// A stat by its key; 0 for an unknown one.
     int GetPropertyValue(std::string_view key) const;
 
+    /// The member that holds a part of that kind; null for goods that are no part.
+    int* SlotOf(int partId);
     /// The tooltip.
     std::string getProperyString();
     /// The display lines of "key|value,key|value".
@@ -148,7 +150,6 @@ struct EquipVO {
 
 private:
     void CopyStats(const GoodsInfo& goods);
-    int* SlotOf(int partId);
     void ReadParts(const GoodsInfo& goods);
     void ReadHoles(const GoodsInfo& goods);
     void CountOpenHoles();

@@ -23,7 +23,4 @@ private:
     Ref<ui::Sprite> tetAvatar;
 };
 
-/// "120 /300".
-std::string HealthText(const LiveThingVo& thing);
-
 }  // namespace nightreap
