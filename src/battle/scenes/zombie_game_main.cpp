@@ -20,7 +20,7 @@
 #include "game/data/config/role_basic_config.hpp"
 #include "game/data/config/type2_skill_id_manager.hpp"
 #include "game/data/config/word_filter.hpp"
-#include "game/data/drops/drop_table.hpp"
+#include "battle/drops/drop_manager.hpp"
 #include "game/data/state/dialy_check_manager.hpp"
 #include "game/data/state/goods_list_manage.hpp"
 #include "game/data/state/map_manager.hpp"
@@ -45,7 +45,7 @@ constexpr auto LoadersOf() {
 
 /// What is loaded after the goods, one a frame.
 constexpr auto kTableLoaders =
-    LoadersOf<WordFilter, ActHitManager, DropTable, EquipManager, SociatyManager, BuffEffectManager, BetGoodsConfig,
+    LoadersOf<WordFilter, ActHitManager, DropManager, EquipManager, SociatyManager, BuffEffectManager, BetGoodsConfig,
               RoleBasicConfig, Coefficient, OpenFunctionManager, MapManager, SkillManager, NewStepManager, TaskManager,
               MonsterManager, SoundsManager, Type2SkillIdManager, DialyCheckManager, ShopManager>();
 

@@ -18,6 +18,9 @@ PlayerBaseVo& Player() { return *RoleManager::Instance().roleBaseInfo(); }
 
 bool IsFull() { return Player().energy >= Player().max_energy; }
 
+/// The seconds in which a point comes back.
+int Period() { return MapManager::Instance().EnergyTime() * kSecondsAMinute; }
+
 }  // namespace
 
 EnergyClock::~EnergyClock() {
@@ -28,7 +31,7 @@ EnergyClock::~EnergyClock() {
 }
 
 void EnergyClock::Start() {
-    if (IsFull()) return Stop();
+    if (IsFull() || Period() <= 0) return Stop();
     TimerManager& timers = TimerManager::Instance();
     if (tiredTimeId == 0) tiredTimeId = timers.Add({this, &EnergyClock::EnergyRestoreTime}, 1, false);
     BeginCountdown();
@@ -41,21 +44,21 @@ void EnergyClock::Stop() {
 }
 
 void EnergyClock::BeginCountdown() {
+    // The local server's records name no wait. A point at once would be one that the player does not have.
+    if (Player().energy_time <= 0) Player().energy_time = running_ ? SecondsLeft() : Period();
     beginTime = Now();
     tiredTime = beginTime + Player().energy_time * kSecond;
 }
 
-std::string EnergyClock::TimeLeft() const {
-    if (!running_ || IsFull()) return {};
-    const auto seconds = static_cast<int>(std::max<int64_t>(tiredTime - Now(), 0) / kSecond);
-    return TimerUtils::Convert(seconds, false, false);
-}
+int EnergyClock::SecondsLeft() const { return static_cast<int>(std::max<int64_t>(tiredTime - Now(), 0) / kSecond); }
+
+std::string EnergyClock::TimeLeft() const { return running_ ? TimerUtils::Convert(SecondsLeft(), false, false) : ""; }
 
 void EnergyClock::EnergyRestoreTime() {
     PlayerBaseVo& player = Player();
-    const int period = MapManager::Instance().EnergyTime() * kSecondsAMinute;
+    const int period = Period();
     const int64_t overdue = (Now() - beginTime) / kSecond - player.energy_time;
-    if (IsFull() || period <= 0) {
+    if (IsFull()) {
         Stop();
     } else if (overdue > 0) {
         player.energy = static_cast<int>(std::min<int64_t>(player.energy + 1 + overdue / period, player.max_energy));

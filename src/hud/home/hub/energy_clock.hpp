@@ -13,13 +13,14 @@ public:
     EnergyClock(const EnergyClock&) = delete;
     ~EnergyClock() override;
 
-    /// Counts down from the record's `energy_time`, unless the energy is full.
+    /// Counts down from the record's `energy_time`, unless the energy is full or never comes back.
     void Start();
     void Stop();
     /// The time until the next point as "mm:ss"; empty while the clock stands.
     std::string TimeLeft() const;
 
 private:
+    int SecondsLeft() const;
     void BeginCountdown();
     void EnergyRestoreTime();
 
