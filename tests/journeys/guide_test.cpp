@@ -37,11 +37,11 @@ TEST_F(Guide, StepsFollowEachOtherAndPressWhatTheyPointAt) {
              NewStepVO{.key = "1"},
              NewStepVO{.key = "8", .message = "No area: tap anywhere.", .handside = 2},
              NewStepVO{.key = "9",
-                       .handside = 1,
-                       .keyObject = "HomeInfoWindow/bottomLeft/btnCoinAD",
-                       .clickszie = "90,90",
-                       .clickfunction = 5,
-                       .mask = 1},
+             .handside = 1,
+             .keyObject = "HomeInfoWindow/bottomLeft/btnCoinAD",
+             .clickszie = "90,90",
+             .clickfunction = 5,
+             .mask = 1},
              NewStepVO{.key = "10", .message = "The last one.", .handside = -1},
          }) {
         steps.Set(step.key, Make<NewStepVO>(step));

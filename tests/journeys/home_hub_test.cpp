@@ -149,7 +149,6 @@ TEST_F(HomeHub, AnAdvertPaysItsGiftOnce) {
     EXPECT_EQ(Loomkit::DBUserManager::Instance().DataBase().PlayADTimes, 2);
 }
 
-
 TEST_F(HomeHub, OnAPhoneAnAdvertThatNeverLoadsPaysNothingAndSaysSo) {
     support::StageSave({.gold = 100});
     platform = engine::RuntimePlatform::Android;
@@ -189,9 +188,8 @@ TEST_F(HomeHub, WithNoPeriodFromTheServerNoticesAreAskedForEveryTenSeconds) {
     support::StageSave();
     GoHome();
     int polls = 0;
-    NetManager::Instance().OnReceiveServerData.Add([&polls](int cmd, const Shared<BaseCommand>&) {
-        polls += cmd == NetWorkCMD::GET_NOTICE_MESSAGE;
-    });
+    NetManager::Instance().OnReceiveServerData.Add(
+        [&polls](int cmd, const Shared<BaseCommand>&) { polls += cmd == NetWorkCMD::GET_NOTICE_MESSAGE; });
     HomeScene::Current()->homeInfoWindow->noticeIntavel = 0;
     Wait(35);
     EXPECT_EQ(polls, 3);

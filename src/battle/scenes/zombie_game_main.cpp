@@ -1,6 +1,7 @@
 #include "battle/scenes/zombie_game_main.hpp"
 
 #include "battle/characters/n_weapon_manager.hpp"
+#include "battle/drops/drop_manager.hpp"
 #include "battle/home/home_scene.hpp"
 #include "battle/home/open_function_manager.hpp"
 #include "battle/scenes/new_step_scene.hpp"
@@ -20,7 +21,6 @@
 #include "game/data/config/role_basic_config.hpp"
 #include "game/data/config/type2_skill_id_manager.hpp"
 #include "game/data/config/word_filter.hpp"
-#include "battle/drops/drop_manager.hpp"
 #include "game/data/state/dialy_check_manager.hpp"
 #include "game/data/state/goods_list_manage.hpp"
 #include "game/data/state/map_manager.hpp"
