@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/widgets/label.hpp"
 #include "game/base/records/player_base_vo.hpp"
 #include "game/data/config/language_manager.hpp"
 #include "game/data/state/goods_list_manage.hpp"
 #include "game/data/state/role_manager.hpp"
+#include "hud/core/floating/flow_font_tips.hpp"
 #include "net/net_manager.hpp"
 #include "support/journey.hpp"
 
@@ -25,9 +27,20 @@ protected:
         Wait(0.1f);
     }
 
-    void ExpectTip(const std::string& key) { EXPECT_THAT(Tree("FlowFontTips"), testing::HasSubstr(TextOf(key))); }
+    void ExpectTip(const std::string& key) {
+        EXPECT_EQ(FontTipsManager::Instance().tipsCls->Host().GetInTree<ui::Label>()->text(), TextOf(key));
+    }
+
     void ExpectTitle(const std::string& key) { EXPECT_EQ(Text("MainInfoWindow/labTtile"), TextOf(key)); }
     void Back() { Tap("MainInfoWindow/btnBack"); }
+
+    /// Closes a window that goes at a tap beside it.
+    void Dismiss(std::string_view window) {
+        Await(window);
+        Wait(0.5f);
+        TapAt({8, 8});
+        AwaitGone(window, 1);
+    }
 
     /// The order is refused with that tip and costs nothing. The recharge list that it may open is left again.
     void ExpectRefusal(std::string_view path, const std::string& key) {

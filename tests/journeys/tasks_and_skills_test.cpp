@@ -1,5 +1,8 @@
 #include "game/data/state/skill_manager.hpp"
+#include "game/data/state/task_manager.hpp"
+#include "hud/core/fight/skill_button.hpp"
 #include "journeys/progress_journey.hpp"
+#include "support/proving_ground.hpp"
 
 namespace nightreap {
 namespace {
@@ -54,6 +57,25 @@ TEST_F(Skills, UpgradesCostWhatIsShownEvenRightAfterEquipping) {
     EXPECT_EQ(Skill(kShockwave).status, 1);
 }
 
+TEST_F(Skills, TheNextFightsSlotsHoldWhatWasEquipped) {
+    support::StageSave({.level = 8, .gold = 5000, .clearedMaps = 1});
+    GoHome();
+    Visit("qiangba");
+    Select(kGrenade);
+    Order("SkillWindow/btnEquip");
+    Select(kShockwave);
+    Order("SkillWindow/btnUpgrd");
+    Back();
+
+    support::EnterProvingGround(*this);
+    std::map<int, Shared<SkillLevelVo>> slots;
+    for (const Ref<SkillButton>& slot : Await("Joystick").GetAllInTree<SkillButton>()) {
+        slots[slot->SkillId] = slot->skillLevelVo;
+    }
+    EXPECT_FALSE(slots.contains(kGrenade));
+    EXPECT_TRUE(slots[kShockwave] == Skill(kShockwave).getLevelVo(2));
+}
+
 TEST_F(Skills, AnUpgradeThatCannotBePaidChangesNothing) {
     support::StageSave({.level = 4, .gold = 1, .cash = 1});
     GoHome();
@@ -88,7 +110,7 @@ TEST_F(Tasks, AFinishedTaskWearsADotUntilItsAwardIsClaimed) {
     Order("TaskItem/btnViewInfo");
     EXPECT_EQ(Player().gold, gold + 300);
     EXPECT_EQ(Held(11001), steel + 3);
-    Tap("GetGoodsWin/clickbg");
+    Dismiss("GetGoodsWin");
     EXPECT_FALSE(IsShown("TaskWindow/btnTask/notice"));
 
     // The challenge is claimed from its detail window, and its successor takes its place.
@@ -97,10 +119,10 @@ TEST_F(Tasks, AFinishedTaskWearsADotUntilItsAwardIsClaimed) {
     Wait(0.5f);
     Snap("detail");
     Tap("TaskDetailWindow/award2/13001");
-    Tap("WeaponTip/clickbg");
+    Dismiss("WeaponTip");
     Order("TaskDetailWindow/btnOK");
     EXPECT_FALSE(IsShown("TaskDetailWindow"));
-    Tap("GetGoodsWin/clickbg");
+    Dismiss("GetGoodsWin");
     EXPECT_THAT(Tree("TaskWindow/ListContent"), HasSubstr("Gunsmith"));
     Snap("challenges");
     Back();
@@ -111,6 +133,28 @@ TEST_F(Tasks, AFinishedTaskWearsADotUntilItsAwardIsClaimed) {
     Await("TaskItem");
     EXPECT_THAT(Tree("TaskWindow"), Not(HasSubstr("Upkeep")));
     EXPECT_EQ(Held(13001), 6);
+}
+
+TEST_F(Tasks, AnAwardThatTheBackpackCannotHoldStaysToBeClaimed) {
+    const TaskVO task{.task_id = 900, .type = TaskType::DIALY, .award = "goods|40000|1|1", .condition = "qianghua|1"};
+    TableById<TaskVO> tasks;
+    tasks.Set(task.task_id, Make<TaskVO>(task));
+    support::StageSave({.level = 5, .items = {{40100, 1, 60}}});
+    UseTable("task", tasks);
+    // The next day's tasks come from that table.
+    MoveWallClock(24 * 3600);
+    GoHome();
+    Visit("daojuxiangzi");
+    Wait(0.5f);
+    Snap("full");
+    Tap("EquipInfoPanel/btnStrengthen");
+    Order("StrengthenWindow/btnStreng1");
+    Back();
+    Back();
+
+    Tap("HomeInfoWindow/btnTask");
+    ExpectRefusal("TaskItem/btnViewInfo", "BACKPACK_IS_FULL");
+    EXPECT_TRUE(IsShown("TaskWindow/btnTask/notice"));
 }
 
 using Collection = ProgressJourney;
@@ -127,9 +171,9 @@ TEST_F(Collection, PaysOnceForEachStarOfAGunThatWasOwned) {
     EXPECT_EQ(Text("TuJianGunItem_40100/labValue"), "25");
 
     Tap("TuJianGunItem_40100/2");
-    Tap("WeaponTip/clickbg");
+    Dismiss("WeaponTip");
     Order("TuJianGunItem_40100/btnAward");
-    Tap("GetGoodsWin/clickbg");
+    Dismiss("GetGoodsWin");
     EXPECT_EQ(Player().cash, 25);
 
     ComeBackLater();

@@ -47,9 +47,7 @@ TEST_F(Upgrades, StrengtheningCostsWhatIsShownAndStopsAtThePlayersLevel) {
     const int attack = Gun().attack;
     const int gold = Player().gold - Number("StrengthenWindow/labUGold1");
     Order("StrengthenWindow/btnStreng1");
-    Wait(0.35f);
-    Snap("sparks");
-    Wait(0.65f);
+    Wait(1);
     Snap("flash");
     Wait(1.2f);
     Snap("gains");
@@ -65,6 +63,8 @@ TEST_F(Upgrades, StrengtheningCostsWhatIsShownAndStopsAtThePlayersLevel) {
     EXPECT_THAT(Text("StrengthenWindow/txtTitle"), HasSubstr("+6"));
 
     Order("StrengthenWindow/btnStreng1");
+    Wait(0.5f);
+    Snap("level-too-low");
     Tap("UseDaoJuWin/closeBtn");
     EXPECT_EQ(Player().gold, gold);
 
@@ -104,6 +104,18 @@ TEST_F(Upgrades, WhatCannotBePaidIsRefusedAndCostsNothing) {
     ExpectRefusal("UpStarWindow/btnOK", "GOODS_UPSTAR_NOT_ENOUGH");
     EXPECT_EQ(Held(kScrapSteel), 4);
     EXPECT_EQ(std::tuple(Gun().stren_num, Gun().polish_num, Gun().star), std::tuple(0, 0, 1));
+}
+
+TEST_F(Upgrades, AnItemAtTheHighestLevelIsNotTakenToTheWorkbench) {
+    support::StageSave({.level = 100, .cash = 100000});
+    GoHome();
+    OpenStrengthening();
+    Order("StrengthenWindow/btnStreng2");
+    Wait(2);
+    ExpectRefusal("StrengthenWindow/btnStreng2", "GOODS_STREN_ERROR4");
+    Back();
+    ExpectRefusal("EquipInfoPanel/btnStrengthen", "REACH_MAX_STRAN_LEVEL");
+    EXPECT_FALSE(IsShown("StrengthenWindow"));
 }
 
 TEST_F(Upgrades, StarsAreAddedAsPreviewedUpToFive) {

@@ -1,4 +1,3 @@
-#include "engine/core/time.hpp"
 #include "game/base/records/level_records.hpp"
 #include "game/base/records/player_base_vo.hpp"
 #include "game/base/records/upgrade_records.hpp"
@@ -10,8 +9,7 @@
 #include "hud/items/upgrades/strengthen_window.hpp"
 #include "hud/items/upgrades/up_power_window.hpp"
 #include "net/commands/goods_commands.hpp"
-#include "net/commands/skill_commands.hpp"
-#include "support/window_test.hpp"
+#include "support/item_window_test.hpp"
 
 namespace nightreap {
 namespace {
@@ -19,48 +17,26 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 
-constexpr int kRifle = 40000;
-constexpr int kMedicine = 10000;
-
-class UpgradeWindows : public support::WindowTest {
+class UpgradeWindows : public support::ItemWindowTest {
 protected:
     static PlayerBaseVo& Player() { return *RoleManager::Instance().roleBaseInfo(); }
-
-    static void Own(GoodsInfo goods) {
-        goods.location = GoodsLocation::BackPack;
-        goods.num = 1;
-        GoodsListManage::Instance().UpdateGoodsInfo({Make<GoodsInfo>(goods)});
-    }
-
-    /// Touches an item's row or cell.
-    static void TapOn(Node& node) {
-        node.name = "target";
-        Tap("target");
-        node.name = "tapped";
-    }
-
-    template <class Request>
-    Request& LastRequest() {
-        Play();
-        return *local->commands.back().data.As<Request>();
-    }
 };
 
 TEST_F(UpgradeWindows, AnItemThatCannotBePolishedNeverTakesThePlaceOfTheOneShown) {
     EquipManager::Instance().GetEquipPolishStar("1_2")->propety_num = 0;
-    for (const int star : {1, 2, 9}) Own({.id = star, .goods_id = kRifle, .quality = 1, .star = star});
+    for (const int star : {1, 2, 9}) Give(kRifle, {.star = star});
     const Ref<EquipPolishWindow> window = Open<EquipPolishWindow>("EquipPolishWindow");
     Play();
-    for (const int id : {1, 9, 2}) window->SelWeaponInBag(EquipManager::Instance().GetEquipById(id));
+    for (const int id : {1, 3, 2}) window->SelWeaponInBag(EquipManager::Instance().GetEquipById(id));
     Play();
     EXPECT_EQ(Tip(), TextOf("EQUIP_POLISH_STAR_LOW"));
 
     Tap("btnCTrain");
-    EXPECT_EQ(LastRequest<CCMD15130>().gid, 1);
+    EXPECT_EQ(LastSent(), "15130 gid=1 type=2");
 }
 
 TEST_F(UpgradeWindows, AFailedStrengtheningLocksTheButtonsUntilItIsTold) {
-    Own({.id = 1, .goods_id = kRifle, .attack = 100, .star = 1});
+    Give(kRifle)->attack = 100;
     Open<StrengthenWindow>("StrengthenWindow")->ShowEquipInfo(EquipManager::Instance().GetEquipById(1));
     Play();
     EXPECT_FALSE(IsShown("btnGetMaterial"));
@@ -74,7 +50,7 @@ TEST_F(UpgradeWindows, AFailedStrengtheningLocksTheButtonsUntilItIsTold) {
     Play(1.4f);
     EXPECT_EQ(Tip(), TextOf("strength_failed"));
     Tap("btnStreng2");
-    EXPECT_EQ(LastRequest<CCMD15062>().type, 1);
+    EXPECT_EQ(LastSent(), "15062 gid=1 type=1");
 }
 
 TEST_F(UpgradeWindows, AnExperienceItemUsedElsewhereReportsTheLevelsReallyGained) {
@@ -84,8 +60,6 @@ TEST_F(UpgradeWindows, AnExperienceItemUsedElsewhereReportsTheLevelsReallyGained
     };
     const auto scene = Make<Scene>();
     SceneManager::Instance().CurrentSence = scene;
-    Player().level = 5;
-    Player().sex = 1;
     Open<BaseWindow>("UseDaoJuWin");
     Play();
 
@@ -105,13 +79,17 @@ protected:
         Play();
     }
 
-    static void Pick(int cell) { TapOn(At("weaponList0").Child(cell)); }
+    static void Pick(int cell) { Tap(fmt::format("weaponList0/{}", cell)); }
 };
 
 TEST_F(Training, PicksShowTheirGainsUpToTheCapAndCostFatigue) {
     Player().SetCrit(4);
     Player().ten = EquipManager::Instance().GetUpPowerAndLevelVO(10)->ten;
-    for (const int id : {1, 2}) Own({.id = id, .goods_id = kMedicine, .hp = 20, .crit = 4, .tired = 30});
+    for (const Shared<GoodsInfo>& drink : {Give(kDrink), Give(kDrink)}) {
+        drink->hp = 20;
+        drink->crit = 4;
+        drink->tired = 30;
+    }
     Begin(30);
     EXPECT_THAT(Text("row6"), EndsWith(" 10"));
 
@@ -127,7 +105,7 @@ TEST_F(Training, PicksShowTheirGainsUpToTheCapAndCostFatigue) {
 
     Pick(1);
     Tap("btnOk");
-    EXPECT_EQ(LastRequest<CCMD15302>().gidList.size(), 1u);
+    EXPECT_THAT(LastSent(), testing::MatchesRegex("15302 gids=[12]"));
     Deliver(NetWorkCMD::PLAYER_UPPOWER, Make<SCMD15010>());
     EXPECT_TRUE(IsShown("btnReFull"));
     EXPECT_THAT(Text("labMsg"), EndsWith("30%"));

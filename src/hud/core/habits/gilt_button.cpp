@@ -15,6 +15,7 @@ constexpr Color kGreyBottom = Color::Rgb(0x6D6D6D);
 
 void ShowButtonLit(ui::AnyNode button, ui::AnyNode caption, bool isLit) {
     ui::At<ui::Button>(button).SetEnabled(isLit);
+    ui::SetSprite(button, "Background", isLit ? "bt01" : "hsanniu01");
     ui::At<ui::Label>(caption).SetGradient(isLit ? kGoldTop : kGreyTop, isLit ? kGoldBottom : kGreyBottom);
 }
 

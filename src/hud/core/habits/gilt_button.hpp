@@ -5,7 +5,7 @@
 
 namespace nightreap {
 
-/// Enables a button and gilds its caption, or disables it and greys the caption.
+/// Enables a button and gilds it with its caption, or disables it and greys both.
 void ShowButtonLit(ui::AnyNode button, ui::AnyNode caption, bool isLit);
 
 }  // namespace nightreap

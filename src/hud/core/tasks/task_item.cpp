@@ -25,16 +25,15 @@ void TaskItem::setData(Shared<TaskVO> vO) {
 void TaskItem::ShowFinished() {
     bg->SetSprite("challengemb01");
     icon->SetSprite("challengebt03");
-    ui::SetSprite(btnViewInfo, "Background", "bt01");
     ui::Label& caption = ui::At<ui::Label>(btnViewInfo, "labText");
     SetCaption(caption, "GET_TASK_AWRAD");
+    ShowButtonLit(btnViewInfo, caption, true);
     ui::Place(caption, 0, 2);
     ui::OnClick(btnViewInfo, {this, &TaskItem::OnGetTaskAward});
 }
 
 void TaskItem::ShowUnfinished() {
     icon->SetSprite("challengebt02");
-    ui::SetSprite(btnViewInfo, "Background", "bt02");
     ShowButtonLit(btnViewInfo, btnViewInfo->At("labText"), false);
     ui::OnClick(btnViewInfo, nullptr);
 }

@@ -49,7 +49,6 @@ void TuJianGunItem::ShowAward(bool isClaimable, int cash) {
     ui::Show(labValue, isClaimable);
     ui::Show(cashIcon, isClaimable);
     SetCaption(btnAward->At("Label"), "FUBEN_GET_AWARD");
-    ui::SetSprite(btnAward, "Background", isClaimable ? "bt01" : "hsanniu01");
     ShowButtonLit(btnAward, btnAward->At("Label"), isClaimable);
     ui::Place(btnAward, kButtonX, isClaimable ? kClaimableButtonY : kButtonY);
     ui::OnClick(btnAward, {this, &TuJianGunItem::OnAwardClick});
