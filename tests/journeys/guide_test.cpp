@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "battle/ai/base_ai_controller.hpp"
 #include "battle/home/home_scene.hpp"
+#include "game/base/scene/scene_manager.hpp"
 #include "game/data/state/role_manager.hpp"
 #include "hud/core/guide/new_step_manager.hpp"
 #include "hud/core/window_kit.hpp"
+#include "net/commands/scene_commands.hpp"
 #include "support/journey.hpp"
 
 namespace {
@@ -71,6 +74,26 @@ TEST_F(Guide, StepsFollowEachOtherAndPressWhatTheyPointAt) {
     Wait(0.5f);
     TapAt(anywhere);
     EXPECT_FALSE(IsShown("NewStepWindow"));
+}
+
+TEST_F(Guide, TheMonstersStandStillAfterTheStepThatBringsOnTheBoss) {
+    support::StageSave({.guide = support::StagedSave::Guide::NotBegun});
+    Start();
+    Await("StartWindow");
+    Tap("satrtGameBtn");
+    const auto pass = [&](const std::string& step) {
+        ASSERT_TRUE(WaitUntil([&] { return NewStepManager::Instance().CurStep == step; }));
+        Wait(1);
+        Tap("NewStepWindow");
+    };
+    pass("1");
+    pass("2");
+    SCMD12007 butcher = SceneManager::GetMonsterData(2000);
+    butcher.h_lev = 1;
+    SceneManager::Instance().OnAddMonster(butcher);
+    pass("3");
+    EXPECT_FALSE(IsShown("NewStepWindow"));
+    EXPECT_TRUE(BaseAIController::isStop());
 }
 
 }  // namespace

@@ -28,15 +28,19 @@ struct SlotLook {
     bool pops;
 };
 
-void ShowShop() { HomeScene::Current()->OnShowSkopWin(1); }
+void OnShowSkopWin() { HomeScene::Current()->OnShowSkopWin(1); }
+
+void OnClickAvatar() { HomeScene::Current()->OnShowBagBgWindow(BagWindow::SHOW_PLAYERINFO); }
+
+void OnShowSetting() { BaseWindow::ShowWindow("SettingWindow"); }
 
 SlotLook LookOf(TitleType type) {
     switch (type) {
         case TitleType::Gold: return {"gold", {48, 45}, &MainInfoWindow::OnClickAddCash, true};
         case TitleType::Cash: return {"cash", {45, 40}, &MainInfoWindow::OnClickAddCash, true};
-        case TitleType::Power: return {"energy", {45, 45}, &ShowShop, false};
+        case TitleType::Power: return {"energy", {45, 45}, &OnShowSkopWin, false};
         case TitleType::Love: return {"love", {45, 45}, nullptr, true};
-        case TitleType::ArenaScore: return {"arenaicon01", {45, 40}, &ShowShop, false};
+        case TitleType::ArenaScore: return {"arenaicon01", {45, 40}, &OnShowSkopWin, false};
         case TitleType::Hounor: return {"honour", {45, 45}, nullptr, true};
         default: return {"frisx01", {45, 45}, nullptr, false};
     }
@@ -66,8 +70,8 @@ void MainInfoWindow::Initialize() {
     RoleManager::Instance().OnMainRoleInfoUpdateDelegateEvent.Add(this, &MainInfoWindow::OnPlayerReplaced);
     tetAvatar->SetSprite(AvatarSprite(Player().sex));
     ui::OnClick(btnBack, {this, [this] { OnBack(btnBack); }});
-    ui::OnClick(btnSetting, [] { ShowWindow("SettingWindow"); });
-    ui::OnClick(playerInfo, [] { HomeScene::Current()->OnShowBagBgWindow(BagWindow::SHOW_PLAYERINFO); });
+    ui::OnClick(btnSetting, &OnShowSetting);
+    ui::OnClick(playerInfo, &OnClickAvatar);
     SetBGPosition();
 }
 
