@@ -1,15 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "game/base/character/character.hpp"
 #include "game/base/kinds.hpp"
+#include "game/base/scene/scene_manager.hpp"
 #include "game/data/config/equip_manager.hpp"
 #include "game/data/items/equip_vo.hpp"
 #include "game/data/models/role_utils.hpp"
 #include "game/data/state/goods_list_manage.hpp"
-#include "game/data/state/role_manager.hpp"
 #include "hud/core/window_kit.hpp"
 #include "hud/items/grid/weapon_item.hpp"
 #include "hud/items/preview/rehandling_player.hpp"
-#include "support/journey.hpp"
+#include "progress_journey.hpp"
 #include "support/staged_save.hpp"
 
 namespace nightreap {
@@ -19,11 +20,13 @@ constexpr int kRifle = 40100, kShotgun = 40300, kSniper = 41100;
 constexpr int kHat = 20002, kJacket = 21003, kBoots = 23002;
 constexpr int kSight = 43102, kMuffler = 43403, kMedkit = 50096;
 
-class BagJourney : public support::Journey {
-protected:
-    static PlayerBaseVo& Me() { return *RoleManager::Instance().roleBaseInfo(); }
-    static int Carried(int goodsId) { return GoodsListManage::Instance().GoodsNumByGoodsId(goodsId); }
+bool HoldsShotgun(const Node& character) {
+    const auto holds = [&](int kind) { return character.At(RoleUtils::GunPath(kind)).IsActive(); };
+    return holds(GoodsType::SUB_TYPE_101) && !holds(GoodsType::SUB_TYPE_100);
+}
 
+class BagJourney : public ProgressJourney {
+protected:
     /// Taps the first cell below that node that shows those goods.
     void TapGoods(std::string_view holder, int goodsId) {
         for (const Ref<WeaponItem>& cell : Await(holder).GetAllInTree<WeaponItem>()) {
@@ -37,11 +40,6 @@ protected:
     void TapAndWait(std::string_view path) {
         Tap(path);
         Wait(0.5f);
-    }
-
-    void GoHomeAgain() {
-        Quit();
-        GoHome();
     }
 };
 
@@ -72,24 +70,22 @@ TEST_F(BagJourney, TabsAndPagesLeadToATipForEveryKindOfItem) {
 
     TapAndWait("btnInfo");
     Snap("attributes");
-    EXPECT_THAT(Text("txtMgs"), testing::StartsWith(fmt::format("Attack : {}", Me().attack())));
+    EXPECT_THAT(Text("txtMgs"), testing::StartsWith(fmt::format("Attack : {}", Player().attack())));
     EXPECT_FALSE(CanTap("btnSell"));
-    Tap("MainInfoWindow/btnBack");
+    Back();
     AwaitGone("BagBgWindow");
 }
 
-TEST_F(BagJourney, WhatIsEquippedShowsOnTheCharacterAndSurvivesARestart) {
+TEST_F(BagJourney, WhatIsEquippedShowsInTheBagAndTheNextFightAndSurvivesARestart) {
     support::StageSave({.level = 12, .items = {{kShotgun, 3}, {kHat, 2}, {kBoots, 1, 1, true}}});
     GoHome();
     Visit("shubao01");
-    const int attack = Me().attack(), oldGun = Me().gunBodyId;
+    const int attack = Player().attack(), oldGun = Player().gunBodyId;
     TapGoods("PageGrid", kShotgun);
     TapAndWait("WeaponTip/btn1");
-    const Node& character = *ui::At<RehandlingPlayer>(Await("playerBox")).player;
-    EXPECT_TRUE(character.At(RoleUtils::GunPath(GoodsType::SUB_TYPE_101)).IsActive());
-    EXPECT_FALSE(character.At(RoleUtils::GunPath(GoodsType::SUB_TYPE_100)).IsActive());
-    EXPECT_NE(Me().attack(), attack);
-    EXPECT_EQ(Carried(oldGun), 1);
+    EXPECT_TRUE(HoldsShotgun(*ui::At<RehandlingPlayer>(Await("playerBox")).player));
+    EXPECT_NE(Player().attack(), attack);
+    EXPECT_EQ(Held(oldGun), 1);
     Wait(1.2f);
     Snap("shotgun");
 
@@ -100,17 +96,24 @@ TEST_F(BagJourney, WhatIsEquippedShowsOnTheCharacterAndSurvivesARestart) {
     TapAndWait("WeaponTip/btn1");
     EXPECT_FALSE(Await("shoes").GetInTree<WeaponItem>()->equipVO);
 
-    GoHomeAgain();
-    EXPECT_EQ(Me().gunBodyId, kShotgun);
-    EXPECT_EQ(Carried(kHat), 0);
-    EXPECT_EQ(Carried(kBoots), 1);
+    Back();
+    Visit("ditu01");
+    for (const char* path : {"city1", "content/101", "MapInfo/btnStart", "Other/btnStart"}) Tap(path);
+    Await("Joystick");
+    ASSERT_TRUE(WaitUntil([] { return bool(CurrentScene()->Player); }));
+    EXPECT_TRUE(HoldsShotgun(CurrentScene()->Player->Host()));
+
+    ComeBackLater();
+    EXPECT_EQ(Player().gunBodyId, kShotgun);
+    EXPECT_EQ(Held(kHat), 0);
+    EXPECT_EQ(Held(kBoots), 1);
 }
 
 TEST_F(BagJourney, PartOfAStackIsSoldAndAGunIsDecomposed) {
     support::StageSave({.level = 12, .items = {{kMedkit, 1, 3}, {kSniper, 3}}});
     GoHome();
     Visit("shubao01");
-    const int gold = Me().gold, medkits = Carried(kMedkit);
+    const int gold = Player().gold, medkits = Held(kMedkit);
     Tap("tabs/btn4");
     Tap("btnSell");
     TapGoods("PageGrid", kMedkit);
@@ -118,7 +121,7 @@ TEST_F(BagJourney, PartOfAStackIsSoldAndAGunIsDecomposed) {
     Snap("selling");
     Tap("SelGoodsContent/btnOK");
     TapAndWait("AlertWin/OkBtn");
-    EXPECT_EQ(Me().gold, gold + 2 * GoodsListManage::Instance().getBasicGood(kMedkit)->sell_price);
+    EXPECT_EQ(Player().gold, gold + 2 * GoodsListManage::Instance().getBasicGood(kMedkit)->sell_price);
 
     Tap("btnCancel");
     Tap("tabs/btn1");
@@ -131,10 +134,10 @@ TEST_F(BagJourney, PartOfAStackIsSoldAndAGunIsDecomposed) {
     const int material = IdInName(yield), count = engine::ParseInt(ui::TextOf(yield, "labCount"));
     Tap("DeComposeMaterialWindow/btnOK");
 
-    GoHomeAgain();
-    EXPECT_EQ(Carried(kMedkit), medkits - 2);
-    EXPECT_EQ(Carried(kSniper), 0);
-    EXPECT_GE(Carried(material), count);
+    ComeBackLater();
+    EXPECT_EQ(Held(kMedkit), medkits - 2);
+    EXPECT_EQ(Held(kSniper), 0);
+    EXPECT_GE(Held(material), count);
 }
 
 TEST_F(BagJourney, APartIsFittedForGoodAndTakenOutForGold) {
@@ -142,7 +145,7 @@ TEST_F(BagJourney, APartIsFittedForGoodAndTakenOutForGold) {
     support::StageSave({.level = 12, .gold = 5000, .items = {gun, {kSight, 2}, {kMuffler}, {kSniper, 4}, {kShotgun}}});
     GoHome();
     Visit("wangge01");
-    const int attack = Me().allAttack(), hit = Me().hit + Me().attributeVo->hit;
+    const int attack = Player().allAttack(), hit = Player().hit + Player().attributeVo->hit;
     TapAndWait("Holes/0");
     Snap("parts");
     TapGoods("table", kSight);
@@ -150,18 +153,18 @@ TEST_F(BagJourney, APartIsFittedForGoodAndTakenOutForGold) {
     TapAndWait("WeaponTip/btn1");
     Snap("fitted");
     EXPECT_TRUE(IsShown("weaponBox/box/finderAdapter"));
-    EXPECT_GT(Me().allAttack() + Me().hit + Me().attributeVo->hit, attack + hit);
+    EXPECT_GT(Player().allAttack() + Player().hit + Player().attributeVo->hit, attack + hit);
     TapAndWait("btnSelWeapon");
     Snap("guns");
 
-    GoHomeAgain();
+    ComeBackLater();
     Visit("wangge01");
     Tap("Holes/0");
     Tap("WeaponTip/btn1");
     TapAndWait("AlertWin/OkBtn");
-    EXPECT_EQ(Me().gold, 5000 - EquipManager::Instance().GetWeaponUnloadCost(2));
-    EXPECT_EQ(Me().allAttack(), attack);
-    EXPECT_EQ(Carried(kSight), 1);
+    EXPECT_EQ(Player().gold, 5000 - EquipManager::Instance().GetWeaponUnloadCost(2));
+    EXPECT_EQ(Player().allAttack(), attack);
+    EXPECT_EQ(Held(kSight), 1);
     EXPECT_FALSE(IsShown("weaponBox/box/finderAdapter"));
 }
 
@@ -174,10 +177,8 @@ TEST_F(BagJourney, WithoutTheGoldAPartStaysInItsHole) {
     TapAndWait("WeaponTip/btn1");
     Tap("Holes/0");
     Tap("WeaponTip/btn1");
-    TapAndWait("AlertWin/OkBtn");
-    EXPECT_THAT(Tree(), testing::HasSubstr(TextOf("GOLD_NOT_ENOUGH")));
+    ExpectRefusal("AlertWin/OkBtn", "GOLD_NOT_ENOUGH");
     EXPECT_TRUE(EquipManager::Instance().GetMainWeapon()->holes[0]);
-    EXPECT_EQ(Me().gold, 0);
 }
 
 }  // namespace

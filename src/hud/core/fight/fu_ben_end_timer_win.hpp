@@ -13,10 +13,10 @@ class FuBenEndTimerWin final : public engine::Object, public engine::Single<FuBe
 public:
     void Submit();
     void OnSendFligthResultBack(Shared<SCMD15305> reply);
+    void ShowFightOverPanel();
 
 private:
     void OnReceiveServerData(int cmd, const Shared<BaseCommand>& data);
-    void ShowFightOverPanel();
 
     Shared<SCMD15305> resultData;
 };

@@ -7,6 +7,7 @@
 #include "game/data/items/equip_utils.hpp"
 #include "game/data/items/equip_vo.hpp"
 #include "game/data/state/goods_list_manage.hpp"
+#include "hud/core/fight/fu_ben_end_timer_win.hpp"
 #include "hud/core/window_kit.hpp"
 #include "hud/items/grid/weapon_item.hpp"
 
@@ -70,6 +71,7 @@ void GetGoodsWin::OnClose(Ref<Node> button) {
     if (IsLeaving()) return;
     BaseWindow::OnClose(button);
     BaseAIController::isStop() = false;
+    if (_isSubmit) FuBenEndTimerWin::Instance().ShowFightOverPanel();
     _closeCallback();
 }
 
