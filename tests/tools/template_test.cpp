@@ -1,17 +1,17 @@
 #include "engine/scene/template.hpp"
 
-#include <fstream>
-
 #include "engine/io/resources.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/scene/levels.hpp"
 #include "engine/scene/loop.hpp"
 #include "pack/packer.hpp"
+#include "support/baking.hpp"
 #include "support/engine_test.hpp"
 
 namespace engine {
 namespace {
 
+using support::Bake;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -56,20 +56,6 @@ private:
 };
 
 REGISTER_COMPONENT(Sample);
-
-/// Bakes those sources as built-in resources, and answers with the refusals that name one of them.
-std::vector<std::string> Bake(const std::map<std::string, std::string>& sources) {
-    const pack::fs::path folder = support::TestFolder();
-    pack::fs::remove_all(folder / "content");
-    for (const auto& [path, text] : sources) {
-        pack::fs::create_directories((folder / "content" / path).parent_path());
-        std::ofstream(folder / "content" / path) << text;
-    }
-    resources::AddRoot(folder / "baked/resources");
-    auto refusals = pack::Packer(folder / "content", folder / "baked").Run();
-    std::erase_if(refusals, [](const std::string& refusal) { return refusal.find(".yaml:") == refusal.npos; });
-    return refusals;
-}
 
 const std::map<std::string, std::string> kSources = {
     {"layers.txt", "8 GUI\n"},

@@ -39,10 +39,12 @@ void Scenery::Relight(const Mesh& placed, const LightMap& map) {
     std::vector<std::pair<const Tile*, uint32_t>> copies(placed.vertices.size());
     for (size_t i = 0; i + 3 <= placed.indices.size(); i += 3) {
         const std::span corners(&placed.indices[i], 3);
-        const MeshVertex &a = placed.vertices[corners[0]], &b = placed.vertices[corners[1]], &c = placed.vertices[corners[2]];
+        const MeshVertex &a = placed.vertices[corners[0]], &b = placed.vertices[corners[1]],
+                         &c = placed.vertices[corners[2]];
         const bool isGround = LightMap::IsGround(a, b, c);
+        const Stratum stratum = !isGround ? Stratum::Standing : a.position.y < 0 ? Stratum::Subsoil : Stratum::Ground;
         const Vec3 cell = a.position / (isGround ? kGroundTileSide : kTileSide);
-        Tile& tile = tiles_[{isGround, FloorToInt(cell.x), FloorToInt(cell.z)}];
+        Tile& tile = tiles_[{stratum, FloorToInt(cell.x), FloorToInt(cell.z)}];
         if (tile.vertices.empty()) tile.bounds = {a.position, a.position};
 
         for (const uint32_t corner : corners) {
@@ -61,7 +63,7 @@ void Scenery::Paint(Painter& painter) {
     for (auto& [key, tile] : tiles_) {
         if (!painter.View().Touches(tile.bounds)) continue;
         if (!tile.geometry.IsCurrent()) tile.geometry.Upload(tile.vertices, tile.indices);
-        painter.DrawScenery(tile.geometry, key.isGround);
+        painter.DrawScenery(tile.geometry, key.stratum != Stratum::Standing);
     }
 }
 

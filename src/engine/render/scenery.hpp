@@ -27,9 +27,11 @@ private:
         GpuGeometry geometry;
     };
 
-    /// Ground sorts last, so that what stands on it has already hidden part of it.
+    /// Drawn in this order, so that each has already hidden part of the next. The subsoil lies below height 0.
+    enum class Stratum { Standing, Ground, Subsoil };
+
     struct TileKey {
-        bool isGround;
+        Stratum stratum;
         int x, z;
 
         auto operator<=>(const TileKey&) const = default;

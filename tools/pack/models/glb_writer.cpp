@@ -71,9 +71,11 @@ private:
         tinygltf::Node node;
         node.name = part.name;
         node.translation = Doubles(Mirrored(part.position));
+        if (part.scale != Vec3(1)) node.scale = Doubles(part.scale);
         Value::Object extras;
         if (part.isScenery) extras["scenery"] = Value(true);
-        if (part.shader != Shader::Lit) extras["shader"] = Value(std::string(NamesOf(part.shader)[size_t(part.shader)]));
+        if (part.shader != Shader::Lit)
+            extras["shader"] = Value(std::string(NamesOf(part.shader)[size_t(part.shader)]));
         if (!extras.empty()) node.extras = Value(extras);
         if (part.mesh) node.mesh = AddMesh(*part.mesh, part.shader);
         if (!part.bones.empty()) node.skin = AddSkin(part);
@@ -120,20 +122,23 @@ private:
         }
 
         tinygltf::Primitive& primitive = written.primitives.emplace_back();
-        const auto attribute = [&](const char* name, const auto& elements, int type, int componentType) -> tinygltf::Accessor& {
+        const auto attribute = [&](const char* name, const auto& elements, int type,
+                                   int componentType) -> tinygltf::Accessor& {
             primitive.attributes[name] = AddAccessor(elements, type, componentType, TINYGLTF_TARGET_ARRAY_BUFFER);
             return file_.accessors.back();
         };
         Bounds bounds{positions[0], positions[0]};
         for (const Vec3& position : positions) bounds.Include({position, position});
-        tinygltf::Accessor& places = attribute("POSITION", positions, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT);
+        tinygltf::Accessor& places =
+            attribute("POSITION", positions, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT);
         places.minValues = Doubles(bounds.min);
         places.maxValues = Doubles(bounds.max);
         if (!glows) attribute("NORMAL", normals, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT);
         attribute("COLOR_0", colors, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT).normalized = true;
         if (!joints.empty()) {
             attribute("JOINTS_0", joints, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
-            attribute("WEIGHTS_0", std::vector(joints.size(), Vec4(1, 0, 0, 0)), TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_FLOAT);
+            attribute("WEIGHTS_0", std::vector(joints.size(), Vec4(1, 0, 0, 0)), TINYGLTF_TYPE_VEC4,
+                      TINYGLTF_COMPONENT_TYPE_FLOAT);
         }
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.indices = AddAccessor(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
@@ -167,9 +172,11 @@ private:
         animation.name = clip.name;
         if (clip.loops) animation.extras = Value(Value::Object{{"loop", Value(true)}});
         for (const AnimationClip::Track& track : clip.tracks) {
-            const auto part = std::find_if(model_.parts.begin(), model_.parts.end(), [&](auto& each) { return each.name == track.bone; });
+            const auto part = std::find_if(model_.parts.begin(), model_.parts.end(),
+                                           [&](auto& each) { return each.name == track.bone; });
             const int node = static_cast<int>(part - model_.parts.begin());
-            AddChannel(animation, node, "translation", track.moves, [&](Vec3 move) { return Mirrored(part->position + move); });
+            AddChannel(animation, node, "translation", track.moves,
+                       [&](Vec3 move) { return Mirrored(part->position + move); });
             AddChannel(animation, node, "rotation", track.turns, [](Quat turn) { return Xyzw(Mirrored(turn)); });
             AddChannel(animation, node, "scale", track.scales, [](Vec3 scale) { return scale; });
         }
@@ -177,7 +184,8 @@ private:
     }
 
     template <class Key, class Convert>
-    void AddChannel(tinygltf::Animation& animation, int node, const char* property, const Keys<Key>& keys, Convert convert) {
+    void AddChannel(tinygltf::Animation& animation, int node, const char* property, const Keys<Key>& keys,
+                    Convert convert) {
         if (keys.times.empty()) return;
         using Vector = decltype(convert(keys.values[0]));
         std::vector<Vector> values;
@@ -192,7 +200,8 @@ private:
             file_.accessors.back().maxValues = {keys.times.back()};
         }
         sampler.input = times->second;
-        sampler.output = AddAccessor(values, Vector::length() == 3 ? TINYGLTF_TYPE_VEC3 : TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_FLOAT);
+        sampler.output = AddAccessor(values, Vector::length() == 3 ? TINYGLTF_TYPE_VEC3 : TINYGLTF_TYPE_VEC4,
+                                     TINYGLTF_COMPONENT_TYPE_FLOAT);
 
         tinygltf::AnimationChannel& channel = animation.channels.emplace_back();
         channel.sampler = static_cast<int>(animation.samplers.size() - 1);
