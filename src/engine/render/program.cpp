@@ -8,11 +8,12 @@
 namespace engine {
 namespace {
 
-constexpr std::array kFeatureNames{"LIT",     "TEXTURED", "LIGHT_MAPPED", "FOGGED", "CLIPPED", "PREMULTIPLIED_COLORS",
-                                   "PREMULTIPLIED_TEXTURE"};
+constexpr std::array kFeatureNames{
+    "LIT", "TEXTURED", "LIGHT_MAPPED", "FOGGED", "CLIPPED", "PREMULTIPLIED_COLORS", "PREMULTIPLIED_TEXTURE"};
 
-constexpr std::array kUniformNames{"model",  "viewProjection", "tint",  "cover", "toEye",    "toSun",    "sun",      "sky",
-                                   "ground", "rim",            "lamps", "fog",   "fogRange", "vignette", "clipRect", "clipSharpness"};
+constexpr std::array kUniformNames{"model",    "viewProjection", "tint", "cover", "toEye", "toSun",    "sun",
+                                   "sky",      "ground",         "rim",  "lamps", "fog",   "fogRange", "vignette",
+                                   "clipRect", "clipSharpness"};
 static_assert(kUniformNames.size() == size_t(Program::Uniform::Count));
 
 // Faces are flat, so light is worked out here: a software rasteriser pays dearly for every line of the other stage.
@@ -39,6 +40,8 @@ vec3 Lit(vec3 base) {
     glint *= glint;
     glint *= glint;
     vec3 light = mix(ground, sky, n.y * 0.5 + 0.5) + sun * max(dot(n, toSun), 0.0) + lamps * (n.y * 0.3 + 0.7);
+    // Sun and lamps together would burn the colours out.
+    light /= max(0.4 + 0.55 * max(light.r, max(light.g, light.b)), 1.0);
     vec3 lit = base * light + rim * edge * edge * (n.y * 0.4 + 0.6) + sun * glint * glint * 0.1;
     // A pure tint also shines a little, or red would barely show on green.
     vec3 flash = (tint.rgb - min(tint.r, min(tint.g, tint.b))) * 0.4;
@@ -92,7 +95,8 @@ void main() {
 })";
 
 std::string Preamble(unsigned features) {
-    std::string text = fmt::format("#version 300 es\nprecision highp float;\n#define HEADROOM {:.3f}\n", LightMap::kHeadroom);
+    std::string text =
+        fmt::format("#version 300 es\nprecision highp float;\n#define HEADROOM {:.3f}\n", LightMap::kHeadroom);
     for (size_t bit = 0; bit < kFeatureNames.size(); ++bit) {
         text += fmt::format("#define {} {}\n", kFeatureNames[bit], features >> bit & 1);
     }
@@ -138,6 +142,8 @@ void Program::Set(Uniform uniform, Vec3 value) const { glUniform3fv(Location(uni
 
 void Program::Set(Uniform uniform, Vec4 value) const { glUniform4fv(Location(uniform), 1, &value.x); }
 
-void Program::Set(Uniform uniform, const Mat4& value) const { glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x); }
+void Program::Set(Uniform uniform, const Mat4& value) const {
+    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
+}
 
 }  // namespace engine
