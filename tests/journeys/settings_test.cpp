@@ -1,0 +1,92 @@
+#include "engine/audio/audio_source.hpp"
+#include "engine/services/stand_ins.hpp"
+#include "support/journey.hpp"
+#include "support/possessions.hpp"
+
+namespace nightreap {
+namespace {
+
+using support::Owned;
+
+class Settings : public support::Journey {
+protected:
+    static int SoundsPlaying() {
+        int playing = 0;
+        for (const Ref<Node>& root : Node::Roots()) {
+            for (const auto& source : root->GetAllInTree<engine::AudioSource>()) playing += source->IsPlaying();
+        }
+        return playing;
+    }
+
+    void OpenSettings() {
+        Tap("MainInfoWindow/btnSetting");
+        Wait(1);
+    }
+
+    void Share() {
+        Tap("btnMore");
+        Wait(1);
+    }
+};
+
+TEST_F(Settings, MusicAndSoundStayOffAfterARestart) {
+    support::StageSave();
+    GoHome();
+    OpenSettings();
+    Snap("desktop");
+    EXPECT_EQ(SoundsPlaying(), 1);
+    EXPECT_FALSE(IsShown("btnMore"));
+    Tap("SettingWindow/btnBGMusic");
+    Tap("SettingWindow/btnMusic");
+    EXPECT_EQ(SoundsPlaying(), 0);
+
+    Quit();
+    GoHome();
+    Visit("shadai01");
+    EXPECT_EQ(SoundsPlaying(), 0);
+    OpenSettings();
+    EXPECT_TRUE(IsShown("btnBGMusic/ON") && IsShown("btnMusic/ON"));
+    Tap("SettingWindow/btnBGMusic");
+    EXPECT_TRUE(IsShown("btnBGMusic/OFF"));
+
+    Quit();
+    GoHome();
+    EXPECT_EQ(SoundsPlaying(), 1);
+}
+
+TEST_F(Settings, APhoneOpensTheLegalPagesAndPaysForOneShareADay) {
+    constexpr int kTicket = 10006;
+    support::StageSave();
+    platform = engine::RuntimePlatform::Android;
+    GoHome();
+    const auto pages = Make<std::vector<std::string>>();
+    engine::Device::Instance().urlOpened.Add([pages](const std::string& url) { pages->push_back(url); });
+    OpenSettings();
+    Snap("phone");
+    Tap("btnPrivate");
+    Tap("btnUser");
+    EXPECT_THAT(*pages, testing::ElementsAre(testing::HasSubstr("privacy"), testing::HasSubstr("terms")));
+
+    const int tickets = Owned(kTicket);
+    const auto social = engine::Sdks::Instance().social.As<engine::StandInSocial>();
+    social->result.cancelled = true;
+    Share();
+    EXPECT_EQ(Owned(kTicket), tickets);
+    social->result.cancelled = false;
+    Share();
+    Share();
+    Tap("SettingWindow/closeBtn");
+    OpenSettings();
+    Share();
+    EXPECT_EQ(social->sharedLinks.size(), 4);
+    EXPECT_EQ(Owned(kTicket), tickets + 5);
+
+    Tap("SettingWindow/closeBtn");
+    MoveWallClock(24 * 3600);
+    OpenSettings();
+    Share();
+    EXPECT_EQ(Owned(kTicket), tickets + 10);
+}
+
+}  // namespace
+}  // namespace nightreap

@@ -1,0 +1,122 @@
+#include "game/data/state/role_manager.hpp"
+#include "game/data/state/shop_manager.hpp"
+#include "hud/core/habits/captions.hpp"
+#include "support/journey.hpp"
+#include "support/possessions.hpp"
+
+namespace nightreap {
+namespace {
+
+using support::Owned;
+using support::Purse;
+
+constexpr int kAmmoBox = 50095;
+constexpr int kDrawTicket = 10006;
+constexpr int kLimitedJacket = 21003;
+
+using Shops = support::Journey;
+
+TEST_F(Shops, EachTabSellsForItsOwnCurrencyAndWithinTheLimit) {
+    support::StageSave({.level = 5, .gold = 100, .cash = 500, .honour = 30});
+    GoHome();
+    const int ammo = Owned(kAmmoBox);
+    const int tickets = Owned(kDrawTicket);
+    Tap("HomeInfoWindow/btnShop");
+    Tap("11/btnBuy");
+    Wait(1);
+    Snap("honour");
+    EXPECT_EQ(Purse().honour, 5);
+    EXPECT_EQ(Owned(kDrawTicket), tickets + 1);
+
+    Tap("ShopWindow/btn1");
+    Tap("2/btnBuy");
+    Wait(3);
+    Snap("gold");
+    EXPECT_EQ(Purse().gold, 20);
+    EXPECT_EQ(Owned(kAmmoBox), ammo + 1);
+
+    Tap("ShopWindow/btn3");
+    for (int swipe = 0; swipe < 3; ++swipe) DragFrom({900, 100}, {0, 400}, 0.5f);
+    Wait(1);
+    Snap("cash");
+    // Both taps are on their way before the first is answered.
+    const Vec2 buy = PointOn("28/btnBuy");
+    TapAt(buy);
+    TapAt(buy);
+    Wait(1);
+    EXPECT_EQ(Purse().cash, 300);
+    EXPECT_EQ(Owned(kLimitedJacket), 1);
+    EXPECT_FALSE(IsShown("ShopWindow/28"));
+}
+
+TEST_F(Shops, TooLittleMoneyBuysNothingAndLeadsToTheCashOffers) {
+    support::StageSave({.level = 5, .cash = 10});
+    GoHome();
+    Tap("HomeInfoWindow/btnShop");
+    Tap("ShopWindow/btnCash");
+    Await("CashShopWindow");
+    Wait(1);
+    Snap("offers");
+    EXPECT_EQ(Text("CashShopItem[1]/labPrice"), "$4.99");
+    EXPECT_TRUE(IsShown("CashShopItem[1]/labRecommand"));
+    EXPECT_FALSE(IsShown("CashShopItem[0]/labRecommand"));
+
+    Tap("MainInfoWindow/btnBack");
+    Tap("ShopWindow/btn3");
+    Tap("5/btnBuy");
+    Wait(1);
+    Snap("short");
+    EXPECT_EQ(Purse().cash, 10);
+    EXPECT_EQ(Owned(50098), 0);
+}
+
+TEST_F(Shops, TryingOnAnOutfitIsUndoneAtClose) {
+    constexpr int kOutfit = 30002;
+    support::StageSave({.level = 5});
+    OrderedMap<int, Shared<ShopGoodsVo>> offers;
+    offers.Set(1, Make<ShopGoodsVo>(ShopGoodsVo{.id = 1, .goods_id = kOutfit, .star = 1, .honour = 50}));
+    UseTable("shop", offers);
+    GoHome();
+    const int worn = Purse().Cloth();
+    Tap("HomeInfoWindow/btnShop");
+    Tap("ShopWindow/btnTry");
+    Wait(1);
+    Snap("outfit");
+    EXPECT_EQ(Purse().Cloth(), kOutfit);
+    Tap("MainInfoWindow/btnBack");
+    EXPECT_EQ(Purse().Cloth(), worn);
+}
+
+TEST_F(Shops, CheckInPaysOnceADayAndDoubleForAnAdvert) {
+    support::StageSave({.level = 5, .gold = 0});
+    offerCheckIn = true;
+    GoHome();
+    Await("DialyCheckWindow");
+    Wait(1);
+    Snap("calendar");
+    Tap("btncheckInAD");
+    Dismiss("GetGoodsWin");
+    EXPECT_EQ(Purse().gold, 1000);
+    Tap("DialyCheckWindow/closeBtn");
+
+    Tap("HomeInfoWindow/btnDialyCheck");
+    Wait(1);
+    Snap("taken");
+    Tap("DialyCheckItem[1]");
+    TapAt(PointOn("btncheckIn"));
+    Wait(1);
+    EXPECT_FALSE(IsShown("GetGoodsWin"));
+
+    const int steel = Owned(11001);
+    Quit();
+    MoveWallClock(24 * 3600);
+    GoHome();
+    const Vec2 today = PointOn("DialyCheckItem[1]");
+    TapAt(today);
+    TapAt(today);
+    Wait(1);
+    EXPECT_EQ(Owned(11001), steel + 4);
+}
+
+}  // namespace
+}  // namespace nightreap

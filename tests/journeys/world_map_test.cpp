@@ -1,0 +1,92 @@
+#include "game/base/scene/scene_manager.hpp"
+#include "hud/core/habits/captions.hpp"
+#include "support/journey.hpp"
+#include "support/possessions.hpp"
+
+namespace nightreap {
+namespace {
+
+using support::Owned;
+using support::Purse;
+
+class Campaign : public support::Journey {
+protected:
+    void OpenFirstCity() {
+        GoHome();
+        Visit("ditu01");
+        Wait(1);
+        Snap("map");
+        Tap("city1");
+        Wait(1);
+    }
+};
+
+TEST_F(Campaign, AStarAwardIsClaimedOnce) {
+    support::StageSave({.level = 6, .gold = 0, .clearedMaps = 2});
+    OpenFirstCity();
+    Snap("city");
+    EXPECT_TRUE(IsShown("top/btnAward/notice"));
+    Tap("top/btnAward");
+    Wait(1);
+    Snap("awards");
+    EXPECT_EQ(Text("labProg"), "6/36");
+    Tap("FubenAwardItem[1]/btnAward");
+    Tap("FubenAwardItem[0]/WeaponItem[1]");
+    Await("WeaponTip");
+    Wait(1);
+    Snap("tip");
+    TapAnywhere();
+
+    const Vec2 claim = PointOn("FubenAwardItem[0]/btnAward");
+    TapAt(claim);
+    TapAt(claim);
+    Wait(1);
+    Snap("claimed");
+    Dismiss("GetGoodsWin");
+    EXPECT_EQ(Purse().gold, 500);
+    EXPECT_EQ(Owned(23001), 1);
+    EXPECT_EQ(Text("FubenAwardItem[0]/labStar"), "X8");
+    Tap("FuBenAwardWindow/closeBtn");
+    EXPECT_FALSE(IsShown("top/btnAward/notice"));
+}
+
+TEST_F(Campaign, TooLittleEnergyRefusesTheEntry) {
+    support::StageSave({.energy = 4});
+    OpenFirstCity();
+    Tap("MapInfo/btnStart");
+    Tap("Other/btnStart");
+    Wait(0.5f);
+    Snap("refused");
+    EXPECT_EQ(Text("FlowFontTips"), TextOf("ENERGY_NOT_ENOUGH"));
+    EXPECT_EQ(Purse().energy, 4);
+
+    Tap("SelectFriendWindow/closeBtn");
+    Tap("FuBenWindow/closeBtn");
+    Tap("WorldMap/closeBtn");
+    Visit("ditu01");
+    Await("WorldMap");
+}
+
+TEST_F(Campaign, TheShopAndTheUpgradesOpenOverTheMap) {
+    support::StageSave({.level = 6});
+    OpenFirstCity();
+    for (const char* button : {"btnUpEquip", "btnUpSkill"}) {
+        Tap(button);
+        Wait(1);
+        Snap(button);
+        EXPECT_FALSE(CanTap("MapInfo/btnStart"));
+        Tap("MainInfoWindow/btnBack");
+    }
+    Tap("FuBenWindow/closeBtn");
+    Tap("WorldMap/btnShop");
+    Tap("ShopWindow/btn1");
+    Tap("MainInfoWindow/btnBack");
+    Tap("city9999");
+    Wait(1);
+    Snap("outskirts");
+    EXPECT_FALSE(IsShown("top/btnAward"));
+    EXPECT_EQ(Find("FuBenWindow/content")->ChildCount(), 1);
+}
+
+}  // namespace
+}  // namespace nightreap
