@@ -36,12 +36,12 @@ TEST_F(Mail, IsTakenOneByOneOrAllAtOnce) {
     EXPECT_EQ(MailManager::Instance().mailList.size(), 2);
     Tap("MailDetailWindow/closeBtn");
 
-    Tap("btnGetAllGoods");
+    Tap("MailWindow/btnGetAllGoods");
     Dismiss("GetGoodsWin");
     EXPECT_EQ(Purse().cash, 100);
     EXPECT_EQ(Purse().gold, 500);
     EXPECT_FALSE(IsShown("btnRongYu/notice"));
-    Tap("btnGetAllGoods");
+    Tap("MailWindow/btnGetAllGoods");
     Wait(1);
     EXPECT_FALSE(IsShown("GetGoodsWin"));
 }

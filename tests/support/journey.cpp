@@ -64,6 +64,14 @@ void Journey::Visit(std::string_view object) {
     Tap(object);
 }
 
+void Journey::Dismiss(std::string_view window) {
+    constexpr float kEntranceSeconds = 0.6f;
+    Await(window);
+    Wait(kEntranceSeconds);
+    TapAnywhere();
+    AwaitGone(window);
+}
+
 std::string Journey::Play(std::string_view script) {
     std::string printed;
     for (const auto& line : engine::Split(script, '\n')) printed += drive::RunLine(*this, line);

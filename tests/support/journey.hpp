@@ -45,6 +45,10 @@ protected:
     void PanTo(std::string_view object);
     /// The same, and taps it: `Visit("shubao01")` opens the bag.
     void Visit(std::string_view object);
+    /// Taps near the screen's left edge, beside whatever is shown in the middle.
+    void TapAnywhere() { TapAt({40, 300}); }
+    /// Waits for a window that any tap closes, and closes it.
+    void Dismiss(std::string_view window);
 
     /// Runs lines of a driver script, and answers with what they print.
     std::string Play(std::string_view script);

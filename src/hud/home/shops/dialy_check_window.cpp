@@ -8,6 +8,12 @@
 
 namespace nightreap {
 
+namespace {
+
+constexpr Color kSpentCaption{0.58f, 0.63f, 0.69f};
+
+}  // namespace
+
 REGISTER_COMPONENT(DialyCheckWindow);
 
 void DialyCheckWindow::OnStart() {
@@ -42,8 +48,9 @@ void DialyCheckWindow::ShowState() {
     if (curDialyCheckItem) return;
     for (const Ref<ui::Button>& button : {btncheckIn, btncheckInAD}) {
         button->SetEnabled(false);
-        ui::SetAlpha(button, 0.35f);
+        ui::SetSprite(button, "Background", "button_off");
     }
+    labCheckIn->color = labCheckInAD->color = kSpentCaption;
 }
 
 void DialyCheckWindow::OnCheckIn() { CheckIn(false); }
