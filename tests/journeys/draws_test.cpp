@@ -6,18 +6,15 @@
 #include "game/data/drops/drop_table.hpp"
 #include "game/data/local_data_manager.hpp"
 #include "hud/items/grid/weapon_item.hpp"
-#include "support/journey.hpp"
-#include "support/possessions.hpp"
+#include "progress_journey.hpp"
 
 namespace nightreap {
 namespace {
 
-using support::Owned;
-using support::Purse;
 
 size_t ItemCount() { return GoodsListManage::Instance().BackPackGoodsList.size(); }
 
-class Draws : public support::Journey {
+class Draws : public ProgressJourney {
 protected:
     void OpenDraw(std::string_view kind) {
         GoHome();
@@ -58,13 +55,13 @@ TEST_F(Draws, OneDrawRevealsItsPrizeAndTheWaitCanBeSkipped) {
     Tap("betOneBtn");
     Wait(2);
     Snap("chest");
-    EXPECT_FALSE(CanTap("MainInfoWindow/btnBack"));
+    EXPECT_FALSE(CanBack());
     Wait(3.2f);
     Snap("chest-open");
     Await("gunInfo/row1");
     Wait(1);
     Snap("prize");
-    EXPECT_EQ(Purse().cash, 10);
+    EXPECT_EQ(Player().cash, 10);
     EXPECT_EQ(ItemCount(), before + 1);
     TapAnywhere();
 
@@ -80,7 +77,7 @@ TEST_F(Draws, OneDrawRevealsItsPrizeAndTheWaitCanBeSkipped) {
     Tap("betMaterialBtn");
     Wait(1);
     EXPECT_FALSE(IsShown("btnSkip"));
-    Tap("MainInfoWindow/btnBack");
+    Back();
     AwaitGone("BetWindow");
 }
 
@@ -92,7 +89,7 @@ TEST_F(Draws, TenDrawsAreLaidOutAsCells) {
     Await("goodsContent/WeaponItem[9]");
     Wait(1);
     Snap("ten");
-    EXPECT_EQ(Purse().gold, 0);
+    EXPECT_EQ(Player().gold, 0);
     EXPECT_EQ(ItemCount(), before + 10);
     Tap("goodsContent/WeaponItem[3]");
     Await("WeaponTip");
@@ -100,7 +97,7 @@ TEST_F(Draws, TenDrawsAreLaidOutAsCells) {
     Snap("tip");
     Dismiss("WeaponTip");
     TapAnywhere();
-    Tap("MainInfoWindow/btnBack");
+    Back();
 }
 
 TEST_F(Draws, TenDrawsWithNothingToShowStillLeadBack) {
@@ -116,7 +113,7 @@ TEST_F(Draws, TenDrawsWithNothingToShowStillLeadBack) {
     Await("goodsContentbg");
     EXPECT_FALSE(IsShown("btnSkip"));
     TapAnywhere();
-    Tap("MainInfoWindow/btnBack");
+    Back();
 }
 
 TEST_F(Draws, TheWheelSpinsFreeThenPaidAndStopsOnItsPrize) {
@@ -127,15 +124,15 @@ TEST_F(Draws, TheWheelSpinsFreeThenPaidAndStopsOnItsPrize) {
     Snap("wheel");
     EXPECT_TRUE(IsShown("labFree"));
     Spin();
-    EXPECT_GE(Purse().cash, 600);
+    EXPECT_GE(Player().cash, 600);
     EXPECT_FALSE(IsShown("labFree"));
 
-    for (int spins = 0; Purse().cash >= 300 && spins < 20; ++spins) Spin();
-    const int cash = Purse().cash;
+    for (int spins = 0; Player().cash >= 300 && spins < 20; ++spins) Spin();
+    const int cash = Player().cash;
     Tap("btnPay");
     Await("CashShopWindow");
-    EXPECT_EQ(Purse().cash, cash);
-    Tap("MainInfoWindow/btnBack");
+    EXPECT_EQ(Player().cash, cash);
+    Back();
     Tap("DRotary/closeBtn");
 }
 
@@ -153,8 +150,8 @@ TEST_F(Draws, ClosingTheTurningWheelPaysItsPrizeOnce) {
     Wait(0.2f);
     Tap("DRotary/closeBtn");
     Wait(5);
-    EXPECT_EQ(Purse().cash, 0);
-    EXPECT_EQ(Purse().gold, 77);
+    EXPECT_EQ(Player().cash, 0);
+    EXPECT_EQ(Player().gold, 77);
 }
 
 }  // namespace

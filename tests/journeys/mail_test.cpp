@@ -1,14 +1,11 @@
 #include "game/data/state/mail_manager.hpp"
-#include "support/journey.hpp"
-#include "support/possessions.hpp"
+#include "progress_journey.hpp"
 
 namespace nightreap {
 namespace {
 
-using support::Owned;
-using support::Purse;
 
-using Mail = support::Journey;
+using Mail = ProgressJourney;
 
 TEST_F(Mail, IsTakenOneByOneOrAllAtOnce) {
     support::StageSave({.gold = 0, .cash = 0, .mailAwards = {"40100|3|1", "", "2|100", "1|500"}});
@@ -28,7 +25,7 @@ TEST_F(Mail, IsTakenOneByOneOrAllAtOnce) {
     Tap("MailDetailWindow/btnGetGoods");
     Dismiss("GetGoodsWin");
     EXPECT_FALSE(IsShown("MailDetailWindow"));
-    EXPECT_EQ(Owned(40100), 1);
+    EXPECT_EQ(Held(40100), 1);
 
     // Reading a plain letter takes it.
     tapFirst();
@@ -38,8 +35,8 @@ TEST_F(Mail, IsTakenOneByOneOrAllAtOnce) {
 
     Tap("MailWindow/btnGetAllGoods");
     Dismiss("GetGoodsWin");
-    EXPECT_EQ(Purse().cash, 100);
-    EXPECT_EQ(Purse().gold, 500);
+    EXPECT_EQ(Player().cash, 100);
+    EXPECT_EQ(Player().gold, 500);
     EXPECT_FALSE(IsShown("btnRongYu/notice"));
     Tap("MailWindow/btnGetAllGoods");
     Wait(1);

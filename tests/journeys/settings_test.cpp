@@ -1,14 +1,12 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/services/stand_ins.hpp"
-#include "support/journey.hpp"
-#include "support/possessions.hpp"
+#include "progress_journey.hpp"
 
 namespace nightreap {
 namespace {
 
-using support::Owned;
 
-class Settings : public support::Journey {
+class Settings : public ProgressJourney {
 protected:
     static int SoundsPlaying() {
         int playing = 0;
@@ -67,11 +65,11 @@ TEST_F(Settings, APhoneOpensTheLegalPagesAndPaysForOneShareADay) {
     Tap("btnUser");
     EXPECT_THAT(*pages, testing::ElementsAre(testing::HasSubstr("privacy"), testing::HasSubstr("terms")));
 
-    const int tickets = Owned(kTicket);
+    const int tickets = Held(kTicket);
     const auto social = engine::Sdks::Instance().social.As<engine::StandInSocial>();
     social->result.cancelled = true;
     Share();
-    EXPECT_EQ(Owned(kTicket), tickets);
+    EXPECT_EQ(Held(kTicket), tickets);
     social->result.cancelled = false;
     Share();
     Share();
@@ -79,13 +77,13 @@ TEST_F(Settings, APhoneOpensTheLegalPagesAndPaysForOneShareADay) {
     OpenSettings();
     Share();
     EXPECT_EQ(social->sharedLinks.size(), 4);
-    EXPECT_EQ(Owned(kTicket), tickets + 5);
+    EXPECT_EQ(Held(kTicket), tickets + 5);
 
     Tap("SettingWindow/closeBtn");
     MoveWallClock(24 * 3600);
     OpenSettings();
     Share();
-    EXPECT_EQ(Owned(kTicket), tickets + 10);
+    EXPECT_EQ(Held(kTicket), tickets + 10);
 }
 
 }  // namespace

@@ -1,39 +1,34 @@
-#include "game/data/state/role_manager.hpp"
 #include "game/data/state/shop_manager.hpp"
-#include "hud/core/habits/captions.hpp"
-#include "support/journey.hpp"
-#include "support/possessions.hpp"
+#include "progress_journey.hpp"
 
 namespace nightreap {
 namespace {
 
-using support::Owned;
-using support::Purse;
 
 constexpr int kAmmoBox = 50095;
 constexpr int kDrawTicket = 10006;
 constexpr int kLimitedJacket = 21003;
 
-using Shops = support::Journey;
+using Shops = ProgressJourney;
 
 TEST_F(Shops, EachTabSellsForItsOwnCurrencyAndWithinTheLimit) {
     support::StageSave({.level = 5, .gold = 100, .cash = 500, .honour = 30});
     GoHome();
-    const int ammo = Owned(kAmmoBox);
-    const int tickets = Owned(kDrawTicket);
+    const int ammo = Held(kAmmoBox);
+    const int tickets = Held(kDrawTicket);
     Tap("HomeInfoWindow/btnShop");
     Tap("11/btnBuy");
     Wait(1);
     Snap("honour");
-    EXPECT_EQ(Purse().honour, 5);
-    EXPECT_EQ(Owned(kDrawTicket), tickets + 1);
+    EXPECT_EQ(Player().honour, 5);
+    EXPECT_EQ(Held(kDrawTicket), tickets + 1);
 
     Tap("ShopWindow/btn1");
     Tap("2/btnBuy");
     Wait(3);
     Snap("gold");
-    EXPECT_EQ(Purse().gold, 20);
-    EXPECT_EQ(Owned(kAmmoBox), ammo + 1);
+    EXPECT_EQ(Player().gold, 20);
+    EXPECT_EQ(Held(kAmmoBox), ammo + 1);
 
     Tap("ShopWindow/btn3");
     for (int swipe = 0; swipe < 3; ++swipe) DragFrom({900, 100}, {0, 400}, 0.5f);
@@ -44,8 +39,8 @@ TEST_F(Shops, EachTabSellsForItsOwnCurrencyAndWithinTheLimit) {
     TapAt(buy);
     TapAt(buy);
     Wait(1);
-    EXPECT_EQ(Purse().cash, 300);
-    EXPECT_EQ(Owned(kLimitedJacket), 1);
+    EXPECT_EQ(Player().cash, 300);
+    EXPECT_EQ(Held(kLimitedJacket), 1);
     EXPECT_FALSE(IsShown("ShopWindow/28"));
 }
 
@@ -61,13 +56,10 @@ TEST_F(Shops, TooLittleMoneyBuysNothingAndLeadsToTheCashOffers) {
     EXPECT_TRUE(IsShown("CashShopItem[1]/labRecommand"));
     EXPECT_FALSE(IsShown("CashShopItem[0]/labRecommand"));
 
-    Tap("MainInfoWindow/btnBack");
+    Back();
     Tap("ShopWindow/btn3");
-    Tap("5/btnBuy");
-    Wait(1);
-    Snap("short");
-    EXPECT_EQ(Purse().cash, 10);
-    EXPECT_EQ(Owned(50098), 0);
+    ExpectRefusal("5/btnBuy", "CASH_NOT_ENOUGH");
+    EXPECT_EQ(Held(50098), 0);
 }
 
 TEST_F(Shops, TryingOnAnOutfitIsUndoneAtClose) {
@@ -77,14 +69,14 @@ TEST_F(Shops, TryingOnAnOutfitIsUndoneAtClose) {
     offers.Set(1, Make<ShopGoodsVo>(ShopGoodsVo{.id = 1, .goods_id = kOutfit, .star = 1, .honour = 50}));
     UseTable("shop", offers);
     GoHome();
-    const int worn = Purse().Cloth();
+    const int worn = Player().Cloth();
     Tap("HomeInfoWindow/btnShop");
     Tap("ShopWindow/btnTry");
     Wait(1);
     Snap("outfit");
-    EXPECT_EQ(Purse().Cloth(), kOutfit);
-    Tap("MainInfoWindow/btnBack");
-    EXPECT_EQ(Purse().Cloth(), worn);
+    EXPECT_EQ(Player().Cloth(), kOutfit);
+    Back();
+    EXPECT_EQ(Player().Cloth(), worn);
 }
 
 TEST_F(Shops, CheckInPaysOnceADayAndDoubleForAnAdvert) {
@@ -96,7 +88,7 @@ TEST_F(Shops, CheckInPaysOnceADayAndDoubleForAnAdvert) {
     Snap("calendar");
     Tap("btncheckInAD");
     Dismiss("GetGoodsWin");
-    EXPECT_EQ(Purse().gold, 1000);
+    EXPECT_EQ(Player().gold, 1000);
     Tap("DialyCheckWindow/closeBtn");
 
     Tap("HomeInfoWindow/btnDialyCheck");
@@ -107,7 +99,7 @@ TEST_F(Shops, CheckInPaysOnceADayAndDoubleForAnAdvert) {
     Wait(1);
     EXPECT_FALSE(IsShown("GetGoodsWin"));
 
-    const int steel = Owned(11001);
+    const int steel = Held(11001);
     Quit();
     MoveWallClock(24 * 3600);
     GoHome();
@@ -115,7 +107,7 @@ TEST_F(Shops, CheckInPaysOnceADayAndDoubleForAnAdvert) {
     TapAt(today);
     TapAt(today);
     Wait(1);
-    EXPECT_EQ(Owned(11001), steel + 4);
+    EXPECT_EQ(Held(11001), steel + 4);
 }
 
 }  // namespace

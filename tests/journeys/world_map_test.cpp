@@ -1,14 +1,10 @@
-#include "hud/core/habits/captions.hpp"
-#include "support/journey.hpp"
-#include "support/possessions.hpp"
+#include "progress_journey.hpp"
 
 namespace nightreap {
 namespace {
 
-using support::Owned;
-using support::Purse;
 
-class Campaign : public support::Journey {
+class Campaign : public ProgressJourney {
 protected:
     void OpenFirstCity() {
         GoHome();
@@ -38,8 +34,8 @@ TEST_F(Campaign, AStarAwardIsClaimedOnce) {
 
     Tap("FubenAwardItem[0]/btnAward");
     Dismiss("GetGoodsWin");
-    EXPECT_EQ(Purse().gold, 500);
-    EXPECT_EQ(Owned(23001), 1);
+    EXPECT_EQ(Player().gold, 500);
+    EXPECT_EQ(Held(23001), 1);
     EXPECT_EQ(Text("FubenAwardItem[0]/labStar"), "X8");
     Tap("FuBenAwardWindow/closeBtn");
     EXPECT_FALSE(IsShown("top/btnAward/notice"));
@@ -52,7 +48,7 @@ TEST_F(Campaign, TooLittleEnergyRefusesTheEntry) {
     Tap("Other/btnStart");
     Wait(0.5f);
     Snap("refused");
-    EXPECT_EQ(Text("FlowFontTips"), TextOf("ENERGY_NOT_ENOUGH"));
+    ExpectTip("ENERGY_NOT_ENOUGH");
 
     Tap("SelectFriendWindow/closeBtn");
     Tap("FuBenWindow/closeBtn");
@@ -69,12 +65,12 @@ TEST_F(Campaign, TheShopAndTheUpgradesOpenOverTheMap) {
         Wait(1);
         Snap(button);
         EXPECT_FALSE(CanTap("MapInfo/btnStart"));
-        Tap("MainInfoWindow/btnBack");
+        Back();
     }
     Tap("FuBenWindow/closeBtn");
     Tap("WorldMap/btnShop");
     Tap("ShopWindow/btn1");
-    Tap("MainInfoWindow/btnBack");
+    Back();
     Tap("city9999");
     Wait(1);
     Snap("outskirts");

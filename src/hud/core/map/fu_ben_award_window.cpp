@@ -45,7 +45,7 @@ void FuBenAwardWindow::OnGetAward(Shared<FuBenAwardVO> award) {
 
 void FuBenAwardWindow::OnAwardTaken(const BaseCommand& reply) {
     SetData(cityVO);
-    if (!reply.gotGoodsDic.empty()) ShowWindow<GetGoodsWin>("GetGoodsWin")->SetData(reply.gotGoodsDic);
+    GetGoodsWin::ShowIfAny(reply.gotGoodsDic);
 }
 
 void FuBenAwardWindow::Describe(engine::Fields& field) {

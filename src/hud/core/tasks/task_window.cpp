@@ -80,7 +80,7 @@ void TaskWindow::OnShowTaskDetaiInfo(Ref<Node> button) {
 
 void TaskWindow::OnAwardTaken(const BaseCommand& reply) {
     OnTabClick(std::exchange(curSelTab, nullptr));
-    if (!reply.gotGoodsDic.empty()) ShowWindow<GetGoodsWin>("GetGoodsWin")->SetData(reply.gotGoodsDic);
+    GetGoodsWin::ShowIfAny(reply.gotGoodsDic);
     ReportLevelUp(curPlayerLevel);
 }
 

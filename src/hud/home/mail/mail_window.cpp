@@ -79,7 +79,7 @@ void MailWindow::OnGetAllGoods() { SendDataToServer(NetWorkCMD::MAIL_GET_GOODS, 
 
 void MailWindow::OnMailTaken(const BaseCommand& reply) {
     OnTabClick(std::exchange(curSelTab, nullptr));
-    if (!reply.gotGoodsDic.empty()) ShowWindow<GetGoodsWin>("GetGoodsWin")->SetData(reply.gotGoodsDic);
+    GetGoodsWin::ShowIfAny(reply.gotGoodsDic);
 }
 
 void MailWindow::Describe(engine::Fields& field) {

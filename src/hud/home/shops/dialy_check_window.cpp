@@ -78,7 +78,7 @@ void DialyCheckWindow::OnDoCheck(Ref<Node> go) {
 void DialyCheckWindow::OnCheckedIn(const BaseCommand& reply) {
     if (const Ref<DialyCheckItem> today = std::exchange(curDialyCheckItem, nullptr)) today->SetCheked();
     ShowState();
-    if (!reply.gotGoodsDic.empty()) ShowWindow<GetGoodsWin>("GetGoodsWin")->SetData(reply.gotGoodsDic);
+    GetGoodsWin::ShowIfAny(reply.gotGoodsDic);
 }
 
 void DialyCheckWindow::Describe(engine::Fields& field) {

@@ -74,7 +74,7 @@ void TuJianWindow::GetTuJianGunAward(int goods_id) {
 
 void TuJianWindow::OnAwardTaken(const BaseCommand& reply) {
     FillRows();
-    if (!reply.gotGoodsDic.empty()) ShowWindow<GetGoodsWin>("GetGoodsWin")->SetData(reply.gotGoodsDic);
+    GetGoodsWin::ShowIfAny(reply.gotGoodsDic);
 }
 
 void TuJianWindow::Describe(engine::Fields& field) {

@@ -22,6 +22,10 @@ constexpr float kCentringStep = 48;
 
 REGISTER_COMPONENT(GetGoodsWin);
 
+void GetGoodsWin::ShowIfAny(const Goods& dic) {
+    if (!dic.empty()) ShowWindow<GetGoodsWin>("GetGoodsWin")->SetData(dic);
+}
+
 void GetGoodsWin::Initialize() {
     SetCaptions(*this, {{"Anchor/labMessage", "LABLE_92"}, {"Anchor/Label", "LABLE_93"}});
     SetCaption(labTitle, "HUO_DE_JIANGLI");

@@ -12,6 +12,9 @@ public:
     /// Counts by goods id.
     using Goods = OrderedMap<int, int>;
 
+    /// Opens the window, unless nothing was won.
+    static void ShowIfAny(const Goods& dic);
+
     void Initialize() override;
     void OnStart() override;
     void OnClose(Ref<Node> button = {}) override;
