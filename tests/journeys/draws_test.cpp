@@ -6,7 +6,7 @@
 #include "game/data/drops/drop_table.hpp"
 #include "game/data/local_data_manager.hpp"
 #include "hud/items/grid/weapon_item.hpp"
-#include "progress_journey.hpp"
+#include "journeys/progress_journey.hpp"
 
 namespace nightreap {
 namespace {
@@ -55,7 +55,7 @@ TEST_F(Draws, OneDrawRevealsItsPrizeAndTheWaitCanBeSkipped) {
     Tap("betOneBtn");
     Wait(2);
     Snap("chest");
-    EXPECT_FALSE(CanBack());
+    EXPECT_FALSE(CanTap("MainInfoWindow/btnBack"));
     Wait(3.2f);
     Snap("chest-open");
     Await("gunInfo/row1");

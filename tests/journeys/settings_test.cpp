@@ -1,6 +1,6 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/services/stand_ins.hpp"
-#include "progress_journey.hpp"
+#include "journeys/progress_journey.hpp"
 
 namespace nightreap {
 namespace {

@@ -1,5 +1,5 @@
 #include "game/data/state/shop_manager.hpp"
-#include "progress_journey.hpp"
+#include "journeys/progress_journey.hpp"
 
 namespace nightreap {
 namespace {

@@ -1,4 +1,4 @@
-#include "progress_journey.hpp"
+#include "journeys/progress_journey.hpp"
 
 namespace nightreap {
 namespace {
