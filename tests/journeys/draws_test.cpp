@@ -1,16 +1,15 @@
-#include "game/base/records/drop_records.hpp"
-#include "game/data/config/bet_goods_config.hpp"
-#include "game/data/state/goods_list_manage.hpp"
 #include "engine/ui/kit.hpp"
 #include "game/base/kinds.hpp"
+#include "game/base/records/drop_records.hpp"
+#include "game/data/config/bet_goods_config.hpp"
 #include "game/data/drops/drop_table.hpp"
 #include "game/data/local_data_manager.hpp"
+#include "game/data/state/goods_list_manage.hpp"
 #include "hud/items/grid/weapon_item.hpp"
 #include "journeys/progress_journey.hpp"
 
 namespace nightreap {
 namespace {
-
 
 size_t ItemCount() { return GoodsListManage::Instance().BackPackGoodsList.size(); }
 
@@ -104,7 +103,8 @@ TEST_F(Draws, TenDrawsWithNothingToShowStillLeadBack) {
     support::StageSave({.level = 5, .gold = 100});
     OrderedMap<int, Shared<BetGoodsConfigVo>> hatsOnly;
     for (const int kind : {0, 1, 2}) {
-        hatsOnly.Set(kind, Make<BetGoodsConfigVo>(BetGoodsConfigVo{.type = kind, .cost1 = 1, .cost2 = 9, .star = "1", .starpro = "1"}));
+        hatsOnly.Set(kind, Make<BetGoodsConfigVo>(
+                               BetGoodsConfigVo{.type = kind, .cost1 = 1, .cost2 = 9, .star = "1", .starpro = "1"}));
         hatsOnly.Get(kind)->goodsList.Set(20001, Make<BetGoodsVo>(BetGoodsVo{.goods_id = 20001, .probability = "1"}));
     }
     UseTable("betGoods", hatsOnly);

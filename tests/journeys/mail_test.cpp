@@ -4,7 +4,6 @@
 namespace nightreap {
 namespace {
 
-
 using Mail = ProgressJourney;
 
 TEST_F(Mail, IsTakenOneByOneOrAllAtOnce) {

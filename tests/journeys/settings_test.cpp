@@ -5,7 +5,6 @@
 namespace nightreap {
 namespace {
 
-
 class Settings : public ProgressJourney {
 protected:
     static int SoundsPlaying() {

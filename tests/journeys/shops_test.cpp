@@ -4,7 +4,6 @@
 namespace nightreap {
 namespace {
 
-
 constexpr int kAmmoBox = 50095;
 constexpr int kDrawTicket = 10006;
 constexpr int kLimitedJacket = 21003;

@@ -3,7 +3,6 @@
 namespace nightreap {
 namespace {
 
-
 class Campaign : public ProgressJourney {
 protected:
     void OpenFirstCity() {

@@ -1,7 +1,8 @@
+#include "hud/home/shops/buy_skill_window.hpp"
+
 #include "game/base/records/skill_vo.hpp"
 #include "game/data/state/skill_manager.hpp"
 #include "hud/core/habits/captions.hpp"
-#include "hud/home/shops/buy_skill_window.hpp"
 #include "net/commands/skill_commands.hpp"
 #include "support/window_test.hpp"
 

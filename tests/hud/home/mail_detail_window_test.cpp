@@ -1,5 +1,6 @@
-#include "game/base/records/social_records.hpp"
 #include "hud/home/mail/mail_detail_window.hpp"
+
+#include "game/base/records/social_records.hpp"
 #include "support/window_test.hpp"
 
 namespace nightreap {
@@ -13,7 +14,7 @@ TEST_F(MailDetail, ShowsAnyAttachmentTextWithoutTrustingIt) {
         const char* amount;
         bool currency, frame, stars;
     };
-    const Case cases[] = {{"2|100", "X100", true, false, false}, {"40100|3|1", "X1", false, true, true},
+    const Case cases[] = {{"2|100", "X100", true, false, false},   {"40100|3|1", "X1", false, true, true},
                           {"11001|1|8", "X8", false, true, false}, {"777|1|2", "X2", false, true, false},
                           {"2", "", false, false, false},          {"40100|3", "", false, false, false},
                           {"40100|x|1", "", false, false, false},  {"gold|5", "", false, false, false},
