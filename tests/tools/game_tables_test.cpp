@@ -26,6 +26,8 @@ TEST(GameTables, ARowThatBreaksARuleIsRefusedWithItsFileAndLine) {
         {"economy/libao.csv", "9, 4|10", "friendship"},
         {"skills/nrskill.csv", "77777, 1", "there is no skill 77777"},
         {"skills/act/slip.yaml", "- {Id: 77777, actSteps: {1: {ActKey: attack, ActValue: 1}}}", "must set attack to 0"},
+        {"skills/act/slip2.yaml", "- {Id: 77778, actSteps: {1: {ItemName: dud}}}", "Prefab/Summon/dud"},
+        {"world/drop/slip2.yaml", "- {id: 77778, items: [{id: 1, type: 1, modelId: dud}]}", "Prefab/Drop/dud"},
         {"world/drop/slip.yaml", "- {id: 77777, items: [{id: 1, type: 6, goods_id: 11001}]}", "needs a probability"},
         {"world/map/slip.yaml",
          "- {id: 77, maps: [{id: 1, type: 2, areas: [{id: 1, monsters: [{id: 1001, level: 999, num: 1, times: 1}]}]}]}",

@@ -32,8 +32,6 @@ void Projectile::OnStart() {
 }
 
 void Projectile::EachStep() {
-    // A slow frame has several steps, in which a spent one must not fly on.
-    if (IsLeaving()) return;
     Host().Translate(engine::kForward * speed * engine::Time::Delta());
     if (glm::distance(startPos, Host().Position()) < range) return;
     OnRangeEnd();

@@ -138,6 +138,7 @@ void ParticleSystem::Paint(Painter& painter) {
         // Quick at first, as bursts and puffs grow.
         const float reach = particle.size * scale * Lerp(1, growth, progress * (2 - progress)) / 2;
         Vec3 center = space * Vec4(particle.position, 1), right, up;
+        center -= view[2] * (nearer * reach);
         if (facing == Facing::Motion) {
             const Vec3 heading = Normalized(Vec3(space * Vec4(particle.velocity, 0)));
             right = Normalized(glm::cross(heading, view[2])) * reach;
@@ -174,6 +175,7 @@ void ParticleSystem::Describe(Fields& field) {
     field("shape", shape);
     field("facing", facing);
     field("stretch", stretch);
+    field("nearer", nearer);
     field("growth", growth);
     field("colors", colors);
 }

@@ -49,6 +49,8 @@ public:
     Facing facing = Facing::Camera;
     /// With `Facing::Motion`, the length over the width.
     float stretch = 4;
+    /// Draws a particle that many of its radii nearer the camera, so that the ground does not cut a large one off.
+    float nearer = 0;
     /// The size at death over the size at birth.
     float growth = 1;
     /// Spread evenly over a particle's life. With none, it is white and fades out.

@@ -31,6 +31,8 @@ void RunFixedSteps(Clock& clock) {
     while (clock.scale > 0 && clock.stepTime + Time::kFixedStep <= clock.gameTime + Clock::kTolerance) {
         clock.stepTime += Time::kFixedStep;
         clock.inStep = true;
+        // First, so that a body which a start adds is swept from where it began.
+        World::Instance().DrainStarts();
         Run(Phase::BeforeStep);
         World::Instance().RunStep();
         Run(Phase::Physics);

@@ -14,6 +14,7 @@ public:
     ~World();
 
     void QueueStart(Component& component) { pendingStarts_.push_back(component); }
+    void DrainStarts();
     void QueueDestruction(Node& node) { doomedNodes_.push_back(node); }
     void QueueRemoval(Component& component) { doomedComponents_.push_back(component); }
     uint64_t NextOrder() { return ++lastOrder_; }
@@ -39,7 +40,6 @@ private:
     static void SortByCreation(std::vector<Ref<Component>>& components);
     static bool TellDestroyed(Component& component);
 
-    void DrainStarts();
     void RunPass(Component::Pass kind, void (Component::*callback)());
     bool TellDoomed();
     void FreeDoomed();
