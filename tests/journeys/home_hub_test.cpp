@@ -126,6 +126,34 @@ TEST_F(HomeHub, TheBackButtonUnwindsTheFullScreenWindows) {
     Await("WorldMap", 1);
 }
 
+TEST_F(HomeHub, EachObjectAndButtonOpensItsWindowUnderItsTitle) {
+    support::StageSave({.level = 20});
+    GoHome();
+    const auto expectAndLeave = [&](const std::string& window) {
+        Await(window, 1);
+        EXPECT_NE(Text("labTtile"), "") << window;
+        Tap("MainInfoWindow/btnBack");
+        EXPECT_FALSE(IsShown(window));
+    };
+    for (const auto& [object, window] : {std::pair{"qiangba", "SkillWindow"},
+                                         {"wangge01", "WeaponWindow"},
+                                         {"gongzuotai01", "EquipPolishWindow"},
+                                         {"yifugui01", "TuJianWindow"},
+                                         {"jiazi01", "MaterialWindow"},
+                                         {"zuozi02", "BetWindow"}}) {
+        Visit(object);
+        expectAndLeave(window);
+    }
+    for (const auto& [button, window] : {std::pair{"btnTask", "TaskWindow"},
+                                         {"btnShop", "ShopWindow"},
+                                         {"value3/btnAdd", "ShopWindow"},
+                                         {"btnCash", "CashShopWindow"},
+                                         {"playerInfo", "BagBgWindow"}}) {
+        Tap(button);
+        expectAndLeave(window);
+    }
+}
+
 TEST_F(HomeHub, TheCheckInOpensByItselfOnTheFirstArrival) {
     support::StageSave({.level = 5});
     offerCheckIn = true;

@@ -64,6 +64,7 @@ void StartSence::BeginGame() {
 void StartSence::ShowLoginScene() {
     auto& shader = RoleUtils::Instance().mShader;
     if (!shader) shader = ResourcesManager::Instance().LoadShader("RoleShader");
+    ui::ShowAt(GetSenceObjectByName("TitleStreet"), "TitleCamera");
     loginWin = ShowWindow<StartWindow>("StartWindow");
     ui::OnClick(loginWin->satrtGameBtn, {this, &StartSence::StartGameBtnClick});
     SceneManager::Instance().HideLoading();
