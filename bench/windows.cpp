@@ -46,7 +46,7 @@ void OpenWindow(benchmark::State& state, const char* name) {
 [[maybe_unused]] const bool kRegistered = [] {
     for (const char* name :
          {"BagBgWindow", "WeaponWindow", "SelEquipStrenWindow", "EquipPolishWindow", "MaterialWindow", "TuJianWindow",
-          "SkillWindow", "TaskWindow", "WorldMap", "DialyCheckWindow"}) {
+          "SkillWindow", "TaskWindow", "ShopWindow", "WorldMap", "DialyCheckWindow"}) {
         benchmark::RegisterBenchmark(fmt::format("OpenWindow/{}", name).c_str(), OpenWindow, name)
             ->Iterations(20)
             ->Unit(benchmark::kMillisecond);

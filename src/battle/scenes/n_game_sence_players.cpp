@@ -13,7 +13,6 @@
 #include "game/base/resources/resources_manager.hpp"
 #include "game/base/scene/scene_manager.hpp"
 #include "game/base/utils/vector_utils.hpp"
-#include "game/data/config/role_basic_config.hpp"
 #include "game/data/items/equip_vo.hpp"
 #include "game/data/models/role_utils.hpp"
 #include "game/data/state/friend_manager.hpp"
@@ -35,24 +34,10 @@ Vec3 OnTile(float x, float y) {
     return {centre.x, kStandingHeight, centre.z};
 }
 
-/// The starting role of the player's sex, in the player's outfit and with the player's gun.
+/// In a fight a VIP glows.
 Shared<RoleVO> LookOf(const PlayerBaseVo& player) {
-    const auto role = Make<RoleVO>(*RoleBasicConfig::Instance().GetBasicRoleById(1, player.sex));
+    Shared<RoleVO> role = RoleUtils::LookOf(player);
     role->isVip = player.isVip();
-    role->bodyUp = Make<EquipVO>(*role->bodyUp);
-    role->bodyUp->basicId = player.Cloth();
-    role->bodyUp->loadBasic();
-
-    role->weapon = Make<EquipVO>(*role->weapon);
-    EquipVO& gun = *role->weapon;
-    gun.basicId = gun.gunBodyId = player.gunBodyId;
-    gun.mufflerId = player.mufflerId;
-    gun.cartridgeId = player.cartridgeId;
-    gun.buttstockId = player.buttstockId;
-    gun.saggingId = player.saggingId;
-    gun.finderAdapterId = player.finderAdapterId;
-    gun.guardTimberId = player.guardTimberId;
-    gun.loadBasic();
     return role;
 }
 

@@ -7,15 +7,18 @@
 #include "game/base/character/base_weapon.hpp"
 #include "game/base/kinds.hpp"
 #include "game/base/records/goods_basic.hpp"
+#include "game/base/records/player_base_vo.hpp"
 #include "game/base/records/role_records.hpp"
 #include "game/base/resources/resources_manager.hpp"
 #include "game/base/scene/scene_manager.hpp"
+#include "game/data/config/role_basic_config.hpp"
 #include "game/data/items/equip_vo.hpp"
 #include "game/data/models/weapon_utils.hpp"
 
 namespace nightreap {
 namespace {
 
+constexpr int kJob = 1;
 constexpr int kFirstGunKind = GoodsType::SUB_TYPE_100;
 constexpr int kLastGunKind = GoodsType::SUB_TYPE_105;
 const Vec3 kFarAway{10000, 10000, 0};
@@ -89,6 +92,23 @@ Ref<Node> RoleUtils::GetBasicRoleObject() {
     Node& body = engine::Clone(*Instance().basicRole);
     body.SetActive(true);
     return body;
+}
+
+Shared<RoleVO> RoleUtils::LookOf(const PlayerBaseVo& player) {
+    Shared<RoleVO> role = RoleBasicConfig::Instance().GetBasicRoleById(kJob, player.sex);
+    role->bodyUp->basicId = player.Cloth();
+    role->bodyUp->loadBasic();
+
+    EquipVO& gun = *role->weapon;
+    gun.basicId = gun.gunBodyId = player.gunBodyId;
+    gun.mufflerId = player.mufflerId;
+    gun.buttstockId = player.buttstockId;
+    gun.saggingId = player.saggingId;
+    gun.finderAdapterId = player.finderAdapterId;
+    gun.cartridgeId = player.cartridgeId;
+    gun.guardTimberId = player.guardTimberId;
+    gun.loadBasic();
+    return role;
 }
 
 Ref<Node> RoleUtils::CreateRole(const Shared<RoleVO>& vo, Ref<Node> basic, bool isshow) {

@@ -20,6 +20,8 @@ public:
     static void Init();
     /// A bare copy of the base body.
     static Ref<Node> GetBasicRoleObject();
+    /// The starting role of the player's sex, in the player's outfit and with the player's gun.
+    static Shared<RoleVO> LookOf(const PlayerBaseVo& player);
     /// Dresses and arms `basic`, or a new body with a shadow (a VIP's glows instead). With `isshow` the gun is the
     /// item's ready-made model, held like a rifle.
     static Ref<Node> CreateRole(const Shared<RoleVO>& vo = {}, Ref<Node> basic = {}, bool isshow = false);

@@ -1,6 +1,7 @@
 #include "hud/core/map/world_map.hpp"
 
 #include "battle/home/home_scene.hpp"
+#include "game/base/resources/resources_manager.hpp"
 #include "game/base/scene/scene_manager.hpp"
 #include "game/data/local_data_manager.hpp"
 #include "game/data/state/map_manager.hpp"
@@ -22,6 +23,8 @@ REGISTER_COMPONENT(WorldMap);
 
 void WorldMap::OnAwake() {
     BaseWindow::OnAwake();
+    // Cached for the rest of the scene, so that the large picture is not decoded again at each opening.
+    ResourcesManager::Instance().LoadTexture("FuBen/world");
     for (const Ref<Node>& button : ModeButtons()) ui::OnClick(button, {this, &WorldMap::OnSelModel});
 
     const int vipLevel = RoleManager::Instance().roleBaseInfo()->vipLevel;

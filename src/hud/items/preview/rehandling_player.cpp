@@ -4,36 +4,18 @@
 #include "engine/scene/fields.hpp"
 #include "game/base/constants.hpp"
 #include "game/base/records/player_base_vo.hpp"
+#include "game/base/records/role_records.hpp"
 #include "game/base/resources/resources_manager.hpp"
 #include "game/base/window_base.hpp"
-#include "game/data/config/role_basic_config.hpp"
 #include "game/data/items/equip_vo.hpp"
 #include "game/data/models/role_utils.hpp"
 
 namespace nightreap {
 namespace {
 
-constexpr int kJob = 1;
 const Vec3 kPlace{0, -210, -100};
 constexpr float kScale = 220;
 constexpr float kDegreesPerUnit = -0.5f;
-
-Shared<RoleVO> RoleOf(const PlayerBaseVo& player) {
-    Shared<RoleVO> role = RoleBasicConfig::Instance().GetBasicRoleById(kJob, player.sex);
-    role->bodyUp->basicId = player.Cloth();
-    role->bodyUp->loadBasic();
-
-    EquipVO& gun = *role->weapon;
-    gun.basicId = gun.gunBodyId = player.gunBodyId;
-    gun.mufflerId = player.mufflerId;
-    gun.buttstockId = player.buttstockId;
-    gun.saggingId = player.saggingId;
-    gun.finderAdapterId = player.finderAdapterId;
-    gun.cartridgeId = player.cartridgeId;
-    gun.guardTimberId = player.guardTimberId;
-    gun.loadBasic();
-    return role;
-}
 
 }  // namespace
 
@@ -41,7 +23,7 @@ REGISTER_COMPONENT(RehandlingPlayer);
 
 void RehandlingPlayer::ShowPlayer() {
     ResourcesManager::DestorySceneObject(player);
-    const Shared<RoleVO> role = RoleOf(*playerBaseVo);
+    const Shared<RoleVO> role = RoleUtils::LookOf(*playerBaseVo);
     player = RoleUtils::CreateRole(role);
     player->tag = Tags::PLAYER;
     player->AttachTo(Host());
