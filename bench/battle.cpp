@@ -1,13 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/core/random.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/io/resources.hpp"
 #include "game/base/records/live_thing_vo.hpp"
-#include "localserver/local_manager.hpp"
-#include "main/boot.hpp"
-#include "net/commands/account_commands.hpp"
-#include "net/net_work_cmd.hpp"
+#include "log_in.hpp"
 #include "scratch_data.hpp"
 #include "support/proving_ground.hpp"
 
@@ -16,21 +12,6 @@ namespace {
 
 constexpr int kEndlessHealth = 1'000'000'000;
 constexpr int kFramesALap = 800;
-
-/// Boots the game as a player who has been through the tutorial.
-void LogIn(drive::Driver& driver) {
-    engine::resources::AddRoot(engine::AppDataPath() + "/../fixtures/resources");
-    engine::Random::Seed(1);
-    Boot();
-    driver.Await("StartWindow");
-    const auto role = Make<CCMD10003>();
-    role->career = role->sex = 1;
-    role->nickName = "Bench";
-    LocalManager::Instance().HandleCMD(NetWorkCMD::CREATE_ROLE, role);
-    LocalManager::Instance().HandleCMD(NetWorkCMD::UPDATE_NEW_STEP, Make<CCMD30001>("1"));
-    driver.Tap("StartWindow/satrtGameBtn");
-    driver.Await("MainInfoWindow");
-}
 
 /// A crowd that nothing thins out, spread evenly around the middle.
 void SpawnCrowd(int count) {
@@ -47,6 +28,7 @@ void SpawnCrowd(int count) {
 void Battle(benchmark::State& state) {
     const ScratchData data;
     drive::Driver driver;
+    engine::resources::AddRoot(engine::AppDataPath() + "/../fixtures/resources");
     LogIn(driver);
     support::EnterProvingGround(driver);
     support::ThePlayer().DataVo()->SetMaxHp(kEndlessHealth);

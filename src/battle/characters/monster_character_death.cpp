@@ -13,14 +13,11 @@
 #include "game/base/resources/resources_manager.hpp"
 #include "game/data/drops/drop_utils.hpp"
 #include "hud/core/fight/kill_bold_panel.hpp"
-#include "net/commands/scene_commands.hpp"
 
 namespace nightreap {
 namespace {
 
 constexpr float kHiddenSeconds = 3;
-
-uint16_t TileOf(float coordinate) { return static_cast<uint16_t>(std::max(engine::ToInt(coordinate), 0)); }
 
 template <class T>
 T TakeFirst(std::vector<T>& list) {
@@ -55,12 +52,7 @@ void MonsterCharacter::OnDie() {
 }
 
 void MonsterCharacter::Summon() {
-    SCMD12007 spawn;
-    spawn.c_typeId = most->Summon;
-    spawn.a_x = TileOf(Host().Position().x);
-    spawn.b_y = TileOf(Host().Position().z);
-    spawn.h_lev = static_cast<uint16_t>(most->lv);
-    SceneManager::Instance().OnAddMonster(spawn);
+    SpawnMonster(most->Summon, most->lv, Host().Position());
     die();
 }
 

@@ -6,12 +6,15 @@
 #include "game/base/records/drop_records.hpp"
 #include "game/base/records/player_base_vo.hpp"
 #include "game/base/resources/resources_manager.hpp"
+#include "net/commands/scene_commands.hpp"
 
 namespace nightreap {
 namespace {
 
 constexpr float kTurnDegreesPerSecond = 360;
 constexpr float kAcceleration = 80;
+
+uint16_t TileOf(float coordinate) { return static_cast<uint16_t>(std::max(engine::ToInt(coordinate), 0)); }
 
 }  // namespace
 
@@ -36,6 +39,15 @@ void TakeResistances(LiveThingVo& record, const PlayerBaseVo& player) {
 void LeaveDrop(const Shared<ItemVO>& item, Vec3 position) {
     if (!item) return;
     DropManager::Instance().AddDropItem(ResourcesManager::Instance().InstantiateDrop(item->modelId, position), item);
+}
+
+void SpawnMonster(int typeId, int level, Vec3 point) {
+    SCMD12007 spawn;
+    spawn.c_typeId = typeId;
+    spawn.a_x = TileOf(point.x);
+    spawn.b_y = TileOf(point.z);
+    spawn.h_lev = static_cast<uint16_t>(level);
+    SceneManager::Instance().OnAddMonster(spawn);
 }
 
 void PutAway(Node& body) { body.SetLayerOfTree(engine::LayerNamed(Layers::DH)); }

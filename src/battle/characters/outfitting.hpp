@@ -26,6 +26,9 @@ void TakeResistances(LiveThingVo& record, const PlayerBaseVo& player);
 /// Puts an item on the ground for the player to pick up. An empty one leaves nothing.
 void LeaveDrop(const Shared<ItemVO>& item, Vec3 position);
 
+/// Has the scene raise a monster on the tile of that point.
+void SpawnMonster(int typeId, int level, Vec3 point);
+
 /// Takes a body, or a part of one, out of the physics and out of sight.
 void PutAway(Node& body);
 

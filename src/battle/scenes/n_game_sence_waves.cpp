@@ -1,4 +1,5 @@
 // The wave clock, and what follows a death: the next wave, the exit gate or the end.
+#include "battle/characters/outfitting.hpp"
 #include "battle/drops/drop_manager.hpp"
 #include "battle/maths/fight_calculate.hpp"
 #include "battle/scenes/exit_gate_effect.hpp"
@@ -16,7 +17,6 @@
 #include "game/base/scene/scene_manager.hpp"
 #include "hud/core/fight/fu_ben_end_timer_win.hpp"
 #include "hud/core/fight/health.hpp"
-#include "net/commands/scene_commands.hpp"
 
 namespace nightreap {
 namespace {
@@ -32,8 +32,6 @@ constexpr float kSubmitDelay = 0.6f;
 void MoveDoor(Node& door, float height) {
     engine::tween::MoveAxisTo(door, engine::tween::Axis::Y, height, {.time = kDoorSeconds});
 }
-
-uint16_t TileOf(float coordinate) { return static_cast<uint16_t>(std::max(engine::ToInt(coordinate), 0)); }
 
 }  // namespace
 
@@ -74,15 +72,9 @@ void NGameSence::MakeMonster() {
         if (!Player) return;
         centre = Player->Host().Position();
     }
-    const Vec3 point = GetRandomPos(centre, row->minDis, row->maxDis);
-    SCMD12007 spawn;
-    spawn.c_typeId = row->id;
-    spawn.a_x = TileOf(point.x);
-    spawn.b_y = TileOf(point.z);
-    spawn.h_lev = static_cast<uint16_t>(row->level + addLevel);
     ++_curWaveMonsterCount;
     lastMakeMonsterTime = engine::Time::Now() + static_cast<float>(row->delay);
-    SceneManager::Instance().OnAddMonster(spawn);
+    SpawnMonster(row->id, row->level + addLevel, GetRandomPos(centre, row->minDis, row->maxDis));
 }
 
 Vec3 NGameSence::GetRandomPos(Vec3 pos, float minRadius, float maxRadius) {

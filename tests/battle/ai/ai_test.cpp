@@ -2,6 +2,7 @@
 #include "battle/characters/other_player_character.hpp"
 #include "battle/characters/outfitting.hpp"
 #include "battle/drops/drop_manager.hpp"
+#include "engine/animation/animator.hpp"
 #include "game/base/character/base_skill.hpp"
 #include "game/base/records/drop_records.hpp"
 #include "game/base/records/map_records.hpp"
@@ -82,6 +83,7 @@ TEST_F(AI, AutoFightKillsThenCollectsThenWalksRoundAWallToTheNextArea) {
     LeaveDrop(gold, kGroundCentre + Vec3(-2, 0, 6));
     Wait(0.5f);
     EXPECT_GT(PlaceOf(ThePlayer()).y, 1);
+    EXPECT_EQ(ThePlayer().Get<engine::Animator>()->CurrentClip(), "run");
     ASSERT_TRUE(WaitUntil([] { return DropManager::Instance().dropObjs().empty(); }));
 
     const auto next = Make<AreaVO>();
