@@ -84,7 +84,11 @@ Vec3 NGameSence::GetRandomPos(Vec3 pos, float minRadius, float maxRadius) {
     const auto hit =
         engine::Physics::CapsuleCast(pos, pos + engine::kUp * kSpawnHeight, kSpawnRadius, direction, distance,
                                      engine::MaskOf({Layers::MONSTER, Layers::PLAYER, Layers::MAP_BLOCK}));
-    return hit ? hit->point - direction : pos + direction * distance;
+    const Vec3 point = hit ? hit->point - direction : pos + direction * distance;
+    // The capsule passes through a wall that it starts in, as it does when the player leans on one.
+    const auto wall = engine::Physics::Linecast(pos + engine::kUp, {point.x, pos.y + 1, point.z},
+                                                engine::MaskOf({Layers::MAP_BLOCK}));
+    return wall ? wall->point - direction : point;
 }
 
 void NGameSence::OnMonsterBeginDeath(int id) {

@@ -12,11 +12,17 @@ namespace {
 constexpr std::string_view kOffscreenDriver = "offscreen";
 constexpr glm::ivec2 kSmallestWindow{640, 360};
 
+bool DrawsInSoftware() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* name) { return renderer.find(name) != renderer.npos; });
+}
+
 }  // namespace
 
 Surface::Surface(bool offscreen, const std::string& title, glm::ivec2 size) : offscreen_(offscreen) {
     StartVideo();
-    if (!TryOpen(title, size, GpuContext::kSamples) && !TryOpen(title, size, 0)) {
+    if (!OpenBest(title, size)) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw Error("The display cannot draw with OpenGL ES 3 ({}). Check the graphics driver.", reason);
@@ -27,8 +33,7 @@ Surface::Surface(bool offscreen, const std::string& title, glm::ivec2 size) : of
 
 Surface::~Surface() {
     if (GpuContext* context = GpuContext::Existing()) context->life.reset();
-    SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
+    Close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -46,6 +51,19 @@ void Surface::StartVideo() {
         throw Error(
             "There is no display to draw on. Start the game from a desktop, with DISPLAY or WAYLAND_DISPLAY set.");
     }
+}
+
+/// Multisampling would more than double a software rasteriser's work; without it the painter smooths edges itself.
+bool Surface::OpenBest(const std::string& title, glm::ivec2 size) {
+    if (!TryOpen(title, size, 0)) return false;
+    if (DrawsInSoftware()) return true;
+    Close();
+    return TryOpen(title, size, GpuContext::kSamples) || TryOpen(title, size, 0);
+}
+
+void Surface::Close() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
 }
 
 bool Surface::TryOpen(const std::string& title, glm::ivec2 size, int samples) {

@@ -24,6 +24,8 @@ public:
 
 private:
     void StartVideo();
+    bool OpenBest(const std::string& title, glm::ivec2 size);
+    void Close();
     bool TryOpen(const std::string& title, glm::ivec2 size, int samples);
 
     bool offscreen_;

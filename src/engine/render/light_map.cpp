@@ -13,9 +13,11 @@ constexpr float kContactShade = 0.75f;
 constexpr float kFootHeight = 1.4f, kFootShade = 0.35f;
 constexpr float kChestHeight = 1.1f;
 /// Figures keep this much sun in the shade, so that they always read.
-constexpr float kLeastSunOnFigures = 0.4f;
+constexpr float kLeastSunOnFigures = 0.65f;
 /// Figures take only some of the lamps' light, so that they keep their own colours.
 constexpr float kLampsOnFigures = 0.55f;
+/// White light that only figures get, which lifts them off the ground of a dark level.
+constexpr float kFillOnFigures = 0.25f;
 constexpr float kLowestSun = 0.1f;
 
 Bounds BoundsOf(std::span<const Mesh> meshes) {
@@ -137,7 +139,7 @@ Vec3 LightMap::LightOn(Vec3 point, Vec3 normal) const {
 
 LightProbe LightMap::Probe(Vec3 feet) const {
     const Vec3 chest(feet.x, std::max(feet.y, kChestHeight), feet.z);
-    return {Lerp(kLeastSunOnFigures, 1, SunShare(chest, 0.4f)), LampsOn(chest, {}) * kLampsOnFigures};
+    return {Lerp(kLeastSunOnFigures, 1, SunShare(chest, 0.4f)), LampsOn(chest, {}) * kLampsOnFigures + kFillOnFigures};
 }
 
 }  // namespace engine

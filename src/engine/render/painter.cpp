@@ -106,7 +106,8 @@ void Painter::DrawMesh(const Mesh& mesh, const Mat4& transform, const Material& 
     DrawShape(mesh.geometry, mesh, transform, transform[3], material);
 }
 
-void Painter::DrawDeformed(const Mesh& mesh, std::span<const MeshVertex> vertices, Vec3 place, const Material& material) {
+void Painter::DrawDeformed(const Mesh& mesh, std::span<const MeshVertex> vertices, Vec3 place,
+                           const Material& material) {
     meshStream_.Upload(vertices, mesh.indices);
     DrawShape(meshStream_, mesh, Mat4(1), place, material);
 }
@@ -116,8 +117,11 @@ void Painter::DrawShape(const GpuGeometry& geometry, const Mesh& mesh, const Mat
     FlushSprites();
     Texture* texture = (material.texture ? material.texture : mesh.texture).Get();
     const bool lit = material.shader == Shader::Lit;
-    const Blending blending = !lit ? Blending::SeeThrough : material.color.a < 1 ? Blending::SolidButFading : Blending::Solid;
-    const Program& program = Prepare(FeaturesOf(texture) | (lit ? Program::kLit | Program::kFogged : 0), blending, texture);
+    const Blending blending = !lit                   ? Blending::SeeThrough
+                              : material.color.a < 1 ? Blending::SolidButFading
+                                                     : Blending::Solid;
+    const Program& program =
+        Prepare(FeaturesOf(texture) | (lit ? Program::kLit | Program::kFogged : 0), blending, texture);
     program.Set(Uniform::Model, transform);
     program.Set(Uniform::Tint, RgbaOf(material.color));
     program.Set(Uniform::Cover, material.shader == Shader::Additive ? 0.f : 1.f);
@@ -147,7 +151,8 @@ void Painter::DrawBatch(const Batch& batch, const GpuGeometry& geometry) {
     constexpr float kHardEdge = 0.01f;
     FlushSprites();
     Texture* texture = batch.texture.Get();
-    const Program& program = Prepare(FeaturesOf(texture) | (batch.clip ? Program::kClipped : 0u), Blending::SeeThrough, texture);
+    const Program& program =
+        Prepare(FeaturesOf(texture) | (batch.clip ? Program::kClipped : 0u), Blending::SeeThrough, texture);
     program.Set(Uniform::Model, batch.transform);
     program.Set(Uniform::Tint, Vec4(1, 1, 1, batch.alpha));
     if (batch.clip) {
@@ -159,10 +164,32 @@ void Painter::DrawBatch(const Batch& batch, const GpuGeometry& geometry) {
 
 void Painter::CoverView(Color color) {
     FlushSprites();
+    FillView(0, color);
+}
+
+void Painter::SmoothEdges() {
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    if (samples > 1) return;
+    FlushSprites();
+    const bool isNew = screenCopy_.Create(GpuName::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, screenCopy_.Get());
+    if (std::exchange(copySize_, surfaceSize_) != surfaceSize_ || isNew) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, copySize_.x, copySize_.y, 0);
+    } else {
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, copySize_.x, copySize_.y);
+    }
+    FillView(Program::kSmoothing, {});
+}
+
+void Painter::FillView(unsigned features, Color color) {
     std::vector<BatchVertex> corners;
     for (const Vec2 corner : kQuadCorners) corners.push_back({{corner, 0}, {}, Color32::From(color)});
     spriteStream_.Upload(corners, QuadIndices(corners.size()));
-    Prepare(0, Blending::Overlay, nullptr).Set(Uniform::ViewProjection, Mat4(1));
+    Prepare(features, Blending::Overlay, nullptr).Set(Uniform::ViewProjection, Mat4(1));
     Submit(spriteStream_);
 }
 

@@ -36,6 +36,8 @@ public:
     void DrawScenery(const GpuGeometry& geometry, bool isGround);
     void DrawBatch(const Batch& batch, const GpuGeometry& geometry);
     void CoverView(Color color);
+    /// Softens the stair steps in what the screen shows so far, unless it is multisampled.
+    void SmoothEdges();
 
     /// Sprites that follow one another share a draw call. `right` and `up` reach from the centre to the edges.
     void AddSprite(SpriteShape shape, Vec3 center, Vec3 right, Vec3 up, Color color, Shader shader);
@@ -47,8 +49,10 @@ private:
 
     const Program& Prepare(unsigned features, Blending blending, Texture* texture);
     void DescribeView(const Program& program) const;
-    void DrawShape(const GpuGeometry& geometry, const Mesh& mesh, const Mat4& transform, Vec3 place, const Material& material);
+    void DrawShape(const GpuGeometry& geometry, const Mesh& mesh, const Mat4& transform, Vec3 place,
+                   const Material& material);
     void Submit(const GpuGeometry& geometry);
+    void FillView(unsigned features, Color color);
     void FlushSprites();
     void Clear() const;
 
@@ -65,6 +69,8 @@ private:
     Shared<Texture> spriteSheet_;
     std::vector<BatchVertex> sprites_;
     GpuGeometry spriteStream_, meshStream_;
+    GpuName screenCopy_;
+    glm::ivec2 copySize_{};
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 constexpr std::array kFeatureNames{
-    "LIT", "TEXTURED", "LIGHT_MAPPED", "FOGGED", "CLIPPED", "PREMULTIPLIED_COLORS", "PREMULTIPLIED_TEXTURE"};
+    "LIT",      "TEXTURED", "LIGHT_MAPPED", "FOGGED", "CLIPPED", "PREMULTIPLIED_COLORS", "PREMULTIPLIED_TEXTURE",
+    "SMOOTHING"};
 
 constexpr std::array kUniformNames{"model",    "viewProjection", "tint", "cover", "toEye", "toSun",    "sun",
                                    "sky",      "ground",         "rim",  "lamps", "fog",   "fogRange", "vignette",
@@ -43,9 +44,10 @@ vec3 Lit(vec3 base) {
     // Sun and lamps together would burn the colours out.
     light /= max(0.4 + 0.55 * max(light.r, max(light.g, light.b)), 1.0);
     vec3 lit = base * light + rim * edge * edge * (n.y * 0.4 + 0.6) + sun * glint * glint * 0.1;
-    // A pure tint also shines a little, or red would barely show on green.
-    vec3 flash = (tint.rgb - min(tint.r, min(tint.g, tint.b))) * 0.4;
-    return (squared > 1e-20 ? lit : base) * tint.rgb + flash;
+    // A pure tint leaves some of the other colours, so that a figure under fire keeps its features. It also shines a
+    // little, or red would barely show on green.
+    vec3 flash = (tint.rgb - min(tint.r, min(tint.g, tint.b))) * 0.3;
+    return (squared > 1e-20 ? lit : base) * mix(tint.rgb, vec3(max(tint.r, max(tint.g, tint.b))), 0.4) + flash;
 }
 
 void main() {
@@ -74,9 +76,25 @@ in vec2 texel, local;
 in float mist;
 out vec4 result;
 
+float Brightness(vec2 pixel) { return texelFetch(picture, ivec2(pixel), 0).g; }
+
+// Blends a pixel that lies on an edge with its neighbours along that edge.
+vec4 Smoothed(vec2 pixel) {
+    vec2 size = vec2(textureSize(picture, 0)), low = max(pixel - 1.0, 0.5), high = min(pixel + 1.0, size - 0.5);
+    float rising = Brightness(high) - Brightness(low);
+    float falling = Brightness(vec2(high.x, low.y)) - Brightness(vec2(low.x, high.y));
+    vec2 along = vec2(falling - rising, rising + falling);
+    float contrast = max(abs(along.x), abs(along.y));
+    if (contrast < 0.04) discard;
+    along *= 0.75 / contrast;
+    return 0.5 * (textureLod(picture, (pixel + along) / size, 0.0) + textureLod(picture, (pixel - along) / size, 0.0));
+}
+
 void main() {
     result = shade;
-#if LIGHT_MAPPED
+#if SMOOTHING
+    result = Smoothed(gl_FragCoord.xy);
+#elif LIGHT_MAPPED
     result = vec4(shade.rgb * texture(picture, texel).rgb * HEADROOM, 1.0);
 #elif TEXTURED && PREMULTIPLIED_TEXTURE
     result *= texture(picture, texel);

@@ -19,11 +19,28 @@ public:
         kClipped = 16,
         kPremultipliedColors = 32,
         kPremultipliedTexture = 64,
+        /// The texture is a copy of the screen, to be written back with its edges smoothed.
+        kSmoothing = 128,
     };
 
     enum class Uniform {
-        Model, ViewProjection, Tint, Cover, ToEye, ToSun, Sun, Sky, Ground, Rim, Lamps, Fog, FogRange, Vignette,
-        ClipRect, ClipSharpness, Count,
+        Model,
+        ViewProjection,
+        Tint,
+        Cover,
+        ToEye,
+        ToSun,
+        Sun,
+        Sky,
+        Ground,
+        Rim,
+        Lamps,
+        Fog,
+        FogRange,
+        Vignette,
+        ClipRect,
+        ClipSharpness,
+        Count,
     };
 
     /// Makes it the current program, compiling it on first use. Throws when the driver refuses it.

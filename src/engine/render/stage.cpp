@@ -53,8 +53,9 @@ void Stage::Draw(glm::ivec2 surfaceSize) {
     for (const Ref<Camera>& camera : order) {
         painter_.BeginCamera(*camera, camera->orthographic ? Atmosphere{} : lights.CurrentAtmosphere());
         DrawThrough(*camera);
-        if (fade.amount > 0 && lastOfWorld != order.rend() && camera == *lastOfWorld) {
-            painter_.CoverView(fade.color.WithAlpha(fade.amount));
+        if (lastOfWorld != order.rend() && camera == *lastOfWorld) {
+            painter_.SmoothEdges();
+            if (fade.amount > 0) painter_.CoverView(fade.color.WithAlpha(fade.amount));
         }
         painter_.EndCamera();
     }
@@ -71,7 +72,8 @@ void Stage::DrawThrough(const Camera& camera) {
         if (camera.Sees(shadow->Host().Layer())) items.push_back({kOpaqueQueue, Item::Group::Shadows, 0, shadow});
     }
     for (Batch* batch : batches) {
-        if (IsDrawnBy(*batch, camera)) items.push_back({batch->renderQueue, Item::Group::Batches, double(batch->order), batch});
+        if (IsDrawnBy(*batch, camera))
+            items.push_back({batch->renderQueue, Item::Group::Batches, double(batch->order), batch});
     }
     std::stable_sort(items.begin(), items.end());
     for (const Item& item : items) std::visit([&](auto* thing) { thing->Paint(painter_); }, item.thing);

@@ -68,8 +68,9 @@ TEST_F(Rendering, SceneryCastsShadowsAndLampsColourTheGroundAndThoseWhoPass) {
 TEST_F(Rendering, ATintIsOneRenderersOwnAndACameraSkipsHiddenLayersAndWhatIsOutOfView) {
     Cube({-5, 1, 6}).material.color = {1, 0, 0, 1};
     MeshRenderer& plain = Cube({5, 1, 6});
-    EXPECT_LT(SeenAt({-5, 2, 6}).g, 20);
-    EXPECT_GT(SeenAt({5, 2, 6}).g, 100);
+    const Color32 tinted = SeenAt({-5, 2, 6}), other = SeenAt({5, 2, 6});
+    EXPECT_GT(tinted.r, 2 * tinted.g);
+    EXPECT_NEAR(other.r, other.g, 5);
     const int calls = Stage::Instance().LastCounts().calls;
 
     plain.Host().SetLayer(8);
