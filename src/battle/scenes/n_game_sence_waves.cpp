@@ -23,6 +23,7 @@ namespace {
 
 constexpr float kFirstBannerDelay = 1;
 constexpr float kSpawnHeight = 2;
+constexpr float kWallMargin = 0.05f;
 constexpr float kSpawnRadius = 0.5f;
 constexpr float kOpenDoorHeight = -5;
 constexpr float kDoorSeconds = 0.3f;
@@ -86,9 +87,10 @@ Vec3 NGameSence::GetRandomPos(Vec3 pos, float minRadius, float maxRadius) {
                                      engine::MaskOf({Layers::MONSTER, Layers::PLAYER, Layers::MAP_BLOCK}));
     const Vec3 point = hit ? hit->point - direction : pos + direction * distance;
     // The capsule passes through a wall that it starts in, as it does when the player leans on one.
-    const auto wall = engine::Physics::Linecast(pos + engine::kUp, {point.x, pos.y + 1, point.z},
-                                                engine::MaskOf({Layers::MAP_BLOCK}));
-    return wall ? wall->point - direction : point;
+    const Vec3 way = (point - pos) * Vec3(1, 0, 1);
+    const auto wall = engine::Physics::Raycast({pos + engine::kUp, way}, glm::length(way) + kWallMargin,
+                                               engine::MaskOf({Layers::MAP_BLOCK}));
+    return wall ? wall->point + wall->normal * kSpawnRadius : point;
 }
 
 void NGameSence::OnMonsterBeginDeath(int id) {

@@ -40,9 +40,10 @@ vec3 Lit(vec3 base) {
     float glint = max(dot(n, normalize(toSun + toEye)), 0.0);
     glint *= glint;
     glint *= glint;
-    vec3 light = mix(ground, sky, n.y * 0.5 + 0.5) + sun * max(dot(n, toSun), 0.0) + lamps * (n.y * 0.3 + 0.7);
+    vec3 light = mix(ground, sky, n.y * 0.5 + 0.5) + sun * max(dot(n, toSun), 0.0) + lamps * (n.y * 0.45 + 0.55);
     // Sun and lamps together would burn the colours out.
-    light /= max(0.4 + 0.55 * max(light.r, max(light.g, light.b)), 1.0);
+    vec3 brightest = sky + sun * 0.8 + lamps;
+    light /= max(0.72 * max(brightest.r, max(brightest.g, brightest.b)), 1.0);
     vec3 lit = base * light + rim * edge * edge * (n.y * 0.4 + 0.6) + sun * glint * glint * 0.1;
     // A pure tint leaves some of the other colours, so that a figure under fire keeps its features. It also shines a
     // little, or red would barely show on green.

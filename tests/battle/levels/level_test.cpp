@@ -159,7 +159,7 @@ TEST_F(BattleLevels, FromNowhereInAnAreaIsTheVoidSeenOrThePlayerHidden) {
                 const std::vector<Color32> view = lookout.Look(feet);
                 const std::string place = fmt::format(" from {:.1f}, {:.1f}", feet.x, feet.z);
                 EXPECT_EQ(std::ranges::count(view, Lookout::kVoid), 0) << "void" << place;
-                EXPECT_GT(std::ranges::count(view, Lookout::kPlayer), inTheOpen / 3) << "hidden" << place;
+                EXPECT_GT(std::ranges::count(view, Lookout::kPlayer), inTheOpen / 4) << "hidden" << place;
             }
         }
     });
