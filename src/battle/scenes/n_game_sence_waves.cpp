@@ -90,7 +90,7 @@ Vec3 NGameSence::GetRandomPos(Vec3 pos, float minRadius, float maxRadius) {
     const Vec3 way = (point - pos) * Vec3(1, 0, 1);
     const auto wall = engine::Physics::Raycast({pos + engine::kUp, way}, glm::length(way) + kWallMargin,
                                                engine::MaskOf({Layers::MAP_BLOCK}));
-    return wall ? wall->point + wall->normal * kSpawnRadius : point;
+    return wall ? (pos + wall->point) / 2.f : point;
 }
 
 void NGameSence::OnMonsterBeginDeath(int id) {
