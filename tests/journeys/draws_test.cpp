@@ -60,6 +60,7 @@ TEST_F(Draws, OneDrawRevealsItsPrizeAndTheWaitCanBeSkipped) {
     Await("gunInfo/row1");
     Wait(1);
     Snap("prize");
+    EXPECT_EQ(Text("gunInfo/row1/Label"), "Attack");
     EXPECT_EQ(Player().cash, 10);
     EXPECT_EQ(ItemCount(), before + 1);
     TapAnywhere();

@@ -1,3 +1,5 @@
+#include "drive/fight.hpp"
+#include "game/data/drops/drop_table.hpp"
 #include "game/data/state/mail_manager.hpp"
 #include "journeys/progress_journey.hpp"
 
@@ -40,6 +42,49 @@ TEST_F(Mail, IsTakenOneByOneOrAllAtOnce) {
     Tap("MailWindow/btnGetAllGoods");
     Wait(1);
     EXPECT_FALSE(IsShown("GetGoodsWin"));
+}
+
+TEST_F(Mail, KeepsAFightsGearUntilTheBackpackHasRoom) {
+    constexpr int kHat = 20001, kJacket = 21001, kBackpackCells = 60;
+    support::StageSave({.level = 20, .items = std::vector(kBackpackCells, support::StagedSave::Item{kHat})});
+    GoHome();
+    // Every monster of the first map drops a jacket.
+    DropVO& drops = *DropTable::Instance().GetDropVOById(1011);
+    drops.droppro = 100;
+    for (const Shared<ItemVO>& item : drops.items) item->probability = item->goods_id == kJacket ? drops.basepro : 0;
+
+    Visit("ditu01");
+    for (const char* step : {"city1", "MapInfo/btnStart", "Other/btnStart"}) Tap(step);
+    Await("ControlPanelWindow");
+    ASSERT_TRUE(drive::Fight(*this, 300));
+    Wait(4);
+    Tap("FightOverPanel/btnBack");
+    Tap("FuBenWindow/closeBtn");
+    Tap("WorldMap/closeBtn");
+    const auto& mails = MailManager::Instance().mailList;
+    const size_t sent = mails.size();
+    ASSERT_GT(sent, 0);
+
+    Tap("HomeInfoWindow/btnMail");
+    ExpectRefusal("MailWindow/btnGetAllGoods", "BACKPACK_IS_FULL");
+    EXPECT_EQ(Held(kJacket), 0);
+    Tap("MailWindow/closeBtn");
+
+    // Putting on a hat frees one cell.
+    Visit("shubao01");
+    Tap("tabs/btn3");
+    Tap("PageGrid/icon");
+    Order("WeaponTip/btn1");
+    Back();
+    Tap("HomeInfoWindow/btnMail");
+    Tap("btnRongYu");
+    Snap("gear");
+    Tap("MailWindow/btnGetAllGoods");
+    Dismiss("GetGoodsWin");
+
+    ComeBackLater();
+    EXPECT_EQ(Held(kJacket), 1);
+    EXPECT_EQ(MailManager::Instance().mailList.size(), sent - 1);
 }
 
 }  // namespace
