@@ -1,4 +1,3 @@
-#include "drive/fight.hpp"
 #include "game/data/drops/drop_table.hpp"
 #include "game/data/state/mail_manager.hpp"
 #include "journeys/progress_journey.hpp"
@@ -45,20 +44,25 @@ TEST_F(Mail, IsTakenOneByOneOrAllAtOnce) {
 }
 
 TEST_F(Mail, KeepsAFightsGearUntilTheBackpackHasRoom) {
-    constexpr int kHat = 20001, kJacket = 21001, kBackpackCells = 60;
-    support::StageSave({.level = 20, .items = std::vector(kBackpackCells, support::StagedSave::Item{kHat})});
+    constexpr int kHat = 20001, kBoots = 23001, kBackpackCells = 60;
+    support::StageSave(
+        {.level = 20, .items = std::vector(kBackpackCells, support::StagedSave::Item{kHat}), .clearedMaps = 4});
     GoHome();
-    // Every monster of the first map drops a jacket.
-    DropVO& drops = *DropTable::Instance().GetDropVOById(1011);
+    // Every monster of the map drops boots.
+    DropVO& drops = *DropTable::Instance().GetDropVOById(1041);
     drops.droppro = 100;
-    for (const Shared<ItemVO>& item : drops.items) item->probability = item->goods_id == kJacket ? drops.basepro : 0;
+    for (const Shared<ItemVO>& item : drops.items) item->probability = item->goods_id == kBoots ? drops.basepro : 0;
 
     Visit("ditu01");
-    for (const char* step : {"city1", "MapInfo/btnStart", "Other/btnStart"}) Tap(step);
+    for (const char* step : {"city1", "content/104", "MapInfo/btnStart", "Other/btnStart"}) Tap(step);
     Await("ControlPanelWindow");
-    ASSERT_TRUE(drive::Fight(*this, 300));
+    AwaitGone("SceneLoadingWnd");
+    Wait(4);
+    Tap("btnAutoAttack");
+    Await("FightOverPanel", 300);
     Wait(4);
     Tap("FightOverPanel/btnBack");
+    Await("FuBenWindow");
     Tap("FuBenWindow/closeBtn");
     Tap("WorldMap/closeBtn");
     const auto& mails = MailManager::Instance().mailList;
@@ -67,7 +71,7 @@ TEST_F(Mail, KeepsAFightsGearUntilTheBackpackHasRoom) {
 
     Tap("HomeInfoWindow/btnMail");
     ExpectRefusal("MailWindow/btnGetAllGoods", "BACKPACK_IS_FULL");
-    EXPECT_EQ(Held(kJacket), 0);
+    EXPECT_EQ(Held(kBoots), 0);
     Tap("MailWindow/closeBtn");
 
     // Putting on a hat frees one cell.
@@ -83,7 +87,7 @@ TEST_F(Mail, KeepsAFightsGearUntilTheBackpackHasRoom) {
     Dismiss("GetGoodsWin");
 
     ComeBackLater();
-    EXPECT_EQ(Held(kJacket), 1);
+    EXPECT_EQ(Held(kBoots), 1);
     EXPECT_EQ(MailManager::Instance().mailList.size(), sent - 1);
 }
 
