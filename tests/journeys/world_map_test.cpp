@@ -40,6 +40,17 @@ TEST_F(Campaign, AStarAwardIsClaimedOnce) {
     EXPECT_FALSE(IsShown("top/btnAward/notice"));
 }
 
+TEST_F(Campaign, APropIsBoughtOnTheSpotWhileTheGoldLasts) {
+    support::StageSave({.gold = 250});
+    OpenFirstCity();
+    Tap("MapInfo/btnStart");
+    Order("DaoJuListItem[1]/btnBuy");
+    EXPECT_EQ(Text("DaoJuListItem[1]/labNum"), "3");
+    EXPECT_EQ(Player().gold, 50);
+    ExpectRefusal("DaoJuListItem[1]/btnBuy", "GOLD_NOT_ENOUGH");
+    EXPECT_TRUE(CanTap("Other/btnStart") && CanTap("SelectFriendWindow/closeBtn"));
+}
+
 TEST_F(Campaign, TooLittleEnergyRefusesTheEntry) {
     support::StageSave({.energy = 2});
     OpenFirstCity();
