@@ -90,6 +90,8 @@ void NewStepScene::ShowBoss() {
 }
 
 void NewStepScene::MoveToBoss() {
+    // The guide window lets the AI go whenever it closes, and the boss would walk out of the picture.
+    StoAllAI(true);
     const float seconds = engine::Time::Now() - detalTime;
     if (seconds > kFlightAt) FlyCamera();
     RunBossScript(seconds);

@@ -59,7 +59,6 @@ void ShiYongLiBao::InitUI() {
     ShowStats(*weapon);
     ShowSkills(trial->skillIdList.size());
     After(kGrowSeconds, &ShiYongLiBao::ShowStart);
-    SetEeffctRenderQueue(Host());
 }
 
 void ShiYongLiBao::ShowGun(const Shared<EquipVO>& weapon) {

@@ -18,8 +18,11 @@ void SkillButtons::Show(const std::vector<Ref<Node>>& buttons, const std::vector
 
 void SkillButtons::OnSkillPress(Ref<Node> button, bool pressed) {
     CloseTip();
-    const Shared<SkillVo> skill = pressed ? SkillManager::Instance().GetPlayerSkillById(ItemIdOfRow(button)) : nullptr;
-    if (!skill) return;
+    if (!pressed) return;
+    const int id = ItemIdOfRow(button);
+    // A trial gun has skills that the player has not learned.
+    Shared<SkillVo> skill = SkillManager::Instance().GetPlayerSkillById(id);
+    if (!skill) skill = SkillManager::Instance().GetSkillVOByTypeId(id);
     const Ref<SkillInfoTip> tip = BaseWindow::ShowWindow<SkillInfoTip>("SkillInfoTip");
     skillInfoTip = tip;
     tip->SetData(skill);

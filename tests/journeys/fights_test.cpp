@@ -1,0 +1,315 @@
+#include <gmock/gmock.h>
+
+#include "battle/scenes/n_game_sence.hpp"
+#include "drive/fight.hpp"
+#include "engine/core/time.hpp"
+#include "game/base/character/character.hpp"
+#include "game/base/records/drop_records.hpp"
+#include "game/base/scene/scene_manager.hpp"
+#include "game/data/items/equip_vo.hpp"
+#include "game/data/state/map_manager.hpp"
+#include "game/data/state/role_manager.hpp"
+#include "hud/core/habits/captions.hpp"
+#include "hud/core/habits/goods_slots.hpp"
+#include "support/journey.hpp"
+
+namespace nightreap {
+namespace {
+
+using support::StageSave;
+using testing::HasSubstr;
+
+class Fights : public support::Journey {
+protected:
+    static const PlayerBaseVo& Me() { return *RoleManager::Instance().roleBaseInfo(); }
+    static NGameSence& Battle() { return *CurrentScene().As<NGameSence>(); }
+    static const MapVO& Map(int id) { return *MapManager::Instance().GeMapVOById(1, id); }
+
+    /// From the hub to the last page before a map of the first city.
+    void PickMap(int map) {
+        Visit("ditu01");
+        PickMapOnTheWorldMap(map);
+    }
+
+    void PickMapOnTheWorldMap(int map) {
+        Tap("WorldMap/city1");
+        Tap(fmt::format("content/{}", map));
+        Tap("MapInfo/btnStart");
+    }
+
+    void SetOut() {
+        Tap("Other/btnStart");
+        Await("ControlPanelWindow");
+        AwaitGone("SceneLoadingWnd");
+    }
+
+    void EnterMap(const support::StagedSave& save, int map = 101) {
+        StageSave(save);
+        GoHome();
+        PickMap(map);
+        SetOut();
+    }
+
+    void FollowTheGuideIntoTheFirstMap() {
+        Await("NewStepWindow");
+        Wait(2);
+        Tap("NewStepWindow/btnClick");
+        PickMapOnTheWorldMap(101);
+        SetOut();
+    }
+
+    void FightUntil(const std::function<bool()>& condition) {
+        drive::Fight(*this, 300, condition);
+        ASSERT_TRUE(condition());
+    }
+
+    void FightUntilShown(const char* path) {
+        FightUntil([&] { return IsShown(path); });
+    }
+
+    /// Waits for the result's buttons, past a level-up.
+    void ReadTheResult() {
+        Wait(4);
+        if (!IsShown("PlayerLevelUpWin")) return;
+        Snap("level-up");
+        Tap("PlayerLevelUpWin/closeBtn");
+        AwaitGone("PlayerLevelUpWin");
+    }
+
+    void AwaitHome() {
+        Await("MainInfoWindow");
+        AwaitGone("SceneLoadingWnd");
+        EXPECT_FALSE(IsShown("ControlPanelWindow") || IsShown("Joystick") || IsShown("ReLifePanel"));
+    }
+
+    void StandStillAndDie() { Await("ReLifePanel", 600); }
+};
+
+TEST_F(Fights, ANewPlayerGetsThroughTheTutorialAndTheFirstMapAndKeepsTheProgress) {
+    Start();
+    Await("StartWindow");
+    Tap("satrtGameBtn");
+    Await("CreateRoleWindow/titleGo");
+    Tap("createRoleBtn");
+
+    Await("NewStepWindow");
+    Wait(3);
+    Snap("01-welcome");
+    EXPECT_TRUE(Battle().MonsterDic.empty());
+    EXPECT_FALSE(CanTap("Joystick/moveAera"));
+    EXPECT_FALSE(IsShown("btnFuBen") || IsShown("btnAutoAttack"));
+    FightUntil([] { return Battle().SkillMonsterNum == 2; });
+    Snap("02-tutorial");
+    FightUntil([&] { return Battle().SkillMonsterNum > 2 && IsShown("NewStepWindow"); });
+    EXPECT_TRUE(Battle().MonsterDic.empty()) << "the boss waits for the guide";
+    Wait(1);
+    Tap("NewStepWindow");
+    Wait(3.5f);
+    Snap("03-butcher");
+    Wait(3.5f);
+    Snap("03-slam");
+    EXPECT_NEAR(Battle().MonsterDic.Values().at(0)->Host().Position().x, 34.5, 0.5) << "it stays where it rose";
+    EXPECT_FALSE(IsShown("bossInfoBar1") || CanTap("Joystick/moveAera"));
+    Wait(30);
+    Play("fight 10");
+
+    AwaitHome();
+    const int energy = Me().energy, gold = Me().gold;
+    FollowTheGuideIntoTheFirstMap();
+    Wait(1.8f);
+    Snap("04-area");
+    EXPECT_EQ(Text("EnterAreaWin"), TextOf("areaTip", {{"%name%", Map(101).name}, {"%area%", 1}}));
+    FightUntil([] { return Battle().SkillMonsterNum == 3; });
+    Snap("05-wave");
+    FightUntil([] { return Battle().CanNextArea; });
+    Wait(0.5f);
+    Snap("06-gate");
+    EXPECT_TRUE(Battle().mArrow->IsActive());
+    FightUntil([] { return Battle().CurArea->id == 2 && Battle().MonsterDic.size() == 3; });
+    Snap("07-last-area");
+    Play("fight 200");
+    Wait(1.1f);
+    Snap("08-counting");
+    ReadTheResult();
+    Snap("09-result");
+    EXPECT_GT(std::stoi(Text("FightOverPanel/labScore")), 0);
+    EXPECT_EQ(std::stoi(Text("FightOverPanel/labGold")), Me().gold - gold);
+    EXPECT_TRUE(IsShown("FightOverPanel/star1"));
+    EXPECT_TRUE(IsShown("goodsList/WeaponItem"));
+    EXPECT_NE(Me().energy, energy);
+    Tap("FightOverPanel/btnBack");
+    AwaitHome();
+
+    const int level = Me().level;
+    Quit();
+    GoHome();
+    EXPECT_EQ(Me().level, level);
+    EXPECT_GT(Map(101).star_1, 0);
+    PickMap(102);
+    SetOut();
+    EXPECT_EQ(Battle().CurMapVO->id, 102);
+}
+
+TEST_F(Fights, TheDeadReviveForCashWhileItLastsAndGoHomeWhenTheCountRunsOut) {
+    EnterMap({.cash = 49});
+    StandStillAndDie();
+    Wait(2.5f);
+    Snap("offer");
+    EXPECT_EQ(Text("LabTimeDown"), "8");
+    Tap("btnCash");
+    AwaitGone("ReLifePanel", 1);
+    Wait(0.8f);
+    Snap("revived");
+    EXPECT_EQ(Me().cash, 24);
+    EXPECT_EQ(Text("playerInfoBar/labHp"), fmt::format("{0} /{0}", Me().maxHp()));
+    const int kills = Battle().SkillMonsterNum;
+    FightUntil([&] { return Battle().SkillMonsterNum > kills + 1 && !Battle().MonsterDic.empty(); });
+
+    StandStillAndDie();
+    const float offered = engine::Time::Now();
+    Tap("btnCash");
+    Wait(0.3f);
+    Snap("no-cash");
+    EXPECT_EQ(Text("FlowFontTips"), TextOf("CASH_NOT_ENOUGH"));
+    AwaitGone("ReLifePanel");
+    EXPECT_NEAR(engine::Time::Now() - offered, 10, 0.3);
+    AwaitHome();
+    EXPECT_EQ(Me().cash, 24);
+    EXPECT_EQ(Map(101).star_1, 0);
+}
+
+TEST_F(Fights, AnAdvertRevivesForFreeAndGivingUpLeadsHome) {
+    EnterMap({.cash = 30});
+    StandStillAndDie();
+    Tap("btnAD");
+    AwaitGone("ReLifePanel", 8);
+    Wait(1);
+    EXPECT_FALSE(Battle().Player->IsDeath());
+    EXPECT_EQ(Me().cash, 30);
+
+    StandStillAndDie();
+    Tap("ReLifePanel/CancleBtn");
+    AwaitHome();
+}
+
+TEST_F(Fights, ThePauseHoldsEverythingUntilThePlayerContinuesOrLeaves) {
+    EnterMap({});
+    Wait(5);
+    Tap("btnAutoAttack");
+    EXPECT_EQ(Text("FlowFontTips"), TextOf("AUTO_FILGHT_OPEN"));
+    EXPECT_TRUE(IsShown("btnAutoAttack/menual"));
+
+    Tap("btnFuBen");
+    const Ref<Character> monster = Battle().MonsterDic.Values().at(0);
+    const Vec3 place = monster->Host().Position();
+    Wait(20);
+    Snap("paused");
+    EXPECT_EQ(monster->Host().Position(), place);
+    Tap("btnContinue");
+    Wait(1);
+    EXPECT_NE(monster->Host().Position(), place);
+    EXPECT_THAT(Text("labTimer"), HasSubstr("00:2"));
+
+    Tap("btnFuBen");
+    Tap("btnExit");
+    AwaitHome();
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(Fights, TheAutoFightFinishesAClearedMapUnaidedAndTheResultOffersItAgain) {
+    EnterMap({.level = 4, .clearedMaps = 3}, 103);
+    Tap("btnAutoAttack");
+    Wait(12);
+    Snap("auto");
+    EXPECT_TRUE(IsShown("btnAutoAttack/auto"));
+    Await("FightOverPanel", 400);
+    ReadTheResult();
+
+    const Shared<GameScene> first = CurrentScene();
+    Tap("FightOverPanel/btnReplay");
+    ASSERT_TRUE(WaitUntil([&] { return CurrentScene() != first && CurrentScene()->Player; }));
+    EXPECT_EQ(Battle().CurMapVO->id, 103);
+    EXPECT_TRUE(IsShown("btnAutoAttack/menual"));
+    EXPECT_EQ(Text("ControlPanelWindow/labGold"), "0");
+}
+
+TEST_F(Fights, APropThatWasBoughtBeforeTheFightIsUsedInIt) {
+    StageSave({.gold = 50'000, .cash = 500});
+    GoHome();
+    PickMap(101);
+    constexpr int kAmmunition = 50095;
+    const int held = HeldCount(kAmmunition);
+    Tap("Other/btnBuy[0]");
+    Wait(0.5f);
+    SetOut();
+    Wait(4);
+    EXPECT_EQ(Text("daoJuContent/labNum"), std::to_string(held + 1));
+    Tap("daoJuContent/labNum");
+    Wait(0.6f);
+    Snap("used");
+    EXPECT_EQ(HeldCount(kAmmunition), held);
+}
+
+TEST_F(Fights, ATrialGunIsPickedUpAndGivenBack) {
+    StageSave({.level = 8, .guide = support::StagedSave::Guide::TutorialDone});
+    GoHome();
+    FollowTheGuideIntoTheFirstMap();
+    const int attack = Me().attack(), gun = Me().gunBodyId;
+    FightUntilShown("weaponDropEffect");
+    Wait(2);
+    Snap("dropped");
+    EXPECT_TRUE(IsShown("NewStepWindow"));
+    FightUntilShown("TryWeaponTimer");
+    const float taken = engine::Time::Now();
+    Wait(0.7f);
+    Snap("taken");
+    EXPECT_GT(Me().attack(), attack);
+    EXPECT_EQ(Me().gunBodyId, Battle().curTryWeapon->weaponVo->gunBodyId);
+
+    FightUntil([] { return Battle().CanNextArea; });
+    AwaitGone("TryWeaponTimer", 31);
+    EXPECT_NEAR(engine::Time::Now() - taken, 30, 0.7);
+    Wait(0.7f);
+    Snap("given-back");
+    EXPECT_EQ(Me().attack(), attack);
+    EXPECT_EQ(Me().gunBodyId, gun);
+}
+
+TEST_F(Fights, ABossMakesItsEntranceAndItsBarRunsDown) {
+    EnterMap({.level = 7, .items = {{.goodsId = 40100, .star = 2, .equipped = true}}, .clearedMaps = 3}, 104);
+    FightUntilShown("BoosAppearPanel");
+    Await("BoosAppearPanel/nameLab", 4);
+    Wait(0.15f);
+    Snap("entrance");
+    const std::string name = Text("BoosAppearPanel/nameLab");
+    EXPECT_TRUE(IsShown("BossEffectMask"));
+    EXPECT_FALSE(CanTap("Joystick/moveAera"));
+
+    FightUntil([&] { return IsShown("bossInfoBar1") && !IsShown("bossInfoBar1/band0"); });
+    Snap("boss");
+    EXPECT_EQ(Text("bossInfoBar1/labName"), name);
+    EXPECT_FALSE(IsShown("BoosAppearPanel") || IsShown("BossEffectMask"));
+    FightUntilShown("FightOverPanel");
+    EXPECT_FALSE(IsShown("bossInfoBar1"));
+    ReadTheResult();
+    Snap("result");
+    Tap("FightOverPanel/btnBack");
+    Await("FuBenWindow");
+}
+
+TEST_F(Fights, EveryMapOfTheThreeCitiesCanBeFoughtToItsEnd) {
+    StageSave(
+        {.level = 40, .energy = 999, .items = {{.goodsId = 40100, .star = 5, .equipped = true}}, .clearedMaps = 12});
+    GoHome();
+    for (int i = 0; i < 12; ++i) {
+        const int city = 1 + i / 4, map = city * 100 + 1 + i % 4;
+        SCOPED_TRACE(map);
+        SceneManager::Instance().CurFubenLevel = FUBEN_LEVEL::NORMAL;
+        SceneManager::Instance().RequestEnterScence(city, map);
+        ASSERT_TRUE(WaitUntil([&] { return CurrentScene()->Player && CurrentScene()->CurMapVO->id == map; }));
+        ASSERT_NO_FATAL_FAILURE(FightUntilShown("FightOverPanel"));
+    }
+}
+
+}  // namespace
+}  // namespace nightreap

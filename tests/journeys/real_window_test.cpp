@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "engine/io/files.hpp"
+#include "engine/text/text.hpp"
+#include "support/journey.hpp"
+
+namespace {
+
+using engine::Vec2;
+using namespace std::chrono_literals;
+
+/// A shell command that runs beside the test, and is asked to end with it.
+class Process {
+public:
+    explicit Process(const std::string& command) {
+        const std::string line = fmt::format("cd '{}' && exec {}", support::TestFolder(), command);
+        const char* arguments[] = {"sh", "-c", line.c_str(), nullptr};
+        if (posix_spawnp(&id_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
+            throw engine::Error("Cannot run {}", command);
+        }
+    }
+    Process(const Process&) = delete;
+    ~Process() { Stop(); }
+
+    /// Says whether it ended well.
+    bool Stop() {
+        int status = -1;
+        if (id_ != 0 && kill(id_, SIGTERM) == 0) waitpid(id_, &status, 0);
+        id_ = 0;
+        return status == 0;
+    }
+
+private:
+    pid_t id_ = 0;
+};
+
+bool Eventually(const std::function<bool()>& condition, std::chrono::seconds patience = 180s) {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(250ms);
+    }
+    return true;
+}
+
+std::string Read(const std::string& name) {
+    const std::string path = support::TestFolder() + "/" + name;
+    return std::filesystem::exists(path) ? engine::ReadFile(path) : "";
+}
+
+/// An X server with no monitor. Points count from the bottom left, as the driver's do.
+class VirtualScreen {
+public:
+    VirtualScreen() {
+        if (!Eventually([] { return Read("display").ends_with('\n'); }, 30s))
+            throw engine::Error("{}", Read("xvfb.log"));
+    }
+
+    static std::string Environment() {
+        return "env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=:" +
+               engine::Trim(Read("display"));
+    }
+
+    static bool Do(const std::string& input) {
+        return std::system(fmt::format("{} xdotool {}", Environment(), input).c_str()) == 0;
+    }
+
+    static void Click(Vec2 point) {
+        Do(fmt::format("mousemove {:.0f} {:.0f} mousedown 1 sleep 0.1 mouseup 1", point.x, kSize.y - point.y));
+    }
+
+    /// Red, green and blue. The server's file ends with the pixels, in rows from the top.
+    static glm::ivec3 Pixel(glm::ivec2 point) {
+        const std::string dump = Read("Xvfb_screen0");
+        const size_t at = dump.size() - 4 * static_cast<size_t>((point.y + 1) * kSize.x - point.x);
+        return {uint8_t(dump.at(at + 2)), uint8_t(dump.at(at + 1)), uint8_t(dump.at(at))};
+    }
+
+private:
+    static constexpr glm::ivec2 kSize{1280, 720};
+
+    Process server_{"Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir . 3>display 2>xvfb.log"};
+};
+
+bool IsGreen(glm::ivec3 color) { return color.g > 120 && color.g > color.r + 30 && color.g > color.b + 50; }
+bool IsOrange(glm::ivec3 color) { return color.r > 110 && color.r > color.g * 2 && color.b < 30; }
+
+using RealWindow = support::Journey;
+
+TEST_F(RealWindow, TakesMouseAndKeysThroughTheTitleAndIntoAFight) {
+    // A run without a window finds where things lie. It gets no further than the guide's first words, which are not
+    // saved.
+    support::StageSave({.guide = support::StagedSave::Guide::NotBegun});
+    Start();
+    Await("StartWindow");
+    const Vec2 start = PointOn("satrtGameBtn");
+    Tap("satrtGameBtn");
+    Await("NewStepWindow");
+    const auto placeOf = [&](const char* path) {
+        return (Vec2(engine::Node::FindInScene(path)->Position()) + Vec2(16.f / 9, 1)) * 360.f;
+    };
+    const Vec2 healthBar = placeOf("playerInfoBar/HPBar") - Vec2(110, 0);
+    const Vec2 pushedStick = placeOf("joystickMove") + Vec2(60, 0);
+    Quit();
+
+    const VirtualScreen screen;
+    Process game(fmt::format("{} '{}/bin/nightreap' >game.log 2>&1", screen.Environment(), support::BuildFolder()));
+    ASSERT_TRUE(Eventually([&] { return screen.Do("search --onlyvisible --name Nightreap windowfocus"); }))
+        << Read("game.log");
+    ASSERT_TRUE(Eventually([&] {
+        screen.Click(start);
+        return IsGreen(screen.Pixel(healthBar));
+    })) << Read("game.log");
+
+    EXPECT_FALSE(IsOrange(screen.Pixel(pushedStick)));
+    EXPECT_TRUE(Eventually([&] {
+        screen.Click(start);
+        screen.Do("keydown d");
+        const bool isPushed = Eventually([&] { return IsOrange(screen.Pixel(pushedStick)); }, 2s);
+        screen.Do("keyup d");
+        return isPushed;
+    })) << "the key does not push the stick";
+
+    EXPECT_TRUE(game.Stop());
+    EXPECT_THAT(engine::ToLower(Read("game.log")), Not(testing::HasSubstr("error")));
+}
+
+}  // namespace
