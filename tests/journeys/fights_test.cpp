@@ -248,6 +248,7 @@ TEST_F(Fights, APropThatWasBoughtBeforeTheFightIsUsedInIt) {
     Wait(0.6f);
     Snap("used");
     EXPECT_EQ(HeldCount(kAmmunition), held);
+    EXPECT_EQ(Battle().Player->DataVo().Get(), &Me()) << "the reply leaves the record that the fight is using";
 }
 
 TEST_F(Fights, ATrialGunIsPickedUpAndGivenBack) {

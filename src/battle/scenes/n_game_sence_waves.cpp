@@ -154,6 +154,8 @@ void NGameSence::EndFight() {
 void NGameSence::SubmitFuben() {
     MainManager::Instance().OnDelayCallDelegateEvent.Remove(this, &NGameSence::SubmitFuben);
     CloseScore();
+    // The reply brings a fresh record, from which a trial that ended later would take what was never added.
+    CheckTryEquip();
     FuBenEndTimerWin::Instance().Submit();
 }
 

@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "battle/ai/base_ai_controller.hpp"
+#include "battle/drops/drop_manager.hpp"
 #include "engine/core/time.hpp"
 #include "game/base/records/drop_records.hpp"
 #include "game/base/records/map_records.hpp"
 #include "game/data/items/equip_vo.hpp"
 #include "game/data/state/friend_manager.hpp"
+#include "game/data/state/monster_manager.hpp"
 #include "game/data/state/role_manager.hpp"
 #include "support/combat_test.hpp"
 
@@ -124,6 +126,19 @@ TEST_F(BattleScene, AWaveFollowsWhenFewAreLeftAndTheGateLeadsOnOnceForPlayerAndF
     EXPECT_NEAR(glm::distance(robot.Position(), kGroundCentre), 3, 0.2);
 }
 
+TEST_F(BattleScene, TheDifficultyRaisesTheMonstersAndPicksTheDrops) {
+    StageSave({.level = 30, .clearedMaps = 4, .clearedDifficulty = 2});
+    GoHome();
+    SceneManager::Instance().CurFubenLevel = 2;
+    SceneManager::Instance().RequestEnterScence(1, 102);
+    ASSERT_TRUE(WaitUntil([] { return !CurrentScene()->MonsterDic.empty(); }));
+    const MapVO& map = *Scene().CurMapVO;
+    const Shared<MonsterVo> first = Scene().MonsterDic.At(101)->DataVo().As<MonsterVo>();
+    EXPECT_EQ(first->maxHp(), MonsterManager::Instance().GetMonsterVo(first->Id, map.bastLevel + map.middle)->hp());
+    EXPECT_EQ(DropManager::Instance().dropId, map.dropid1);
+    EXPECT_TRUE(Scene().tryWeaponDic.empty()) << "trials end at level 10";
+}
+
 TEST_F(BattleScene, ASpawnPointStaysOnThisSideOfAWall) {
     EnterFight();
     float northmost = -99, southmost = 99;
@@ -208,6 +223,22 @@ TEST_F(BattleScene, ARevivedPlayerOwesNothingForTheTrialGunThatWasHeld) {
     Scene().TryWeaponDrop(1);
     Scene().CheckTryEquip();
     EXPECT_EQ(Me().attack(), attack);
+}
+
+TEST_F(BattleScene, ATrialGunLeavesNoTraceWhenTheFightIsWonOrLeftWithIt) {
+    EnterFight({.level = 8, .clearedMaps = 1});
+    const int attack = Me().attack(), gun = Me().gunBodyId;
+    for (const bool isWon : {true, false}) {
+        Begin({{Row(1, 1, 999, 0, kGunrunner)}});
+        Scene().MakeTryEquip();
+        Scene().TryWeaponDrop(0);
+        Wait(1);
+        isWon ? Scene().SubmitFuben() : Scene().LeaveFight();
+        Wait(31);
+        EXPECT_EQ(Me().attack(), attack) << isWon;
+        EXPECT_EQ(Me().gunBodyId, gun) << isWon;
+        EnterProvingGround(*this);
+    }
 }
 
 TEST_F(BattleScene, AtMostFourNPCsStandByAndARepeatedOneGoes) {

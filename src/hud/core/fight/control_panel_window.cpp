@@ -88,6 +88,8 @@ void ControlPanelWindow::OnClose(Ref<Node> button) {
 void ControlPanelWindow::EachStep() {
     const int64_t seconds = std::abs(engine::WallClock::UnixMilliseconds() - beginTime) / 1000;
     labTimer->SetText(TimerUtils::Convert(static_cast<int>(seconds), false, false));
+    // A model does not fade with the panel.
+    ui::Show(tryWeaponAnchor, ui::AlphaOf(*this) == 1);
 }
 
 void ControlPanelWindow::ResetPlayerInfoBar() { playerInfoBar->playerVo = RoleManager::Instance().roleBaseInfo(); }
@@ -134,7 +136,7 @@ void ControlPanelWindow::ShowTryTempWeapon(const Shared<WeaponDropVO>& weaponDro
     if (!weaponDrop) return;
     Node& gun = ui::AddChild(tryWeaponAnchor, weaponDrop->weaponTr);
     gun.SetActive(true);
-    for (const Ref<engine::MeshRenderer>& part : gun.GetAllInTree<engine::MeshRenderer>()) {
+    for (const Ref<engine::MeshRenderer>& part : gun.GetAllInTree<engine::MeshRenderer>(true)) {
         ui::SetColor(part, Color());
         ui::TintTo(part, Color::Rgb(0xff0000), kBlinkSeconds).playback = ui::Playback::PingPong;
     }
