@@ -11,6 +11,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds -fpch-preprocess)
     # Vectors that start at zero are not trivial types, though they are copied as cheaply.
     add_compile_options(-Wno-range-loop-construct -Wno-class-memaccess)
+else()
+    add_compile_options(-Wno-range-loop-construct)
 endif()
 add_link_options(-pthread LINKER:--as-needed)
 
