@@ -20,15 +20,36 @@ endfunction()
 
 nightreap_precompiled(game_headers)
 
+# Compiles the sources of each folder as one, since most of their time goes on the headers that they share. CMake's own
+# unity files name whole paths, which would give each checkout a cache of its own.
+function(nightreap_join list)
+    foreach(source IN LISTS ${list})
+        cmake_path(GET source PARENT_PATH folder)
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+        string(MAKE_C_IDENTIFIER ${folder} folder)
+        string(REGEX REPLACE "^${PROJECT_SOURCE_DIR}/(src|tools)/" "" source ${source})
+        string(APPEND text_${folder} "#include \"${source}\"\n")
+        list(APPEND folders ${folder})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    foreach(folder IN LISTS folders)
+        file(CONFIGURE OUTPUT ${folder}.cpp CONTENT "${text_${folder}}")
+        list(APPEND joined ${CMAKE_CURRENT_BINARY_DIR}/${folder}.cpp)
+    endforeach()
+    set(${list} ${joined} PARENT_SCOPE)
+endfunction()
+
 # Every source below the current folder but its main.cpp. HOT code is optimised in every preset. LIBS are private:
 # no other folder sees their headers.
 function(nightreap_folder name)
     cmake_parse_arguments(ARG "HOT" "" "LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    file(CONFIGURE OUTPUT empty.cpp CONTENT "")
-    add_library(${name}_objects OBJECT ${sources} ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
+    nightreap_join(sources)
+    add_library(${name}_objects OBJECT ${sources})
     target_link_libraries(${name}_objects PRIVATE common ${ARG_LIBS})
+    # GCC takes a joined source for a header, in which a class could not use a file-local type.
+    target_compile_options(${name}_objects PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     if(ARG_HOT)
         target_compile_options(${name}_objects PRIVATE ${NIGHTREAP_HOT_FLAGS})
     endif()

@@ -57,7 +57,8 @@ TEST_P(LongFuzz, FindsNothingInTenMinutes) {
     int argc = static_cast<int>(pointers.size());
     char** argv = pointers.data();
 
-    // The fuzzer ends the process itself.
+    // The fuzzer ends the process itself, with the engine still running.
+    on_exit([](int status, void*) { std::_Exit(status); }, nullptr);
     LLVMFuzzerRunDriver(&argc, &argv, [](const uint8_t* data, size_t size) {
         reader.Feed({reinterpret_cast<const char*>(data), size});
         if (HasFailure()) std::abort();

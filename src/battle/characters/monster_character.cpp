@@ -22,7 +22,6 @@
 namespace nightreap {
 namespace {
 
-constexpr int kActiveSkill = 1;
 constexpr float kBirthEffectSeconds = 3;
 constexpr float kBossEyeHeight = 3;
 

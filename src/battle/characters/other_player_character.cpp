@@ -17,7 +17,6 @@ namespace nightreap {
 namespace {
 
 constexpr int kEquipped = 1;
-constexpr int kActiveSkill = 1;
 
 std::vector<Shared<SkillVo>> EquippedSkills(const PlayerBaseVo& player, bool active) {
     std::vector<Shared<SkillVo>> skills;

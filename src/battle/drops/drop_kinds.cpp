@@ -17,7 +17,7 @@ constexpr int kGoodsSound = 1123;
 constexpr int kTrialTakenSound = 1141;
 constexpr int kTrialDroppedSound = 1177;
 
-Shared<PlayerBaseVo> Player() { return RoleManager::Instance().roleBaseInfo(); }
+Shared<PlayerBaseVo> Collector() { return RoleManager::Instance().roleBaseInfo(); }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void ActItem::WhenCreated() {
     DropItem::WhenCreated();
 }
 
-int ActItem::count() const { return PercentOf(DropItem::count(), Player()->attack()); }
+int ActItem::count() const { return PercentOf(DropItem::count(), Collector()->attack()); }
 
 void ActItem::OnTouch(Vec3 point) {
     ShowPickup(point, "GJbuffbz", kBonusSound);
@@ -53,7 +53,7 @@ void XueBaoItem::WhenCreated() {
     DropItem::WhenCreated();
 }
 
-int XueBaoItem::count() const { return PercentOf(DropItem::count(), Player()->maxHp()); }
+int XueBaoItem::count() const { return PercentOf(DropItem::count(), Collector()->maxHp()); }
 
 void XueBaoItem::OnTouch(Vec3 point) {
     ShowPickup(point, "xuebaobz", kBonusSound);
@@ -65,7 +65,7 @@ void DefItem::WhenCreated() {
     DropItem::WhenCreated();
 }
 
-int DefItem::count() const { return PercentOf(DropItem::count(), Player()->def()); }
+int DefItem::count() const { return PercentOf(DropItem::count(), Collector()->def()); }
 
 void DefItem::OnTouch(Vec3 point) {
     ShowPickup(point, "FYbuffbz", kBonusSound);

@@ -9,7 +9,7 @@
 namespace nightreap {
 namespace {
 
-constexpr float kFadeSeconds = 0.5f;
+constexpr float kShowFadeSeconds = 0.5f;
 /// A monster this near needs no arrow.
 constexpr float kInSight = 10;
 
@@ -36,7 +36,7 @@ void NGameSence::PutFightersOn(const char* playerLayer, const char* otherLayer) 
 }
 
 void NGameSence::ShowBossEffect(bool isShow) {
-    FadeControls(isShow ? 0 : 1, kFadeSeconds);
+    FadeControls(isShow ? 0 : 1, kShowFadeSeconds);
     if (isShow) {
         if (Player) Player->LockPlayerInput(InputType::ALL);
         if (!mBossEffectMask) mBossEffectMask = ShowWindow("BossEffectMask");

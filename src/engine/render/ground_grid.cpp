@@ -5,7 +5,7 @@ namespace {
 
 constexpr float kSquaresPerUnit = 10;
 constexpr float kMostSquares = 700'000;
-constexpr float kLongestSide = 2040;
+constexpr float kLongestGroundSide = 2040;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -14,7 +14,7 @@ float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 GroundGrid::GroundGrid(const Bounds& bounds) : origin_(bounds.min.x, bounds.min.z) {
     const Vec2 extent = glm::max(Vec2(bounds.Size().x, bounds.Size().z), 1.f);
     density_ = std::min({kSquaresPerUnit, std::sqrt(kMostSquares / (extent.x * extent.y)),
-                         kLongestSide / std::max(extent.x, extent.y)});
+                         kLongestGroundSide / std::max(extent.x, extent.y)});
     size_ = glm::ceil(extent * density_);
     values_.resize(size_t(size_.x) * size_.y);
 }

@@ -4,23 +4,23 @@
 
 namespace Loomkit {
 
-using Behaviour = FileDownLoadManager::DownloadFileBehaviour;
+using Download = FileDownLoadManager::DownloadFileBehaviour;
 
 FileDownLoadManager::FileDownLoadManager() { SetVersion(std::to_string(TimePoint::Now().ticks)); }
 
 void FileDownLoadManager::DownloadFile(const std::string& serverUrl, std::string savePath, DownloadCallBacks callBacks,
                                        int fileLength, int timeout, int resumeLength) {
-    auto& download = engine::Node::Create("DownLoadFile").Add<Behaviour>();
+    auto& download = engine::Node::Create("DownLoadFile").Add<Download>();
     download.DownloadFile(serverUrl + _version, std::move(savePath), std::move(callBacks),
                           fileLength < resumeLength ? 0 : fileLength, timeout);
 }
 
-void Behaviour::DownloadFile(std::string url, std::string savePath, DownloadCallBacks callBacks, int fileLength,
-                             int timeout) {
+void Download::DownloadFile(std::string url, std::string savePath, DownloadCallBacks callBacks, int fileLength,
+                            int timeout) {
     StartRoutine(StartDownloadFile(std::move(url), std::move(savePath), std::move(callBacks), fileLength, timeout));
 }
 
-engine::HttpOptions Behaviour::RequestFor(std::string url, int fileLength, int timeout) {
+engine::HttpOptions Download::RequestFor(std::string url, int fileLength, int timeout) {
     engine::HttpOptions options{.url = std::move(url), .expectContinue = true, .timeoutSeconds = float(timeout)};
     if (fileLength > 0) options.headers = {{"Range", fmt::format("bytes={}-", _loadHandler->DownedLength)}};
     // The request, which holds this, never outlives the handler.
@@ -28,8 +28,8 @@ engine::HttpOptions Behaviour::RequestFor(std::string url, int fileLength, int t
     return options;
 }
 
-engine::Routine Behaviour::StartDownloadFile(std::string url, std::string savePath, DownloadCallBacks callBacks,
-                                             int fileLength, int timeout) {
+engine::Routine Download::StartDownloadFile(std::string url, std::string savePath, DownloadCallBacks callBacks,
+                                            int fileLength, int timeout) {
     _webRequest.reset();
     _loadHandler.emplace(savePath, fileLength);
     try {
@@ -46,7 +46,7 @@ engine::Routine Behaviour::StartDownloadFile(std::string url, std::string savePa
     Host().Destroy();
 }
 
-void Behaviour::WhenDestroyed() {
+void Download::WhenDestroyed() {
     if (_loadHandler) _loadHandler->Destroy();
     _webRequest.reset();
 }

@@ -7,7 +7,7 @@
 
 namespace Loomkit {
 
-using Behaviour = FileUploadManager::UploadFileBehaviour;
+using Upload = FileUploadManager::UploadFileBehaviour;
 
 void FileUploadManager::UploadFile(std::string serverUrl, const std::string& localPath, std::string toFileName,
                                    CallBack completeHandler, CallBack errorHandler, std::string parm, int timeout) {
@@ -20,19 +20,19 @@ void FileUploadManager::UploadFile(std::string serverUrl, const std::string& loc
     }
     if (bytes.empty()) return;
 
-    auto& upload = engine::Node::Create("UpLoadFile").Add<Behaviour>();
+    auto& upload = engine::Node::Create("UpLoadFile").Add<Upload>();
     upload.UpLoadFile(serverUrl, std::move(bytes), toFileName, completeHandler, errorHandler, parm, timeout);
 }
 
-void Behaviour::UpLoadFile(std::string serverUrl, std::string bytes, std::string toFileName, CallBack completeHandler,
-                           CallBack errorHandler, std::string parm, int timeout) {
+void Upload::UpLoadFile(std::string serverUrl, std::string bytes, std::string toFileName, CallBack completeHandler,
+                        CallBack errorHandler, std::string parm, int timeout) {
     StartRoutine(
         StartUploadFile(serverUrl, std::move(bytes), toFileName, completeHandler, errorHandler, parm, timeout));
 }
 
-engine::Routine Behaviour::StartUploadFile(std::string serverUrl, std::string bytes, std::string toFileName,
-                                           CallBack completeHandler, CallBack errorHandler, std::string parm,
-                                           int timeout) {
+engine::Routine Upload::StartUploadFile(std::string serverUrl, std::string bytes, std::string toFileName,
+                                        CallBack completeHandler, CallBack errorHandler, std::string parm,
+                                        int timeout) {
     engine::HttpOptions options{
         .url = serverUrl, .method = engine::HttpOptions::Method::Post, .timeoutSeconds = float(timeout)};
     options.parts.push_back({"frameCount", std::to_string(engine::Time::FrameCount())});

@@ -11,7 +11,7 @@ using engine::BoneOffset;
 
 constexpr float kSamplesASecond = 30;
 constexpr int kDeepestPose = 16;
-constexpr std::string_view kKeys[] = {"length", "loop", "pose", "keys", "mirror", "params", "like", "with"};
+constexpr std::string_view kClipKeys[] = {"length", "loop", "pose", "keys", "mirror", "params", "like", "with"};
 
 struct Key {
     float time;
@@ -95,7 +95,8 @@ private:
 template <class Vector, class Keep>
 void SampleProperty(const AnimationClip& clip, const std::vector<Key>& keys, std::vector<Vector> values,
                     std::optional<Vector> rest, Keep keep) {
-    const bool still = std::all_of(values.begin(), values.end(), [&](const Vector& value) { return value == values[0]; });
+    const bool still =
+        std::all_of(values.begin(), values.end(), [&](const Vector& value) { return value == values[0]; });
     if (still && values[0] == rest) return;
     std::vector<float> times;
     for (const Key& key : keys) times.push_back(key.time);
@@ -122,9 +123,10 @@ AnimationClip::Track TrackOf(const AnimationClip& clip, const std::vector<Key>& 
     AnimationClip::Track track;
     SampleProperty<Vec3>(clip, keys, moves, Vec3(0), [&](float time, Vec3 move) { track.moves.Add(time, move); });
     SampleProperty<Vec3>(clip, keys, scales, Vec3(1), [&](float time, Vec3 scale) { track.scales.Add(time, scale); });
-    SampleProperty<engine::Vec4>(clip, keys, turns, isNamed ? std::nullopt : std::optional(unturned), [&](float time, engine::Vec4 turn) {
-        track.turns.Add(time, glm::normalize(Quat(turn.w, turn.x, turn.y, turn.z)));
-    });
+    SampleProperty<engine::Vec4>(clip, keys, turns, isNamed ? std::nullopt : std::optional(unturned),
+                                 [&](float time, engine::Vec4 turn) {
+                                     track.turns.Add(time, glm::normalize(Quat(turn.w, turn.x, turn.y, turn.z)));
+                                 });
     return track;
 }
 
@@ -171,9 +173,10 @@ engine::Shared<const AnimationClip> BuildClip(const Entry& owner, const Tree& wr
         if (source.Find(variables)) scope.DefineAll(*source.Find(variables));
     }
     const Entry entry(source, scope);
-    entry.Allow(kKeys);
+    entry.Allow(kClipKeys);
 
-    const auto clip = engine::Make<AnimationClip>(AnimationClip{written.key, entry.Number("length"), entry.Number("loop") != 0});
+    const auto clip =
+        engine::Make<AnimationClip>(AnimationClip{written.key, entry.Number("length"), entry.Number("loop") != 0});
     if (clip->length <= 0) written.Refuse("a clip needs a length above 0");
     std::set<int> named;
     const std::vector<Key> keys = KeysOf(entry, *clip, owner.source.Find("poses"), model, named);

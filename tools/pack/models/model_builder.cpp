@@ -14,7 +14,7 @@ using engine::Model;
 
 constexpr int kDeepestPart = 24;
 
-constexpr std::string_view kKeys[] = {
+constexpr std::string_view kModelKeys[] = {
     // Any entry.
     "at", "on", "from", "to", "rotate", "scale", "color", "shade", "vary", "mottle", "glow", "bone", "mesh", "shader",
     "mirror", "spots", "repeat", "piece", "scatter", "each", "let", "if", "shapes", "part", "with", "lamp", "bones",
@@ -141,7 +141,7 @@ private:
     }
 
     void AddEntry(const Tree& source, const Scope& outer, const Context& context) {
-        Entry(source, outer).Allow(kKeys);
+        Entry(source, outer).Allow(kModelKeys);
         const auto addOnce = [&](const Scope& turn) {
             Scope scope(&turn);
             if (const Tree* variables = source.Find("let")) scope.DefineAll(*variables);

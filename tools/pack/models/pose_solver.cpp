@@ -5,7 +5,7 @@
 namespace pack {
 namespace {
 
-constexpr std::string_view kKeys[] = {"turn", "move", "scale", "face", "reach", "bend", "of"};
+constexpr std::string_view kPoseKeys[] = {"turn", "move", "scale", "face", "reach", "bend", "of"};
 
 class PoseSolver {
 public:
@@ -18,7 +18,7 @@ public:
             offsets[bone].turn = engine::Euler(entry.VectorOf(entry.scope.Resolve(entry.source)));
             return;
         }
-        entry.Allow(kKeys);
+        entry.Allow(kPoseKeys);
         offsets[bone] = {entry.Vector("move"), engine::Euler(entry.Vector("turn")), entry.Vector("scale", Vec3(1))};
     }
 
@@ -27,7 +27,8 @@ public:
         const int carrier = entry.Has("of") ? FindBone(model_, entry.Value("of")) : 0;
         const Quat frame = RotationOf(carrier);
         if (entry.Has("reach")) {
-            if (ParentOf(bone) <= 0 || ParentOf(ParentOf(bone)) <= 0) entry.source.Refuse("only the end of a limb can reach");
+            if (ParentOf(bone) <= 0 || ParentOf(ParentOf(bone)) <= 0)
+                entry.source.Refuse("only the end of a limb can reach");
             const Vec3 target = PlaceOf(carrier) + frame * (entry.Vector("reach") - RestPlace(model_, carrier));
             Reach(bone, target, entry.Vector("bend", -engine::kUp));
         }
@@ -37,19 +38,25 @@ public:
 private:
     int ParentOf(int bone) const { return model_.parts[bone].parent; }
 
-    Quat RotationOf(int bone) const { return bone < 0 ? Quat(1, 0, 0, 0) : RotationOf(ParentOf(bone)) * offsets[bone].turn; }
+    Quat RotationOf(int bone) const {
+        return bone < 0 ? Quat(1, 0, 0, 0) : RotationOf(ParentOf(bone)) * offsets[bone].turn;
+    }
 
     Vec3 PlaceOf(int bone) const {
         if (bone < 0) return {};
-        return PlaceOf(ParentOf(bone)) + RotationOf(ParentOf(bone)) * (model_.parts[bone].position + offsets[bone].move);
+        return PlaceOf(ParentOf(bone)) +
+               RotationOf(ParentOf(bone)) * (model_.parts[bone].position + offsets[bone].move);
     }
 
-    void SetRotation(int bone, Quat rotation) { offsets[bone].turn = glm::conjugate(RotationOf(ParentOf(bone))) * rotation; }
+    void SetRotation(int bone, Quat rotation) {
+        offsets[bone].turn = glm::conjugate(RotationOf(ParentOf(bone))) * rotation;
+    }
 
     /// Swings a bone the shortest way that points its child at the target.
     void Point(int bone, int child, Vec3 target) {
         const Vec3 joint = PlaceOf(bone);
-        SetRotation(bone, Quat(engine::Normalized(PlaceOf(child) - joint), engine::Normalized(target - joint)) * RotationOf(bone));
+        SetRotation(bone, Quat(engine::Normalized(PlaceOf(child) - joint), engine::Normalized(target - joint)) *
+                              RotationOf(bone));
     }
 
     /// Bends the two bones above `end`, their joint toward `bend`, so that it comes as near the target as it can.

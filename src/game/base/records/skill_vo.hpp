@@ -5,6 +5,9 @@
 
 namespace nightreap {
 
+/// The `ActType` of a skill that is used, and not merely had.
+constexpr int kActiveSkill = 1;
+
 /// What a skill costs and does at one level.
 struct SkillLevelVo {
     /// The cost of one use, as the skill window words it.

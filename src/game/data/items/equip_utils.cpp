@@ -13,8 +13,6 @@ namespace nightreap {
 
 namespace {
 
-constexpr int kMostStars = 5;
-
 /// The stat of that name among those that a star raises, or null.
 int* StarredStat(EquipVO& item, std::string_view name) {
     const std::pair<std::string_view, int*> stats[] = {
@@ -48,7 +46,7 @@ void EquipUtils::ShowStar(Node& trans, int star) {
     if (!row) return;
     row->SetActive(star > 0);
     if (star <= 0) return;
-    for (int n = 1; n <= kMostStars; ++n) row->At(fmt::format("Star{}", n)).SetActive(star >= n);
+    for (int n = 1; n <= kMostItemStars; ++n) row->At(fmt::format("Star{}", n)).SetActive(star >= n);
 }
 
 std::string EquipUtils::MakeEquipPropertyValue(int num, bool isPercent) {

@@ -11,6 +11,8 @@ class Texture;
 
 namespace nightreap {
 
+constexpr int kMostItemStars = 5;
+
 /// One item as windows and the battle see it: a snapshot of an owned item, joined with its template. Rates are in
 /// ten-thousandths.
 struct EquipVO {

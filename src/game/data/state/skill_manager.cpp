@@ -4,6 +4,7 @@
 
 #include "engine/core/random.hpp"
 #include "game/base/debug_print.hpp"
+#include "game/base/records/skill_vo.hpp"
 #include "game/data/local_data_manager.hpp"
 #include "game/data/state/display_order.hpp"
 #include "net/commands/skill_commands.hpp"
@@ -14,7 +15,6 @@ namespace nightreap {
 namespace {
 
 constexpr int kEquipped = 1;
-constexpr int kActiveSkill = 1;
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 namespace nightreap {
 namespace {
 
-constexpr float kSlideSeconds = 0.3f;
+constexpr float kBannerSlideSeconds = 0.3f;
 constexpr float kHideSeconds = 1.3f;
 
 }  // namespace
@@ -28,12 +28,12 @@ void EnterAreaWin::SetMessage(const std::string& message, float delay, float sec
 }
 
 void EnterAreaWin::MoveIn() {
-    ui::MoveTo(*this, {}, kSlideSeconds);
+    ui::MoveTo(*this, {}, kBannerSlideSeconds);
     After(showTime, &EnterAreaWin::MoveOut);
 }
 
 void EnterAreaWin::MoveOut() {
-    ui::MoveTo(*this, {ParkingDistance(), 0, 0}, kSlideSeconds);
+    ui::MoveTo(*this, {ParkingDistance(), 0, 0}, kBannerSlideSeconds);
     After(kHideSeconds, &EnterAreaWin::SetDisable);
 }
 

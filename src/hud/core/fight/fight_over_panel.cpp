@@ -21,7 +21,7 @@ constexpr int kVictorySound = 1116;
 constexpr int kCountSound = 1175;
 constexpr int kStarSound = 1138;
 constexpr int kReportedScore = 1000;
-constexpr float kStepSeconds = 0.3f;
+constexpr float kTallyStepSeconds = 0.3f;
 constexpr float kCellPitch = 100;
 constexpr float kItemsY = -81;
 constexpr float kStarStartScale = 10;
@@ -32,7 +32,7 @@ const Vec3 kShake{0.02f, 0.02f, 0};
 void Grow(Node& block) {
     block.SetActive(true);
     block.SetLocalScale(Vec3(0));
-    ui::ScaleTo(block, 1, kStepSeconds);
+    ui::ScaleTo(block, 1, kTallyStepSeconds);
 }
 
 void Stamp(Node& star) {
@@ -40,8 +40,8 @@ void Stamp(Node& star) {
     star.SetActive(true);
     star.SetLocalPosition(place + kStarStartOffset);
     star.SetLocalScale(Vec3(kStarStartScale));
-    ui::MoveTo(star, place, kStepSeconds);
-    ui::ScaleTo(star, 1, kStepSeconds);
+    ui::MoveTo(star, place, kTallyStepSeconds);
+    ui::ScaleTo(star, 1, kTallyStepSeconds);
     PlaySound(kStarSound, star);
 }
 
@@ -90,12 +90,12 @@ void FightOverPanel::OnStart() {
     for (const Ref<Node>& block : {StarContent, ScoreConent, buttons}) block->SetActive(false);
     ui::Place(GoodsContent, -ParkingDistance(), 0);
     Grow(*spriteVictory);
-    After(kStepSeconds, &FightOverPanel::Showbg);
+    After(kTallyStepSeconds, &FightOverPanel::Showbg);
 }
 
 void FightOverPanel::Showbg() {
     Grow(*ScoreConent);
-    After(kStepSeconds, &FightOverPanel::ShowScore);
+    After(kTallyStepSeconds, &FightOverPanel::ShowScore);
 }
 
 void FightOverPanel::ShowScore() {
@@ -119,7 +119,7 @@ void FightOverPanel::ShowStart() {
     if (curStarIndex > 0) engine::tween::Shake(*starArr[curStarIndex - 1]->Parent(), kShake, {.time = kShakeSeconds});
     if (curStarIndex >= serverData->star || curStarIndex >= std::ssize(starArr)) return ShowItemsAndButtons();
     Stamp(*starArr[curStarIndex++]);
-    After(kStepSeconds, &FightOverPanel::ShowStart);
+    After(kTallyStepSeconds, &FightOverPanel::ShowStart);
 }
 
 void FightOverPanel::ShowItemsAndButtons() {

@@ -6,7 +6,7 @@ namespace nightreap {
 namespace {
 
 constexpr float kFadeDelay = 0.3f;
-constexpr float kFadeSeconds = 1;
+constexpr float kTitleFadeSeconds = 1;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void HomeObjectTitle::OnStart() {
     After(kFadeDelay, &HomeObjectTitle::AlphaShow);
 }
 
-void HomeObjectTitle::AlphaShow() { ui::FadeTo(*this, 1, kFadeSeconds); }
+void HomeObjectTitle::AlphaShow() { ui::FadeTo(*this, 1, kTitleFadeSeconds); }
 
 void HomeObjectTitle::SetIsNotice(bool isNotice) {
     _isNotice = isNotice;

@@ -14,9 +14,9 @@ constexpr int kSecondsAMinute = 60;
 
 int64_t Now() { return engine::WallClock::UnixMilliseconds(); }
 
-PlayerBaseVo& Player() { return *RoleManager::Instance().roleBaseInfo(); }
+PlayerBaseVo& EnergyOwner() { return *RoleManager::Instance().roleBaseInfo(); }
 
-bool IsFull() { return Player().energy >= Player().max_energy; }
+bool IsFull() { return EnergyOwner().energy >= EnergyOwner().max_energy; }
 
 /// The seconds in which a point comes back.
 int Period() { return MapManager::Instance().EnergyTime() * kSecondsAMinute; }
@@ -45,9 +45,9 @@ void EnergyClock::Stop() {
 
 void EnergyClock::BeginCountdown() {
     // The local server's records name no wait. A point at once would be one that the player does not have.
-    if (Player().energy_time <= 0) Player().energy_time = running_ ? SecondsLeft() : Period();
+    if (EnergyOwner().energy_time <= 0) EnergyOwner().energy_time = running_ ? SecondsLeft() : Period();
     beginTime = Now();
-    tiredTime = beginTime + Player().energy_time * kSecond;
+    tiredTime = beginTime + EnergyOwner().energy_time * kSecond;
 }
 
 int EnergyClock::SecondsLeft() const { return static_cast<int>(std::max<int64_t>(tiredTime - Now(), 0) / kSecond); }
@@ -55,7 +55,7 @@ int EnergyClock::SecondsLeft() const { return static_cast<int>(std::max<int64_t>
 std::string EnergyClock::TimeLeft() const { return running_ ? TimerUtils::Convert(SecondsLeft(), false, false) : ""; }
 
 void EnergyClock::EnergyRestoreTime() {
-    PlayerBaseVo& player = Player();
+    PlayerBaseVo& player = EnergyOwner();
     const int period = Period();
     const int64_t overdue = (Now() - beginTime) / kSecond - player.energy_time;
     if (IsFull()) {

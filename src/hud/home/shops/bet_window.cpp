@@ -14,7 +14,7 @@ namespace nightreap {
 
 namespace {
 
-constexpr int kBanner = 1001;
+constexpr int kDrawBanner = 1001;
 constexpr float kDarkness = 0.8f;
 constexpr float kDarkenSeconds = 0.1f;
 
@@ -60,7 +60,7 @@ void BetWindow::OnStart() {
     labCash->SetText(draws.GetBetGoodsConfig(BetType::CASH)->cost1);
     labLove->SetText(draws.GetBetGoodsConfig(BetType::LOVE)->cost1);
     BaseWindow::OnStart();
-    Loomkit::AdsManager::Instance().OpenBannerBottomAd(kBanner);
+    Loomkit::AdsManager::Instance().OpenBannerBottomAd(kDrawBanner);
 }
 
 void BetWindow::OnShowAnimationEnd() {

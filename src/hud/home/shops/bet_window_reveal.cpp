@@ -46,7 +46,6 @@ constexpr float kRowStep = 47;
 constexpr size_t kRowsOfAPart = 2;
 
 // The stars are effects, so these are in the world's units.
-constexpr int kMostStars = 5;
 constexpr float kStarStep = 0.27f;
 constexpr float kStarShift = 0.125f;
 constexpr float kStarHeight = 0.5f;
@@ -212,7 +211,7 @@ void BetWindow::ShowStart() {
 
 void BetWindow::MoveGun() {
     ui::MoveTo(equipObject, kModelAside, kBeatSeconds);
-    const float shift = static_cast<float>(kMostStars - goodsInfo->star) * kStarShift;
+    const float shift = static_cast<float>(kMostItemStars - goodsInfo->star) * kStarShift;
     ui::ScaleTo(newStarCotent, kStarsAsideScale, kBeatSeconds);
     ui::MoveTo(newStarCotent, kStarsAside + Vec3(shift, 0, 0), kBeatSeconds);
     After(kPropertiesAfterSeconds, &BetWindow::ShowPropeties);

@@ -9,7 +9,7 @@ namespace nightreap {
 
 namespace {
 
-constexpr int kBanner = 1002;
+constexpr int kRechargeBanner = 1002;
 constexpr int kGoldOffer = 1;
 
 }  // namespace
@@ -48,7 +48,7 @@ void CashShopWindow::OnStart() {
     ShowList();
     ShowOnTop();
     ResetTips();
-    Loomkit::AdsManager::Instance().OpenBannerBottomAd(kBanner);
+    Loomkit::AdsManager::Instance().OpenBannerBottomAd(kRechargeBanner);
 }
 
 void CashShopWindow::OnClose(Ref<Node> button) {

@@ -3,6 +3,7 @@
 #include "battle/home/home_scene.hpp"
 #include "game/base/resources/resources_manager.hpp"
 #include "game/data/drops/drop_utils.hpp"
+#include "game/data/items/equip_vo.hpp"
 #include "game/data/local_data_manager.hpp"
 #include "hud/core/window_kit.hpp"
 #include "hud/items/rewards/get_goods_win.hpp"
@@ -14,8 +15,7 @@ namespace nightreap {
 
 namespace {
 
-constexpr int kBanner = 1004;
-constexpr int kMostStars = 5;
+constexpr int kWheelBanner = 1004;
 
 constexpr float kSectorDegrees = 45;
 constexpr float kFullTurnsDegrees = 720;
@@ -59,7 +59,7 @@ void DRotaryWindow::InitItem(Node& trans, const ItemVO& vo) {
     ui::SetPicture(trans, "img", ResourcesManager::Instance().LoadGoodsIcon(vo.icon));
     ui::SetText(trans, "Label", fmt::format("X {}", vo.num));
     ui::ShowAt(trans, "star", vo.star > 0);
-    for (int n = 1; n <= kMostStars; ++n) ui::ShowAt(trans, fmt::format("star/star{}", n), vo.star >= n);
+    for (int n = 1; n <= kMostItemStars; ++n) ui::ShowAt(trans, fmt::format("star/star{}", n), vo.star >= n);
 }
 
 void DRotaryWindow::ShowPrice() {
@@ -70,7 +70,7 @@ void DRotaryWindow::ShowPrice() {
 
 void DRotaryWindow::ShowBanner() {
     Loomkit::AdsManager::Instance().CloseBannerBottomAd();
-    Loomkit::AdsManager::Instance().OpenBannerBottomAd(kBanner);
+    Loomkit::AdsManager::Instance().OpenBannerBottomAd(kWheelBanner);
 }
 
 void DRotaryWindow::OnClickHandler() {

@@ -16,7 +16,7 @@ namespace nightreap {
 
 namespace {
 
-constexpr int kBanner = 1003;
+constexpr int kShopBanner = 1003;
 
 Shared<ShopGoodsVo> OfferAt(const Ref<Node>& node) { return node->GetInParents<ShopItem>()->shopGoodsVO; }
 
@@ -48,7 +48,7 @@ void ShopWindow::OnStart() {
     OnTabClick(tabsArr.at(startIndex));
     BaseWindow::OnStart();
     ShowOnTop();
-    Loomkit::AdsManager::Instance().OpenBannerBottomAd(kBanner);
+    Loomkit::AdsManager::Instance().OpenBannerBottomAd(kShopBanner);
 }
 
 void ShopWindow::OnClose(Ref<Node> button) {

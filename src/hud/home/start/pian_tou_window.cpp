@@ -8,7 +8,7 @@
 namespace nightreap {
 namespace {
 
-constexpr float kSlideSeconds = 1.1f;
+constexpr float kStorySlideSeconds = 1.1f;
 
 float OffScreen() { return 2 * engine::ScreenSize().x; }
 
@@ -19,7 +19,7 @@ REGISTER_COMPONENT(PianTouWindow);
 void PianTouWindow::Initialize() {
     SetCaptions(*this, {{"Anchor/Anchor/btnNext/Label", "LABLE_288"}});
     for (const Ref<Node>& slide : textureArr) ui::Place(slide, OffScreen(), 0);
-    ui::MoveTo(textureArr.at(0), {}, kSlideSeconds);
+    ui::MoveTo(textureArr.at(0), {}, kStorySlideSeconds);
     ui::OnClick(*this, {this, &PianTouWindow::OnNext});
     PlaySound(SoundType::BG_PIANTOU, Host());
 }
@@ -29,9 +29,9 @@ void PianTouWindow::OnNext() {
         PianTouEndDelegateEvent();
         return Close();
     }
-    ui::MoveTo(textureArr[index - 1], {-OffScreen(), 0, 0}, kSlideSeconds);
+    ui::MoveTo(textureArr[index - 1], {-OffScreen(), 0, 0}, kStorySlideSeconds);
     ui::Show(textureArr[index]);
-    ui::MoveTo(textureArr[index], {}, kSlideSeconds);
+    ui::MoveTo(textureArr[index], {}, kStorySlideSeconds);
 }
 
 void PianTouWindow::Describe(engine::Fields& field) {

@@ -13,8 +13,8 @@
 namespace nightreap {
 namespace {
 
-const Vec3 kPlace{0, -210, -100};
-constexpr float kScale = 220;
+const Vec3 kPlayerPlace{0, -210, -100};
+constexpr float kPlayerScale = 220;
 constexpr float kDegreesPerUnit = -0.5f;
 
 }  // namespace
@@ -30,7 +30,7 @@ void RehandlingPlayer::ShowPlayer() {
     // Its window's layer, so that it stays hidden while that is.
     player->SetLayerOfTree(Host().Layer());
     SetAnimatorController(role->weapon->subtype);
-    player->SetLocalPose(kPlace, engine::Euler({0, 180, 0}), Vec3(kScale));
+    player->SetLocalPose(kPlayerPlace, engine::Euler({0, 180, 0}), Vec3(kPlayerScale));
     if (const Ref<engine::BlobShadow> shadow = player->GetInTree<engine::BlobShadow>()) {
         shadow->ignoredLayers = 1 << LayerType::LayerGUI | 1 << kHiddenWindowLayer;
     }

@@ -10,8 +10,8 @@
 namespace nightreap {
 namespace {
 
-const Vec3 kPlace{270, 42, -250};
-constexpr float kScale = 450;
+const Vec3 kGunPlace{270, 42, -250};
+constexpr float kGunScale = 450;
 const Vec3 kFrontView{0, 180, 0};
 
 /// By the parts' subtypes.
@@ -23,7 +23,7 @@ constexpr std::array kPartNames{WeaponItemType::STR_BUTTSTOCK, WeaponItemType::S
 
 REGISTER_COMPONENT(WeaponShow);
 
-void WeaponShow::ShowWeapon(const Shared<EquipVO>& vo) { ShowWeapon(vo, kPlace, Vec3(kScale)); }
+void WeaponShow::ShowWeapon(const Shared<EquipVO>& vo) { ShowWeapon(vo, kGunPlace, Vec3(kGunScale)); }
 
 Ref<Node> WeaponShow::ShowWeapon(const Shared<EquipVO>& vo, Vec3 pos, Vec3 scale) {
     ResourcesManager::DestorySceneObject(box);

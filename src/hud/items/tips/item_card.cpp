@@ -10,7 +10,6 @@
 namespace nightreap {
 namespace {
 
-constexpr int kMostStars = 5;
 constexpr int kBestQuality = 7;
 
 }  // namespace
@@ -75,7 +74,7 @@ bool ItemCard::CanBeStrengthened() const {
 }
 
 bool ItemCard::CanGainStar() const {
-    if (weaponVO->star < kMostStars) return true;
+    if (weaponVO->star < kMostItemStars) return true;
     BaseWindow::AlertMessageTip(TextOf("REACH_MAX_STAR"));
     return false;
 }

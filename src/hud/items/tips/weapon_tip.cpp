@@ -16,7 +16,7 @@ namespace {
 constexpr float kMediumHeight = 555, kMediumButtonsY = -324.6394f;
 constexpr float kShortHeight = 363, kShortButtonsY = -128.0885f;
 
-constexpr float kTextX = -166, kTextY = 70, kTextYUnderSkill = -20;
+constexpr float kTipTextX = -166, kTipTextY = 70, kTipTextYUnderSkill = -20;
 constexpr int kLastCareer = 6;
 
 bool IsSupply(const EquipVO& item) { return item.isMaterial() || item.isMedicinal() || item.isDaoJu(); }
@@ -81,7 +81,7 @@ void WeaponTip::ShowSkill() {
     const bool hasRoom = weaponVO->isDefEquip();
     for (size_t i = 0; i < skillArr.size(); ++i) skillArr[i]->SetActive(hasRoom && i == 0);
     skillButtons_.Show(skillArr, weaponVO->skillList);
-    ui::Place(txtMgs, kTextX, hasRoom ? kTextYUnderSkill : kTextY);
+    ui::Place(txtMgs, kTipTextX, hasRoom ? kTipTextYUnderSkill : kTipTextY);
 }
 
 void WeaponTip::FitToKind() const {

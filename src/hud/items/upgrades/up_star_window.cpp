@@ -11,7 +11,6 @@
 namespace nightreap {
 namespace {
 
-constexpr int kMostStars = 5;
 constexpr std::array kRowKeys{"LABEL21", "LABEL24", "LABEL26", "LABEL47", "LABEL48"};
 
 Shared<EquiStarVO> RowOf(const EquipVO& gun, int star) {
@@ -40,7 +39,7 @@ void UpStarWindow::OnStart() {
 void UpStarWindow::ShowWeapon(Shared<EquipVO> equipVO) {
     curEquipVO = std::move(equipVO);
     EquipVO& gun = *curEquipVO;
-    const int nextStar = gun.star < kMostStars ? gun.star + 1 : gun.star;
+    const int nextStar = gun.star < kMostItemStars ? gun.star + 1 : gun.star;
     for (const Ref<ui::Label>& name : {labName1, labName2}) name->SetText(gun.basic()->goods_name);
     for (const Ref<ui::Picture>& icon : {equipIcon1, equipIcon2}) icon->SetTexture(gun.goodsIcon());
     ShowStars(starArr1, gun.star);
