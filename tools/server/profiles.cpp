@@ -1,6 +1,7 @@
 #include "server/profiles.hpp"
 
 #include "engine/text/numbers.hpp"
+#include "localserver/config.hpp"
 
 namespace server {
 namespace {
@@ -9,20 +10,7 @@ constexpr int kRifle = 40000;
 constexpr const char* kRifleParts = "43001|43301";
 
 /// What players, their bonuses and items all have. Clients mask them all.
-constexpr const char* kStats[] = {"hp",           "attack",
-                                  "def",          "hit",
-                                  "dodge",        "crit",
-                                  "ten",          "speed",
-                                  "weapon_speed", "att_distan",
-                                  "penetration",  "ant_penetration",
-                                  "bullet_num",   "reload_speed",
-                                  "crit_hurt",    "exp_get",
-                                  "euip_drop",    "glod_get",
-                                  "skill_cd",     "skill_effct_delay",
-                                  "skill_tigger", "skill_effect_anti",
-                                  "tjbq_anti",    "wxcfq_anti",
-                                  "sdq_anti",     "jjbq_anti",
-                                  "cfq_anti",     "qjq_anti"};
+constexpr const auto& kStats = nightreap::localserver::BASE_FIELD;
 constexpr const char* kMaskedProgress[] = {"gold", "cash", "level", "exp", "love", "honour"};
 constexpr const char* kPlainNumbers[] = {"sex", "career", "exp_lim", "tried", "cloth", "vip"};
 constexpr const char* kGoodsNumbers[] = {
@@ -31,7 +19,7 @@ constexpr const char* kGoodsNumbers[] = {
 constexpr const char* kGoodsTexts[] = {"parts", "holes", "polish_pro", "new_polish_pro", "randpro"};
 
 void Fill(const Json& record, const auto& keys, const Json& value) {
-    for (const char* key : keys) record.Set(key, value);
+    for (const std::string_view key : keys) record.Set(key, value);
 }
 
 void Overlay(const Json& record, const Json& members) {
@@ -39,7 +27,7 @@ void Overlay(const Json& record, const Json& members) {
 }
 
 void TakeNumbers(const Json& record, const Json& from, const auto& keys, int offset) {
-    for (const char* key : keys) {
+    for (const std::string_view key : keys) {
         if (from.Has(key)) record.Set(key, engine::WrapSubtract(from[key].ToInt(), offset));
     }
 }
