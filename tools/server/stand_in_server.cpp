@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "engine/core/error.hpp"
-#include "server/world.hpp"
 
 namespace server {
 namespace {
@@ -36,7 +35,7 @@ struct StandInServer::Running {
     World world;
 };
 
-StandInServer::StandInServer(int port) : running_(std::make_unique<Running>()) {
+StandInServer::StandInServer(int port, Watcher watcher) : running_(std::make_unique<Running>()) {
     Running& running = *running_;
     // An idle connection that is kept open would hold up the shutdown.
     running.http.set_keep_alive_max_count(1);
@@ -45,11 +44,13 @@ StandInServer::StandInServer(int port) : running_(std::make_unique<Running>()) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    running.http.Post("/", [&running](const httplib::Request& http, httplib::Response& response,
-                                      const httplib::ContentReader& content) {
+    running.http.Post("/", [&running, watcher](const httplib::Request& http, httplib::Response& response,
+                                               const httplib::ContentReader& content) {
         const Request request = ReadRequest(http, content);
         const std::lock_guard lock(running.worldMutex);
-        response.set_content(running.world.Answer(request).Write(), "application/json");
+        Json reply = running.world.Answer(request);
+        if (watcher) watcher(request, reply);
+        response.set_content(reply.Write(), "application/json");
     });
 
     running.port = port == 0                                ? running.http.bind_to_any_port(kHost)
