@@ -59,7 +59,11 @@ void BaseAct::EndStepEffect() {
     if (stepVO->EffectStop == kStopAllEffects) return StopEffects();
     const bool hasEffect = IsNamed(stepVO->Effect);
     if (stepVO->EffectStop == kStopOwnEffect) {
-        if (hasEffect && _effect) _effect->Stop();
+        if (hasEffect && _effect) {
+            _effect->Stop();
+            // Someone else may be showing it by the time this act is stopped.
+            std::erase(effList, _effect);
+        }
         ReleaseEffect();
     } else if (hasEffect && stepVO->EffectLife == 0) {
         ReleaseEffect();
