@@ -1,0 +1,101 @@
+#include "engine/core/random.hpp"
+#include "game/base/records/map_records.hpp"
+#include "game/data/state/map_manager.hpp"
+#include "journeys/campaign_journey.hpp"
+
+namespace nightreap {
+namespace {
+
+constexpr int kOutskirts = 9999;
+
+class Playthrough : public CampaignJourney {
+protected:
+    static const MapVO& MapOf(int city, int map) { return *MapManager::Instance().GeMapVOById(city, map); }
+
+    static int TodaysOuting() {
+        const auto& maps = MapManager::Instance().GetCityVOById(kOutskirts)->maps;
+        return (*std::ranges::find_if(maps, [](const Shared<MapVO>& map) { return map->isShow; }))->id;
+    }
+};
+
+TEST_F(Playthrough, ANewPlayerClearsTheFirstMapsAndGrowsStronger) {
+    BeginANewGame();
+    ClearMapsUpTo(103);
+    EXPECT_EQ(defeats, 0);
+    EXPECT_GE(Player().level, MapOf(1, 104).bastLevel);
+    EXPECT_GT(Gun().star, 1);
+    EXPECT_GT(Gun().stren_num, 1);
+}
+
+TEST_F(Playthrough, TheStartingGearLosesTheLastMap) {
+    support::StageSave({.level = 20, .clearedMaps = 11});
+    GoHome();
+    EXPECT_FALSE(Attempt({3, 304}));
+    EXPECT_FALSE(MapOf(3, 304).isPass);
+}
+
+TEST_F(Playthrough, APlayerOutOfEnergyWaitsForItAndFights) {
+    support::StageSave({.level = 3, .energy = 5});
+    GoHome();
+    EXPECT_TRUE(Attempt({1, 101}));
+    EXPECT_TRUE(Attempt({1, 102}));
+    EXPECT_NEAR(minutesWaited, MapOf(1, 102).energy1 * MapManager::Instance().EnergyTime(), 2);
+}
+
+/// The parameter is the seed.
+class LongPlaythrough : public Playthrough, public testing::WithParamInterface<int> {};
+
+TEST_P(LongPlaythrough, ANewPlayerClearsTheCampaign) {
+    engine::Random::Seed(GetParam());
+    BeginANewGame();
+    ClearMapsUpTo(304);
+    ComeBackLater();
+    EXPECT_TRUE(MapOf(3, 304).isPass);
+}
+
+TEST_P(LongPlaythrough, TheStartingGearLosesTheLastMap) {
+    support::StageSave({.level = 22, .clearedMaps = 11});
+    engine::Random::Seed(GetParam());
+    GoHome();
+    EXPECT_FALSE(Attempt({3, 304}));
+}
+
+INSTANTIATE_TEST_SUITE_P(LongSeeds, LongPlaythrough, testing::Values(1, 2, 3));
+
+using LongOutings = Playthrough;
+
+TEST_F(LongOutings, EachWeekdayHasItsOwnMap) {
+    support::StageSave({.level = 7, .items = {{40100, 1, 1, true}, {21001, 1, 1, true}}, .clearedMaps = 4});
+    std::set<int> won;
+    for (int day = 0; day < 7; ++day) {
+        GoHome();
+        if (const int map = TodaysOuting(); Attempt({kOutskirts, map})) won.insert(map);
+        Quit();
+        MoveWallClock(24 * 3600);
+    }
+    EXPECT_EQ(won.size(), 7);
+}
+
+/// The parameters are the difficulty and the map.
+class LongDifficulties : public Playthrough, public testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(LongDifficulties, AMapIsWonAtItsLevelWithGearThatIsKeptUp) {
+    const auto [difficulty, map] = GetParam();
+    const bool isLast = map == 304;
+    support::StagedSave save{.level = 20 * (difficulty - 1) + (isLast ? 20 : 1),
+                             .gold = 500'000,
+                             .clearedMaps = 12,
+                             .clearedDifficulty = difficulty};
+    for (const int id : {40100, 20003, 21003, 22003, 23003}) save.items.push_back({id, difficulty + isLast, 1, true});
+    for (const int id : {11001, 11002, 11003, 13001, 13002, 13003}) save.items.push_back({id, 1, 400});
+    support::StageSave(save);
+    GoHome();
+    GearUp();
+    EXPECT_TRUE(Attempt({map / 100, map, difficulty}));
+}
+
+INSTANTIATE_TEST_SUITE_P(LongEnds, LongDifficulties,
+                         testing::Combine(testing::Values(2, 3), testing::Values(101, 304)));
+
+}  // namespace
+}  // namespace nightreap
