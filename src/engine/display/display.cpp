@@ -28,8 +28,9 @@ void Display::Open(Backend backend, const std::string& title) {
 }
 
 glm::ivec2 Display::Size() const {
-    if (windowSize_.y >= kDesignSize.y) return windowSize_;
-    return {windowSize_.x * kDesignSize.y / windowSize_.y, kDesignSize.y};
+    const glm::ivec2 wide{windowSize_.x * kDesignSize.y / windowSize_.y, kDesignSize.y};
+    const glm::ivec2 narrow{kDesignSize.x, windowSize_.y * kDesignSize.x / windowSize_.x};
+    return glm::max(windowSize_, glm::max(wide, narrow));
 }
 
 void Display::Resize(glm::ivec2 size) {
@@ -64,7 +65,8 @@ void Display::PumpEvents() {
         if (event.type == SDL_QUIT) Loop::RequestQuit();
         if (event.type == SDL_WINDOWEVENT) {
             const SDL_WindowEvent& change = event.window;
-            if (change.event == SDL_WINDOWEVENT_SIZE_CHANGED) windowSize_ = glm::max(glm::ivec2(change.data1, change.data2), 1);
+            if (change.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                windowSize_ = glm::max(glm::ivec2(change.data1, change.data2), 1);
             if (change.event == SDL_WINDOWEVENT_FOCUS_GAINED) Loop::SetFocused(true);
             if (change.event == SDL_WINDOWEVENT_FOCUS_LOST) Loop::SetFocused(false);
         }

@@ -25,7 +25,10 @@ REGISTER_COMPONENT(Root);
 
 Vec2 ViewSize() { return ScreenSize() / PixelsPerUnit(); }
 
-float PixelsPerUnit() { return ScreenSize().y / kViewHeight; }
+float PixelsPerUnit() {
+    const Vec2 ratio = ScreenSize() / Vec2(Display::kDesignSize);
+    return std::min(ratio.x, ratio.y);
+}
 
 std::vector<Ref<Root>> Root::All() {
     std::vector<Ref<Root>>& known = RootList::Instance().roots;

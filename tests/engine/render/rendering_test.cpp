@@ -46,7 +46,7 @@ models:
 
     static Color32 SeenAt(Vec3 point) {
         const Image image = Display::Instance().Capture();
-        const Vec3 pixel = Camera::Main()->WorldToScreen(point);
+        const Vec2 pixel = Vec2(Camera::Main()->WorldToViewport(point)) * Vec2(image.width, image.height);
         return image.At(int(pixel.x), image.height - 1 - int(pixel.y));
     }
 
@@ -99,7 +99,7 @@ TEST_F(Rendering, ScreenAndWorldPointsConvertBothWays) {
     camera.viewport = {0.5f, 0, 0.5f, 1};
     for (const bool orthographic : {false, true}) {
         camera.orthographic = orthographic;
-        EXPECT_LT(glm::distance(camera.WorldToScreen({}), Vec3(540, 360, 30)), 0.01f);
+        EXPECT_LT(glm::distance(camera.WorldToScreen({}), Vec3(ScreenSize() * Vec2(0.75f, 0.5f), 30)), 0.01f);
         const Vec3 point(0.3f, 2, -0.7f);
         EXPECT_LT(glm::distance(camera.ScreenToWorld(camera.WorldToScreen(point)), point), 0.001f);
     }
