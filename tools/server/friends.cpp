@@ -94,7 +94,7 @@ Json World::Apply(Player& me, Player& other) {
         other.applications.try_emplace(me.id, kUnseen);
     }
     const Json reply = FriendLists(me);
-    reply.Set("type", kApplyList);
+    if (!other.madeUp) reply.Set("type", kApplyList);
     reply.Set("info", other.madeUp ? "You are friends now." : "Request sent.");
     return reply;
 }

@@ -95,7 +95,9 @@ Ref<Node> RoleUtils::GetBasicRoleObject() {
 }
 
 Shared<RoleVO> RoleUtils::LookOf(const PlayerBaseVo& player) {
-    Shared<RoleVO> role = RoleBasicConfig::Instance().GetBasicRoleById(kJob, player.sex);
+    // The record may be another player's, with any number for a sex.
+    const int sex = player.sex == SexType::BOY ? SexType::BOY : SexType::GIRL;
+    Shared<RoleVO> role = RoleBasicConfig::Instance().GetBasicRoleById(kJob, sex);
     role->bodyUp->basicId = player.Cloth();
     role->bodyUp->loadBasic();
 

@@ -14,9 +14,9 @@ constexpr float kMergeSeconds = 1;
 constexpr float kLongestMovement = 1.5f;
 constexpr float kSmallestScale = 0.001f;
 
-std::string SignedText(float number) { return fmt::format("{}{}", number > 0 ? "+" : "", engine::RoundToInt(number)); }
-
 }  // namespace
+
+std::string SignedText(float number) { return fmt::format("{}{}", number > 0 ? "+" : "", engine::RoundToInt(number)); }
 
 REGISTER_COMPONENT(HUDText);
 

@@ -6,6 +6,9 @@
 
 namespace nightreap {
 
+/// The nearest whole number, with "+" before a gain.
+std::string SignedText(float number);
+
 /// The texts over a character, each rising, drifting and fading along the template's curves. Labels are reused.
 class HUDText final : public FloatingTextBase {
 public:

@@ -5,6 +5,7 @@
 #include "hud/core/ads_util.hpp"
 #include "hud/core/window_kit.hpp"
 #include "hud/home/hub/notice_item.hpp"
+#include "hud/home/social/chat_window.hpp"
 #include "net/chat/chat_manager.hpp"
 #include "net/commands/award_commands.hpp"
 #include "net/net_manager.hpp"
@@ -22,11 +23,6 @@ const Vec3 kFolded{1, 0, 1};
 constexpr float kFoldSeconds = 0.5f;
 constexpr float kTickerShownSeconds = 5;
 constexpr float kTickerHiddenSeconds = 60;
-
-std::string PublicLine(const ChatVo& chat) {
-    const std::string vip = chat.vip > 0 ? fmt::format("[ffff00][VIP{}][-]", chat.vip) : "";
-    return fmt::format("[4fe6f7]{}[-]{}:{}", chat.nickname, vip, chat.content);
-}
 
 }  // namespace
 
@@ -105,7 +101,7 @@ void HomeInfoWindow::WatchAdvertFor(int giftId) {
 
 void HomeInfoWindow::OnReciveChatMessage(const Shared<ChatVo>& chatVo) {
     if (chatVo->type == MessageType::SYSTEM) labMessageList->SetText(chatVo->content);
-    if (chatVo->type == MessageType::PUBLIC) labMessageList->SetText(PublicLine(*chatVo));
+    if (chatVo->type == MessageType::PUBLIC) labMessageList->SetText(ChatWindow::PublicLine(*chatVo));
     ShowMessage();
 }
 

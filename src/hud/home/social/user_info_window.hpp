@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/base/records/fwd.hpp"
 #include "hud/core/base_window.hpp"
+#include "hud/items/profile/player_sheet.hpp"
 
 namespace nightreap {
 
@@ -9,7 +9,7 @@ class PlayerInfoUI;
 struct SCMD15606;
 
 /// Another player's profile: what they wear, their attributes, and a button to ask for their friendship.
-class UserInfoWindow final : public BaseWindow {
+class UserInfoWindow final : public BaseWindow, private PlayerSheet {
 public:
     /// Opens the profile of that player.
     static void Open(int playerId) { ShowWindow<UserInfoWindow>("UserInfoWindow")->uid = playerId; }
@@ -19,8 +19,8 @@ public:
 
     void ShowUserInfo(const Shared<PlayerBaseVo>& userInfo);
     void ApplyAddFriend();
-    void SelWeaponOnBody(const Shared<EquipVO>& item);
-    void ShowTips(const Shared<EquipVO>& item, int type);
+    static void SelWeaponOnBody(const Shared<EquipVO>& item);
+    static void ShowTips(const Shared<EquipVO>& item, int type);
 
     void Describe(engine::Fields& field) override;
 
@@ -30,13 +30,6 @@ public:
 private:
     void OnRecord(const SCMD15606& reply);
 
-    Ref<ui::Label> labName;
-    Ref<ui::Label> labID;
-    Ref<ui::Label> labLevel;
-    Ref<ui::Label> labVip;
-    Ref<ui::Label> labMsg;
-    Ref<ui::Label> txtProg;
-    Ref<ui::Slider> expro;
     Ref<ui::Sprite> spVip;
     Ref<Node> PlayerMsg;
     Ref<Node> btnAddFriend;

@@ -56,12 +56,13 @@ void PlayerInfoUI::OnAwake() {
     BuildPlayerBox();
 }
 
+void PlayerInfoUI::CaptionSlots(Node& doll) {
+    for (const Slot& slot : kSlots) SetCaption(doll.At(slot.name).At("Label"), slot.caption);
+}
+
 void PlayerInfoUI::BuildSlots() {
-    for (const Slot& slot : kSlots) {
-        Node& holder = Host().At(slot.name);
-        SetCaption(holder.At("Label"), slot.caption);
-        weaponItemList.Set(slot.goodsType, AddCell(holder));
-    }
+    CaptionSlots(Host());
+    for (const Slot& slot : kSlots) weaponItemList.Set(slot.goodsType, AddCell(Host().At(slot.name)));
 }
 
 void PlayerInfoUI::BuildPlayerBox() {

@@ -14,6 +14,9 @@ class WeaponItem;
 /// "hud/paper_doll". Taps on the slots and on "btnInfo" go to `DelegateBagWindow`.
 class PlayerInfoUI final : public GameBehaviour {
 public:
+    /// Names the slots of a doll, which need not have this component yet.
+    static void CaptionSlots(Node& doll);
+
     void OnAwake() override;
     void OnStart() override { ShowPlayerEquip(); }
     void Dispose() {}

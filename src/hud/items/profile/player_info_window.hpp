@@ -1,14 +1,12 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
-#include "engine/ui/fwd.hpp"
-#include "engine/vocabulary.hpp"
-#include "game/base/records/fwd.hpp"
+#include "hud/items/profile/player_sheet.hpp"
 
 namespace nightreap {
 
 /// The bag's list of the player's attributes. When they change, a small tip floats up over the paper doll for each.
-class PlayerInfoWindow final : public engine::Component {
+class PlayerInfoWindow final : public engine::Component, private PlayerSheet {
 public:
     void ShowData(const Shared<PlayerBaseVo>& userInfo);
     /// Shows the main player.
@@ -21,14 +19,6 @@ private:
 
     void TrackChange(const std::string& name, double total);
     void ShowChangeValue();
-
-    Ref<ui::Label> labName;
-    Ref<ui::Label> labID;
-    Ref<ui::Label> labLevel;
-    Ref<ui::Label> labVip;
-    Ref<ui::Label> labMsg;
-    Ref<ui::Slider> expro;
-    Ref<ui::Label> txtProg;
 
     /// By the attributes' names: their last totals, and the changes that are yet to be shown.
     OrderedMap<std::string, double> prevValue;

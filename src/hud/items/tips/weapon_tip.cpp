@@ -45,6 +45,13 @@ void WeaponTip::OnClose(Ref<Node> button) {
     BaseWindow::OnClose(button);
 }
 
+void WeaponTip::OpenForeign(const Shared<EquipVO>& item, int type) {
+    if (!item || !item->basic()) return;
+    const Ref<WeaponTip> tip = ShowWindow<WeaponTip>("WeaponTip");
+    tip->viewOnly = true;
+    tip->ShowTipMsg(item, type);
+}
+
 void WeaponTip::ShowViewOnly(const Shared<EquipVO>& item) {
     viewOnly = true;
     ShowTipMsg(item, TYPE_IN_SHOP);

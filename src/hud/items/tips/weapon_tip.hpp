@@ -12,6 +12,9 @@ class WeaponTip final : public BaseWindow, public ItemCard, public ItemTip {
 public:
     using PartEquipDelegateEvent = Handler<Shared<EquipVO>>;
 
+    /// Opens a tip that only describes another player's item. What the tables do not know opens none.
+    static void OpenForeign(const Shared<EquipVO>& item, int type = TYPE_ONBODY);
+
     void OnAwake() override;
     void OnStart() override;
     void OnClose(Ref<Node> button = {}) override;
