@@ -33,6 +33,20 @@ protected:
         Tap("FriendWindow/btn1");
     }
 
+    void EnterFightWithTwo() {
+        OpenFriends();
+        AcceptTwo();
+        Back();
+        Visit("ditu01");
+        Tap("city1");
+        Order("MapInfo/btnStart");
+        for (const int id : {kMarrow, kJuniper}) Tap(fmt::format("SelectFriendWindow/{}", id));
+        Snap("picked");
+        Tap("Other/btnStart");
+        Await("Joystick");
+        ASSERT_TRUE(WaitUntil([] { return CurrentScene()->PlayerDic.Contains(kJuniper); }));
+    }
+
     void OpenJunipersProfile() {
         Tap("FriendWindow/btn4");
         Order("recommList/FriendItem[1]");
@@ -199,18 +213,7 @@ TEST_F(Friends, OddPlayersStayInTheirRowsAndHaveAProfile) {
 }
 
 TEST_F(Friends, FollowIntoAFightAndShoot) {
-    OpenFriends();
-    AcceptTwo();
-    Back();
-    Visit("ditu01");
-    Tap("city1");
-    Order("MapInfo/btnStart");
-    for (const int id : {kMarrow, kJuniper}) Tap(fmt::format("SelectFriendWindow/{}", id));
-    Snap("picked");
-    Tap("Other/btnStart");
-    Await("Joystick");
-    ASSERT_TRUE(WaitUntil([] { return CurrentScene()->PlayerDic.Contains(kJuniper); }));
-
+    EnterFightWithTwo();
     const Ref<Character> player = CurrentScene()->Player;
     const Vec3 start = player->Host().Position();
     const std::array squad{CurrentScene()->PlayerDic.Get(kMarrow), CurrentScene()->PlayerDic.Get(kJuniper)};
@@ -224,6 +227,20 @@ TEST_F(Friends, FollowIntoAFightAndShoot) {
         EXPECT_GT(glm::distance(robot->Host().Position(), start), 12);
         EXPECT_LT(glm::distance(robot->Host().Position(), player->Host().Position()), 5);
     }
+}
+
+TEST_F(Friends, OddRecordsDoNotStopAFight) {
+    EditReplies(NetWorkCMD::GET_FIGHT_FRIEND_DETAIL, [](Json& reply) {
+        const Json first = reply["fflist"][0]["userinfo"], second = reply["fflist"][1]["userinfo"];
+        first["weapon"].Set("gunbody", 7654321);
+        first.Set("goods", Json::Array());
+        first.Set("nickname", OddTexts()[0]);
+        for (const char* key : {"sex", "hp", "speed", "weapon_speed", "bullet_num", "att_distan"}) second.Set(key, 0);
+    });
+    EnterFightWithTwo();
+    drive::Fight(*this, 10);
+    Snap("fight");
+    EXPECT_TRUE(drive::Fight(*this, 300));
 }
 
 TEST_F(Friends, WithNoServerTheWindowsCanBeLeft) {
