@@ -1,4 +1,7 @@
+#include "game/base/records/upgrade_records.hpp"
+#include "game/data/config/equip_manager.hpp"
 #include "localserver/server_fixture.hpp"
+#include "support/tables.hpp"
 
 namespace nightreap::localserver {
 namespace {
@@ -149,6 +152,12 @@ TEST_F(Goods, APolishIsRolledThenAppliedAndRaisesTheQuality) {
     gun.Set("polish_num", 1);
     ExpectRefusal("", GOODS_WASH, Make<CCMD15130>(kWielded, 2));
     EXPECT_TRUE(support::TakeError("no row 1_3"));
+
+    gun.Set("polish_num", 0);
+    support::SubstituteTable("polishProperties", TableByKey<EquipPolishPropertiesVO>());
+    EquipManager::Instance().InitData();
+    ExpectRefusal("", GOODS_WASH, Make<CCMD15130>(kWielded, 1));
+    EXPECT_TRUE(support::TakeError("no row 1_2_"));
 }
 
 TEST_F(Goods, AStarMultipliesThreeStatsAndJoinsTheCollection) {

@@ -91,6 +91,8 @@ TEST_F(Mail, OpeningAllStopsAtWhatDoesNotFitAndKeepsWhatWasPaid) {
 TEST_F(Mail, AHugeAmountDoesNotWrapAround) {
     Ask<CCMD61001>(MAIL_GET_GOODS, PostMail("1|2147483647"));
     EXPECT_GT(Held("gold"), 2'000'000'000);
+    Ask<CCMD61001>(MAIL_GET_GOODS, PostMail("400|1|2147483647"));
+    EXPECT_GT(Count(kScrap), 2'000'000'000);
 }
 
 using GiftPacks = LocalServerTest;

@@ -72,6 +72,15 @@ TEST_F(SaveFiles, ADamagedFileIsReportedWithItsPathAndLeftAlone) {
     EXPECT_EQ(Login()["goods"].Count(), 3);
 }
 
+TEST_F(SaveFiles, AFightThatADamagedFileKeepsFromStartingCostsNoEnergy) {
+    Ask(CREATE_ROLE, Role());
+    Restart();
+    WriteFile(PathOf("player_fuben"), "not hex");
+    const int energy = Held("energy");
+    EXPECT_THROW(Ask<CCMD12005>(ENTER_SCENE, 1, 101, 1), Error);
+    EXPECT_EQ(Held("energy"), energy);
+}
+
 TEST_F(SaveFiles, AWrongKeyOpensNothingAndIsNeverShown) {
     Ask(CREATE_ROLE, Role());
     Wait();

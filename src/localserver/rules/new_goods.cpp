@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/random.hpp"
 #include "engine/text/numbers.hpp"
 #include "engine/text/text.hpp"
@@ -83,14 +86,20 @@ void ScaleForStar(const Row& row, int type, int star) {
     }
 }
 
+/// The count stops at the largest that the row can hold: a mail from the game server may bring any number.
+void AddToStack(const Row& stack, int held, int num) {
+    const int64_t most = int64_t{std::numeric_limits<int>::max()} - stack.Int(RAND_NUM_NAME);
+    stack.SetReal("num", static_cast<int>(std::min(int64_t{held} + num, most)));
+}
+
 Row StackMaterial(const GoodsBasic& basic, int num, int location) {
     const Row fresh = BaseModle::initgoodsInfo(basic);
     if (const auto held = BaseModle::GetPlayerGoodsByGoodsId(basic.goods_id)) {
-        held->SetReal("num", engine::WrapAdd(std::max(held->Real("num"), 0), num));
+        AddToStack(*held, std::max(held->Real("num"), 0), num);
         return *held;
     }
     fresh.Set("location", location);
-    fresh.SetReal("num", num);
+    AddToStack(fresh, 0, num);
     M("goods").AddData(fresh);
     return fresh;
 }

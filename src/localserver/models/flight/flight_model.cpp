@@ -30,9 +30,10 @@ void FlightModel::EnterScene(const CCMD12005& request) {
         RestorePlayerEnergy();
         const int cost = ByDifficulty(request.model, map->energy1, map->energy2, map->energy3);
         if (!CheckPlayerEnergy(cost)) return Refuse("ENERGY_NOT_ENOUGH");
-        CostPlayerEnergy(cost);
         const int dropId = ByDifficulty(request.model, map->dropid, map->dropid1, map->dropid2);
         RETURN_DATA.Assign(GetDropPool(request.cityId, request.mapId, map->GetMonsterNum(), dropId));
+        // Only now, so that a fight whose drops cannot be stored costs nothing.
+        CostPlayerEnergy(cost);
         ResetReLiveTimes();
     }
     SendPlayerInfo();
