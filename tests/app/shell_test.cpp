@@ -2,14 +2,21 @@
 
 #include "app/scenes/shell_scenes.hpp"
 #include "app/windows/window_register.hpp"
+#include "engine/canvas/rect_transform.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/ui/kit.hpp"
+#include "framework/assets/bundle_layout.hpp"
 #include "framework/camera/main_camera_manager.hpp"
+#include "framework/config/language_manager.hpp"
 #include "framework/effects/effect_util.hpp"
 #include "framework/effects/pooled_behaviours.hpp"
+#include "framework/effects/ui_raw_image_effect.hpp"
 #include "framework/effects/video_player_manager.hpp"
 #include "framework/scenes/scenes_manager.hpp"
 #include "framework/windows/windows_manager.hpp"
+#include "support/bundles.hpp"
+#include "support/engine_test.hpp"
 #include "support/start_up.hpp"
 #include "support/video_clip.hpp"
 
@@ -44,6 +51,17 @@ TEST_F(Shell, EachSystemTipRisesAndEndsByItself) {
     Loop::RunFor(10);
     EXPECT_FALSE(Node::FindInScene("SystemTipsWindow"));
     EXPECT_THROW(windows.ShowWindow(WindowsType::StartGame), Error);
+}
+
+TEST_F(Shell, AShownWindowFollowsTheLanguageWhichFallsBackOnEnglishAndIsKept) {
+    WindowsManager::Instance().ShowWindow(WindowsType::Loading);
+    for (const auto& [language, text] :
+         {std::pair{LanguageEnum::Simplified, "加载中..."}, {LanguageEnum::Thai, "Loading..."}}) {
+        LanguageManager::Instance().SetLanguageEnum(language);
+        EXPECT_THAT(TextsShownIn("LoadingWindow"), testing::Contains(text));
+    }
+    support::RestartEngine();
+    EXPECT_EQ(LanguageManager::Instance().LanguageEnum(), LanguageEnum::Thai);
 }
 
 TEST_F(Shell, ASceneIsLoadedOnceAndTheShellOutlivesIt) {
@@ -84,6 +102,52 @@ TEST_F(Shell, AnEffectReturnsToThePoolWhenItHasPlayed) {
     Loop::RunFor(2);
     EXPECT_FALSE(first->Host().IsActive());
     EXPECT_EQ(Effect::Util::Play(1, {}, {}), first);
+}
+
+TEST_F(Shell, ASoundHasANodeOfItsOwnUntilItHasPlayed) {
+    constexpr int kClick = 1001;
+    AudioUtil::Play(kClick);
+    const Ref<Node> speaker = Node::FindInScene("AudioObject");
+    ASSERT_TRUE(speaker);
+    Loop::RunFor(2);
+    EXPECT_FALSE(speaker->IsActive());
+    AudioUtil::Play(kClick);
+    EXPECT_TRUE(speaker->IsActive());
+}
+
+TEST_F(Shell, AZoomCannotBeSetWhileItGlides) {
+    Node& rig = Node::Create();
+    const auto& camera = rig.Add<engine::Camera>();
+    rig.Add<CameraOrthographicSizeBehaciour>();
+    Loop::RunFor(0.1f);
+    CameraOrthographicSize::Handler::Run(4);
+    CameraOrthographicSize::Handler::RunTween(8, 1);
+    CameraOrthographicSize::Handler::Run(20);
+    EXPECT_EQ(camera.orthographicSize, 4);
+    Loop::RunFor(1.1f);
+    EXPECT_EQ(camera.orthographicSize, 8);
+}
+
+TEST(RawImageEffect, PlaysOnAStageOfItsOwnAndShowsAsAPicture) {
+    const auto sparkle =
+        engine::Bundle::Open(support::ShippedFolder() + "prefabs/effect/sparkle.ab", BundleLayout::kLeadingBytes);
+    support::PackageBundles({{"prefabs/effect_ui/sparkle.prefab", sparkle.assets().begin()->second}});
+    ASSERT_TRUE(support::StartUp());
+    Node& frame = Node::Create();
+    frame.Add<engine::canvas::RectTransform>().sizeDelta = {64.5f, 32};
+
+    UIRawImageEffect effect(frame, "sparkle", {0, 0, 5});
+    const Ref<Node> stage = Node::FindInScene("UIEffectCamera");
+    const auto picture = frame.Get<engine::ui::Picture>();
+    EXPECT_EQ(stage->At("sparkle").Position(), Vec3(-5000, -5000, -4975));
+    EXPECT_EQ(picture->texture().Get(), stage->Get<engine::Camera>()->target.Get());
+    EXPECT_EQ(picture->texture()->Width(), 64);
+
+    effect.Hide();
+    EXPECT_FALSE(stage->IsActive() || picture->IsEnabled());
+    effect.Dispose();
+    Loop::RunFor(0.1f);
+    EXPECT_FALSE(stage);
 }
 
 TEST_F(Shell, AVideoLoopsOnACameraOfItsOwn) {

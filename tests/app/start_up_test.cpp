@@ -6,6 +6,7 @@
 #include "engine/io/files.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/kit.hpp"
+#include "framework/config/shell_tables.hpp"
 #include "framework/store/db_user_manager.hpp"
 #include "support/bundles.hpp"
 #include "support/engine_test.hpp"
@@ -97,6 +98,17 @@ TEST(StartUp, APhoneCopiesOneFileAtATimeBehindTheLoadingBar) {
     }
     EXPECT_TRUE(main.IsActive());
     EXPECT_FALSE(Node::FindInScene("Loading"));
+}
+
+TEST(StartUp, NamesABundleThatWasDamagedOrLostAfterTheCopy) {
+    ASSERT_TRUE(support::StartUp());
+    for (const bool isLost : {false, true}) {
+        support::RestartEngine();
+        isLost ? DeleteFile(DataPath("configs.ab")) : WriteFile(DataPath("configs.ab"), std::string(100, 'x'));
+        EXPECT_TRUE(support::StartUp());
+        EXPECT_TRUE(Loomkit::TextConfig::Instance().Data().empty());
+        EXPECT_TRUE(support::TakeError(DataPath("configs.ab")));
+    }
 }
 
 TEST(UserRecord, IsSavedAtQuitAndStaysWholeWhenASaveFails) {

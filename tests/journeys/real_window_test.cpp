@@ -6,8 +6,10 @@
 #include <csignal>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "engine/io/files.hpp"
+#include "engine/io/paths.hpp"
 #include "engine/text/text.hpp"
 #include "support/journey.hpp"
 
@@ -30,11 +32,13 @@ public:
     ~Process() { Stop(); }
 
     /// Says whether it ended well.
-    bool Stop() {
-        int status = -1;
-        if (id_ != 0 && kill(id_, SIGTERM) == 0) waitpid(id_, &status, 0);
-        id_ = 0;
-        return status == 0;
+    bool Stop() { return id_ != 0 && kill(id_, SIGTERM) == 0 && ExitCode() == 0; }
+
+    /// Waits for its end; -1 when a signal killed it.
+    int ExitCode() {
+        int status = 0;
+        waitpid(std::exchange(id_, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
 private:
@@ -92,6 +96,36 @@ private:
 bool IsGreen(glm::ivec3 color) { return color.g > 120 && color.g > color.r + 30 && color.g > color.b + 50; }
 bool IsOrange(glm::ivec3 color) { return color.r > 110 && color.r > color.g * 2 && color.b < 30; }
 
+std::string GameCommand(std::string_view environment) {
+    return fmt::format("{} '{}/bin/nightreap' >game.log 2>&1", environment, support::BuildFolder());
+}
+
+constexpr std::string_view kUnseen = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+
+TEST(GameProgram, SavesWhenItIsToldToEnd) {
+    const std::string& data = engine::PersistentDataPath();
+    Process game(GameCommand(kUnseen));
+    ASSERT_TRUE(Eventually([&] { return engine::FileExists(data + "/version.txt"); })) << Read("game.log");
+    EXPECT_FALSE(engine::FileExists(data + "/DB/a.db"));
+    EXPECT_TRUE(game.Stop()) << Read("game.log");
+    EXPECT_TRUE(engine::FileExists(data + "/DB/a.db"));
+}
+
+TEST(GameProgram, SaysWhyItCannotStart) {
+    // Nobody, not even root, can make a folder below a file.
+    const std::string file = support::TestFolder() + "/file";
+    engine::WriteFile(file, "mine");
+    const std::pair<std::string, std::string> obstacles[] = {
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=x11,offscreen", "There is no display"},
+        {fmt::format("{} XDG_DATA_HOME='{}'", kUnseen, file), file + "/nightreap"},
+    };
+    for (const auto& [environment, reason] : obstacles) {
+        EXPECT_EQ(Process(GameCommand(environment)).ExitCode(), 1) << environment;
+        EXPECT_THAT(Read("game.log"), testing::HasSubstr(reason));
+    }
+    EXPECT_EQ(Read("file"), "mine");
+}
+
 using RealWindow = support::Journey;
 
 TEST_F(RealWindow, TakesMouseAndKeysThroughTheTitleAndIntoAFight) {
@@ -111,7 +145,7 @@ TEST_F(RealWindow, TakesMouseAndKeysThroughTheTitleAndIntoAFight) {
     Quit();
 
     const VirtualScreen screen;
-    Process game(fmt::format("{} '{}/bin/nightreap' >game.log 2>&1", screen.Environment(), support::BuildFolder()));
+    Process game(GameCommand(screen.Environment()));
     ASSERT_TRUE(Eventually([&] { return screen.Do("search --onlyvisible --name Nightreap windowfocus"); }))
         << Read("game.log");
     ASSERT_TRUE(Eventually([&] {

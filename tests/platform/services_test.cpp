@@ -6,6 +6,7 @@
 #include "platform/analytics/service_dependency_util.hpp"
 #include "platform/review_manager.hpp"
 #include "platform/share_manager.hpp"
+#include "support/engine_test.hpp"
 #include "support/start_up.hpp"
 
 namespace Loomkit {
@@ -63,6 +64,19 @@ TEST_F(Services, APhonePaysOnlyForAnAdvertWatchedToTheEnd) {
     // The caller has given up, so the advert must not burst in when it loads after all.
     adverts->created.back().advert->events.loaded();
     EXPECT_FALSE(adverts->created.back().wasShown);
+}
+
+TEST_F(Services, AnInterstitialClosesOnAPhoneAndTimesOutOnADesktop) {
+    for (const auto& [platform, expected] :
+         {std::pair{RuntimePlatform::Android, "closed"}, {RuntimePlatform::Desktop, "failed"}}) {
+        support::StartUp(platform);
+        std::string heard;
+        Ads::Interstitial::Handler::Instance().Add([&] { heard += "failed"; }, [&] { heard += "closed"; });
+        AdsManager::Instance().OpenInterstitialAd();
+        Loop::RunFor(12);
+        EXPECT_EQ(heard, expected);
+        support::RestartEngine();
+    }
 }
 
 TEST_F(Services, ABannerShowsItsRowsUnitUntilItIsTapped) {

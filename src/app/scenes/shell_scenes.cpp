@@ -10,20 +10,25 @@ namespace Tolvane {
 namespace {
 
 /// The pool's idle nodes go with the level, so a leaving scene forgets them.
-class ShellSceneView final : public BaseSceneView {
+class ShellSceneView : public BaseSceneView {
 public:
     void Dispose() override { Pool::Clear(); }
 };
 
-class ShellSceneController : public BaseSceneController<ShellSceneView> {
+struct LoadingSceneView final : ShellSceneView {};
+struct HomeSceneView final : ShellSceneView {};
+struct MazeSceneView final : ShellSceneView {};
+
+template <class View>
+class ShellSceneController : public BaseSceneController<View> {
 public:
     ShellSceneController(int type, std::string level) : type_(type), level_(std::move(level)) {}
 
     int Type() const override { return type_; }
 
     void Init() override {
-        SceneName = level_;
-        BaseSceneController::Init();
+        this->SceneName = level_;
+        BaseSceneController<View>::Init();
     }
 
 private:
@@ -32,30 +37,31 @@ private:
 };
 
 /// A scene that is entered behind the loading window.
-class CoveredSceneController : public ShellSceneController {
+template <class View>
+class CoveredSceneController : public ShellSceneController<View> {
 public:
-    using ShellSceneController::ShellSceneController;
+    using ShellSceneController<View>::ShellSceneController;
 
     void SceneLoaded() override {
-        ShellSceneController::SceneLoaded();
+        ShellSceneController<View>::SceneLoaded();
         MainCameraManager::Instance().SetClearFlags(engine::ClearFlags::SolidColor);
     }
 
     void Show() override {
-        ShellSceneController::Show();
+        ShellSceneController<View>::Show();
         WindowsManager::Instance().HideWindow(WindowsType::Loading);
     }
 };
 
-struct LoadingSceneController final : ShellSceneController {
+struct LoadingSceneController final : ShellSceneController<LoadingSceneView> {
     LoadingSceneController() : ShellSceneController(ScenesType::LoadingScene, "loadingscene") {}
 };
 
-struct HomeSceneController final : CoveredSceneController {
+struct HomeSceneController final : CoveredSceneController<HomeSceneView> {
     HomeSceneController() : CoveredSceneController(ScenesType::HomeScene, "homescene") {}
 };
 
-struct MazeSceneController final : CoveredSceneController {
+struct MazeSceneController final : CoveredSceneController<MazeSceneView> {
     MazeSceneController() : CoveredSceneController(ScenesType::MazeScene, "mazescene") {}
 };
 

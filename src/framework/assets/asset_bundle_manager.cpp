@@ -5,14 +5,13 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/log.hpp"
 #include "engine/data/bundle.hpp"
-#include "engine/data/json.hpp"
 #include "engine/data/proto.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
-#include "engine/render/material.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/text/text.hpp"
 #include "framework/assets/bundle_layout.hpp"
+#include "framework/assets/material_file.hpp"
 #include "framework/utils/splice_string.hpp"
 #include "framework/utils/string_util.hpp"
 
@@ -108,13 +107,9 @@ Shared<engine::AudioClip> LoadAudioClip(std::string_view path, bool package) {
 }
 
 Shared<engine::Material> LoadMaterial(std::string_view path, bool package) {
-    const std::string* bytes = Load(path, {".mat"}, package);
+    const std::string* bytes = Load(path, {kMaterialSuffix}, package);
     if (!bytes) return {};
-    const engine::Json json = engine::Json::Parse(*bytes, path);
-    return Make<engine::Material>(
-        engine::Material{.color = Color::Parse(json.Get("color").ToText()).value_or(Color{}),
-                         .shader = engine::LoadShader(json.Get("shader").ToText()).value_or(engine::Shader::Lit),
-                         .texture = LoadTexture(json.Get("texture").ToText(), package)});
+    return DecodeMaterial(*bytes, path, [package](std::string_view texture) { return LoadTexture(texture, package); });
 }
 
 Shared<FontAsset> LoadFont(std::string_view path) {

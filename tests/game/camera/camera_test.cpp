@@ -1,7 +1,13 @@
+#include "engine/render/camera.hpp"
+
 #include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/scene/loop.hpp"
 #include "game/base/camera/camera_effect.hpp"
 #include "game/base/camera/camera_shake.hpp"
+#include "game/base/constants.hpp"
+#include "game/base/utils/course_path_line.hpp"
 #include "support/running_game.hpp"
 
 namespace nightreap {
@@ -74,6 +80,26 @@ TEST_F(Cameras, AShakeGoesToAndFroAndOnlyASkillsShakeReplacesIt) {
     shakes.Play(0, XYZ::Y, 0.3f, 0.1f, 0);
     shakes.Play(2, XYZ::Y, 0.5f, 0.1f, 1205);
     EXPECT_THAT(Jolts(), testing::ElementsAre(0, -50, 0));
+}
+
+TEST_F(Cameras, AClickOnTheGroundMovesTheMarkerAndSendsTheTravellerAfterIt) {
+    follow.target = nullptr;
+    camera.Add<engine::Camera>();
+    camera.SetPosition({6, 10, -6});
+    camera.LookAt({6, 0, 4});
+    Node& ground = Node::Create("Ground");
+    ground.tag = Tags::TERRAIN;
+    ground.Add<engine::BoxCollider>().size = {100, 0, 100};
+    auto& course = camera.Add<CoursePathLine>();
+    course.target = Node::Create("Marker");
+    course.go = Node::Create("Traveller");
+
+    engine::Input::Instance().PressTouch(0, {640, 360});
+    Loop::RunFor(0.5f);
+    EXPECT_THAT(course.target->Position(), IsNear(Vec3(6, 0.1f, 4)));
+    EXPECT_GT(course.go->Position().y, 2);
+    Loop::RunFor(1);
+    EXPECT_THAT(course.go->Position(), IsNear(Vec3(6, 0, 4)));
 }
 
 TEST_F(Cameras, ACloseUpGlidesInSlowsTimeAndHandsTheCameraBack) {

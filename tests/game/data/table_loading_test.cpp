@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/io/files.hpp"
 #include "engine/io/settings.hpp"
+#include "framework/assets/bundle_layout.hpp"
 #include "game/base/records/guide_records.hpp"
 #include "support/bundles.hpp"
 #include "support/engine_test.hpp"
@@ -40,6 +42,20 @@ TEST(ShippedTables, LoadThroughTheBundles) {
     EXPECT_EQ(features.size(), 18u);
     EXPECT_EQ(guide.Keys().at(0), "1");
     EXPECT_FALSE(names.empty());
+}
+
+TEST(ShippedTables, AreWhatAnyProtocolBuffersReaderUnderstands) {
+    const auto bundle =
+        engine::Bundle::Open(support::ShippedFolder() + "configs.ab", Loomkit::BundleLayout::kLeadingBytes);
+    const std::string file = support::TestFolder() + "/table";
+    int tables = 0;
+    for (const auto& [name, bytes] : bundle.assets()) {
+        if (!name.ends_with(".txt")) continue;
+        engine::WriteFile(file, bytes);
+        EXPECT_EQ(std::system(fmt::format("protoc --decode_raw <'{}' >/dev/null", file).c_str()), 0) << name;
+        ++tables;
+    }
+    EXPECT_EQ(tables, 51);
 }
 
 TEST(TableLoading, ABadTableIsNamedAndThePreviousOneKept) {

@@ -43,7 +43,7 @@ protected:
     SceneSwitch() {
         Socket<BattleKit>::Plug(Make<support::FakeBattleKit>());
         const auto city = Make<CityVO>();
-        for (const auto& [id, level] : {std::pair{kStreet, 9001}, {kMapWithoutLevel, 9002}}) {
+        for (const auto& [id, level] : {std::pair{kStreet, 9001}, {kMapWithoutLevel, 9099}}) {
             city->maps.push_back(Make<MapVO>(MapVO{.id = id, .resid = level, .type = GameSenceType::MMO_SENCE}));
         }
         MapManager::Instance().CityDic.Set(kCity, city);
@@ -153,7 +153,7 @@ TEST_F(SceneSwitch, HomeNeedsNoTable) {
 
 TEST_F(SceneSwitch, AMissingLevelIsNamedAndTheSceneIsBuiltAllTheSame) {
     Enter(kMapWithoutLevel);
-    EXPECT_TRUE(support::TakeError("9002"));
+    EXPECT_TRUE(support::TakeError("9099"));
     EXPECT_THAT(scene->notes, ElementsAre("built"));
     EXPECT_FALSE(switcher.SceneLoadingShowing());
 }

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/files.hpp"
+#include "engine/io/paths.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/scene/loop.hpp"
+#include "engine/text/text.hpp"
+#include "framework/log/log_manager.hpp"
+#include "framework/runtime/delay_manager.hpp"
+#include "framework/runtime/frame_refresh_manager.hpp"
+#include "framework/runtime/stack_pool.hpp"
+#include "framework/screen/adaptation_manager.hpp"
+#include "framework/screen/screen_behaviours.hpp"
+#include "framework/store/data_base_loader.hpp"
+#include "framework/utils/byte_buffer.hpp"
+#include "support/engine_test.hpp"
+#include "support/ui_stage.hpp"
+
+namespace Loomkit {
+namespace {
+
+using engine::Loop;
+using engine::canvas::RectTransform;
+using testing::HasSubstr;
+
+TEST(ByteBuffer, IsBigEndianKeepsTextsBackwardsAndRefusesToReadPastItsEnd) {
+    ByteBuffer written;
+    written.WriteInt(-2);
+    written.WriteFloat(1);
+    written.WriteString("abc");
+    EXPECT_EQ(engine::ToHex(written.ToBytes()), "fffffffe3f80000000000003636261");
+
+    ByteBuffer read(written.ToBytes());
+    EXPECT_EQ(read.ReadInt(), -2);
+    EXPECT_EQ(read.ReadFloat(), 1);
+    EXPECT_EQ(read.ReadString(), "abc");
+    EXPECT_THROW(read.ReadByte(), Error);
+    EXPECT_THROW(ByteBuffer(written.ToBytes()).ReadString(), Error) << "a negative length";
+}
+
+TEST(DelayManager, ACallbackMayStopTheOthersAndWhatItStartsWaitsForTheNextPass) {
+    DelayManager& delays = DelayManager::Instance();
+    std::string calls;
+    const auto first = [&] {
+        calls += "first,";
+        delays.StopAll();
+        // These get the ids of the two that have just been stopped.
+        delays.Start([&] { calls += "third,"; }, 0);
+        delays.Start([&] { calls += "fourth"; }, 0);
+    };
+    delays.Start(first, 1);
+    delays.Start([&] { calls += "second,"; }, 1);
+
+    for (const auto& [seconds, expected] : {std::pair{0.9f, ""}, {0.2f, "first,"}, {0.1f, "first,third,fourth"}}) {
+        Loop::RunFor(seconds);
+        FrameRefreshManager::Instance().RunUpdate();
+        EXPECT_EQ(calls, expected);
+    }
+}
+
+TEST(StackPool, NeverKeepsMoreThanItsCapacity) {
+    StackPool<int> pool(1);
+    const Shared<int> stocked = pool.Spawn(false);
+    EXPECT_FALSE(pool.Spawn(false));
+    const Shared<int> extra = pool.Spawn(true);
+    EXPECT_TRUE(pool.Recycle(stocked));
+    EXPECT_FALSE(pool.Recycle(extra));
+    EXPECT_EQ(pool.Spawn(false), stocked);
+}
+
+TEST(DBDictionary, KeepsWhatWasSavedAndStartsAfreshFromADamagedFile) {
+    using Scores = DBDictionary<std::string, int>;
+    Scores scores("scores.db");
+    scores.Update("saved", 3, true);
+    scores.Update("unsaved", 4, false);
+    EXPECT_THAT(Scores("scores.db").DataBase().Keys(), testing::ElementsAre("saved"));
+
+    engine::WriteFile(engine::PersistentDataPath() + "/DB/scores.db", "\xff");
+    EXPECT_EQ(Scores("scores.db").GetValueByKey("saved"), 0);
+    EXPECT_TRUE(support::TakeError("Load DB <"));
+}
+
+TEST(FrameworkLog, WritesErrorsToTheFileOfTheDayUntilItIsStopped) {
+    LogManager::Instance().Start(Make<LogWriter>(), false, true);
+    DebugPrint::Log("chatter");
+    DebugPrint::LogError("trouble");
+    LogManager::Instance().Stop();
+    DebugPrint::LogError("afterwards");
+    support::TakeErrors();
+    EXPECT_THAT(engine::ReadFile(engine::PersistentDataPath() + "/Log/2026-03-10.txt"),
+                AllOf(HasSubstr("trouble"), Not(HasSubstr("chatter")), Not(HasSubstr("afterwards"))));
+}
+
+TEST(Adaptation, OneSideGrowsSoThatBackdropsCoverAndEffectsShrinkOnANarrowScreen) {
+    const struct {
+        Vec2 screen, adapted;
+        float backdrop, effect;
+    } screens[] = {{{2400, 1080}, {1600, 720}, 1600, 1}, {{1024, 768}, {1280, 960}, 1280, 0.75f}};
+    for (const auto& each : screens) {
+        AdaptationManager::SetScreen(1280, 720, each.screen.x, each.screen.y);
+        Node& backdrop = Node::Create();
+        const RectTransform& rect = *(backdrop.Add<FullRectBehaviour>().Rect = backdrop.Add<RectTransform>());
+        Node& effect = Node::Create();
+        effect.Add<engine::ParticleSystem>();
+        effect.Add<UIParticleScale>();
+        Loop::RunFor(0.1f);
+
+        EXPECT_LT(glm::distance(AdaptationManager::RealSize(), each.adapted), 0.01f);
+        EXPECT_LT(glm::distance(rect.sizeDelta, Vec2(each.backdrop)), 0.01f);
+        EXPECT_NEAR(effect.LocalScale().x, each.effect, 0.001f);
+    }
+}
+
+TEST(HoleMask, CatchesTouchesOnlyAroundItsRectangle) {
+    const support::UiStage stage;
+    Node& hole = stage.Group(stage.root());
+    hole.Add<RectTransform>();
+    hole.Add<HoleMask>();
+    const Node& cover = stage.Box(hole, {}, {600, 600}).Host();
+    Loop::RunFor(0.1f);
+    EXPECT_FALSE(stage.HitAt({0, 0}));
+    EXPECT_EQ(stage.HitAt({200, 0}), &cover);
+}
+
+}  // namespace
+}  // namespace Loomkit
