@@ -40,8 +40,8 @@ public:
     void Open(Backend backend, const std::string& title = {});
     Backend CurrentBackend() const { return backend_; }
 
-    /// The screen in the game's pixels, which count from the bottom left. A window lower than the design size is
-    /// reported scaled up to that height.
+    /// The screen in the game's pixels, which count from the bottom left. A window lower or narrower than the design
+    /// size is reported scaled up to hold it.
     glm::ivec2 Size() const;
     /// The window in its own units, as mouse events count them.
     glm::ivec2 WindowSize() const { return windowSize_; }

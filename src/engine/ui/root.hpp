@@ -8,7 +8,7 @@ class Camera;
 
 namespace engine::ui {
 
-/// The screen is this many UI units, or 2 world units, high.
+/// The screen is this many UI units, or 2 world units, high. One narrower than 16:9 keeps its width and is higher.
 constexpr float kViewHeight = 720;
 
 /// The screen's size in UI units.
