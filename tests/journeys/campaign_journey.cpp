@@ -1,5 +1,7 @@
 #include "journeys/campaign_journey.hpp"
 
+#include "battle/drops/drop_item.hpp"
+#include "battle/drops/drop_manager.hpp"
 #include "drive/fight.hpp"
 #include "engine/core/time.hpp"
 #include "game/base/records/map_records.hpp"
@@ -58,7 +60,7 @@ bool CampaignJourney::Attempt(const Outing& outing) {
     const float start = engine::Time::Now();
     const bool won = FightToTheEnd();
     fmt::print("{}/{} {} in {:3.0f} s, health down to {:3.0f}%: {}\n", outing.map, outing.difficulty,
-               won ? "won " : "lost", engine::Time::Now() - start, lowestHealth * 100, who);
+               won ? "won " : "lost", engine::Time::Now() - start, lowestHealth_ * 100, who);
     defeats += won ? 0 : 1;
     ReturnToTheHub();
     return won;
@@ -88,9 +90,12 @@ void CampaignJourney::SetOut(const Outing& outing) {
 }
 
 bool CampaignJourney::FightToTheEnd() {
-    lowestHealth = 1;
+    lowestHealth_ = 1;
     drive::Fight(*this, kLongestFightSeconds, [&] {
-        lowestHealth = std::min(lowestHealth, static_cast<float>(Player().hp()) / static_cast<float>(Player().maxHp()));
+        lowestHealth_ = std::min(lowestHealth_, static_cast<float>(Player().hp()) / static_cast<float>(Player().maxHp()));
+        for (const auto& [id, drop] : DropManager::Instance().dropObjs()) {
+            if (drop) dropTypes.insert(drop->Get<DropItem>()->type());
+        }
         return false;
     });
     if (!WaitUntil([&] { return IsShown("FightOverPanel") || IsShown("ReLifePanel"); }, 5)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "journeys/progress_journey.hpp"
 
 namespace nightreap {
@@ -24,8 +26,8 @@ protected:
 
     int defeats = 0;
     int minutesWaited = 0;
-    /// The least share of its health that the player had in the last fight.
-    float lowestHealth = 1;
+    /// The kinds of drop that have lain on the ground.
+    std::set<int> dropTypes;
 
 private:
     void WaitForEnergy(int cost);
@@ -43,6 +45,9 @@ private:
     void OpenTipOf(const GoodsInfo& item);
     /// Drags the list that holds the node until a touch reaches it.
     void ScrollAndTap(Node& node);
+
+    /// The least share of its health that the player had in the last fight.
+    float lowestHealth_ = 1;
 };
 
 }  // namespace nightreap

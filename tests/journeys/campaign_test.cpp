@@ -49,6 +49,8 @@ TEST_P(LongPlaythrough, ANewPlayerClearsTheCampaign) {
     engine::Random::Seed(GetParam());
     BeginANewGame();
     ClearMapsUpTo(304);
+    EXPECT_LE(defeats, 1);
+    EXPECT_THAT(dropTypes, testing::ElementsAre(1, 2, 3, 4, 6, 7, 9, 10));
     ComeBackLater();
     EXPECT_TRUE(MapOf(3, 304).isPass);
 }
@@ -60,7 +62,7 @@ TEST_P(LongPlaythrough, TheStartingGearLosesTheLastMap) {
     EXPECT_FALSE(Attempt({3, 304}));
 }
 
-INSTANTIATE_TEST_SUITE_P(LongSeeds, LongPlaythrough, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(LongSeeds, LongPlaythrough, testing::Range(1, 6));
 
 using LongOutings = Playthrough;
 
@@ -75,6 +77,21 @@ TEST_F(LongOutings, EachWeekdayHasItsOwnMap) {
     }
     EXPECT_EQ(won.size(), 7);
 }
+
+/// The parameter is the gun.
+class LongGuns : public Playthrough, public testing::WithParamInterface<int> {};
+
+TEST_P(LongGuns, EachBeatsTheSecondCitysBoss) {
+    support::StagedSave save{.level = 12, .gold = 10'000, .clearedMaps = 7};
+    save.items = {{GetParam(), 2, 1, true}, {21002, 2}, {22001}, {11001, 1, 30}, {13001, 1, 40}};
+    support::StageSave(save);
+    GoHome();
+    GearUp();
+    ASSERT_EQ(Gun().goods_id, GetParam());
+    EXPECT_TRUE(Attempt({2, 204}));
+}
+
+INSTANTIATE_TEST_SUITE_P(LongArmoury, LongGuns, testing::Range(40000, 41200, 100));
 
 /// The parameters are the difficulty and the map.
 class LongDifficulties : public Playthrough, public testing::WithParamInterface<std::tuple<int, int>> {};
