@@ -1,9 +1,9 @@
 #include "journeys/campaign_journey.hpp"
 
 #include "battle/drops/drop_item.hpp"
-#include "battle/drops/drop_manager.hpp"
 #include "drive/fight.hpp"
 #include "engine/core/time.hpp"
+#include "game/base/constants.hpp"
 #include "game/base/records/map_records.hpp"
 #include "game/data/state/map_manager.hpp"
 #include "hud/core/map/map_modes.hpp"
@@ -93,8 +93,8 @@ bool CampaignJourney::FightToTheEnd() {
     lowestHealth_ = 1;
     drive::Fight(*this, kLongestFightSeconds, [&] {
         lowestHealth_ = std::min(lowestHealth_, static_cast<float>(Player().hp()) / static_cast<float>(Player().maxHp()));
-        for (const auto& [id, drop] : DropManager::Instance().dropObjs()) {
-            if (drop) dropTypes.insert(drop->Get<DropItem>()->type());
+        for (const Ref<Node>& node : Node::FindWithTag(Tags::DEATH)) {
+            if (const Ref<DropItem> drop = node->Get<DropItem>()) dropTypes.insert(drop->type());
         }
         return false;
     });

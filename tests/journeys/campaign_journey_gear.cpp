@@ -11,6 +11,7 @@
 namespace nightreap {
 namespace {
 
+constexpr int kPelletsThatHit = 5;
 /// In the order in which the gold goes to them.
 constexpr std::array kGearTypes{GoodsType::TYPE_1, GoodsType::TYPE_6, GoodsType::TYPE_7, GoodsType::TYPE_2,
                                 GoodsType::TYPE_8};
@@ -27,7 +28,8 @@ Shared<GoodsInfo> WornOfType(int type) {
 /// Damage a second or health, before any strengthening. What is worn gets a little extra for the work put into it.
 double WorthOf(const Shared<GoodsInfo>& item) {
     const GoodsBasic& basic = *GoodsListManage::Instance().getBasicGood(item->goods_id);
-    const double plain = item->type == GoodsType::TYPE_1 ? basic.baseAttack * basic.baseRate : basic.baseHP;
+    const int hitsAShot = basic.subtype == GoodsType::SUB_TYPE_101 ? kPelletsThatHit : 1;
+    const double plain = item->type == GoodsType::TYPE_1 ? basic.baseAttack * basic.baseRate * hitsAShot : basic.baseHP;
     return plain * std::pow(1.2, item->star) * (item->location == GoodsLocation::Equiping ? 1.15 : 1);
 }
 

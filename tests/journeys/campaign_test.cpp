@@ -27,6 +27,18 @@ TEST_F(Playthrough, ANewPlayerClearsTheFirstMapsAndGrowsStronger) {
     EXPECT_GT(Gun().stren_num, 1);
 }
 
+TEST_F(Playthrough, ANewLevelsStatsCountAtOnceAndNotOnlyAfterARestart) {
+    support::StageSave();
+    GoHome();
+    const auto stats = [] { return std::pair(Player().maxHp(), Player().attack()); };
+    const auto before = stats();
+    ASSERT_TRUE(Attempt({1, 101}));
+    const auto after = stats();
+    EXPECT_GT(after, before);
+    ComeBackLater();
+    EXPECT_EQ(stats(), after);
+}
+
 TEST_F(Playthrough, TheStartingGearLosesTheLastMap) {
     support::StageSave({.level = 20, .clearedMaps = 11});
     GoHome();
@@ -50,7 +62,7 @@ TEST_P(LongPlaythrough, ANewPlayerClearsTheCampaign) {
     BeginANewGame();
     ClearMapsUpTo(304);
     EXPECT_LE(defeats, 1);
-    EXPECT_THAT(dropTypes, testing::ElementsAre(1, 2, 3, 4, 6, 7, 9, 10));
+    EXPECT_THAT(dropTypes, testing::ElementsAre(1, 2, 3, 4, 6, 7, 9, 10)) << "every kind that a monster can drop";
     ComeBackLater();
     EXPECT_TRUE(MapOf(3, 304).isPass);
 }

@@ -26,10 +26,12 @@ void BaseModle::CheckPlayerLevelUp(const Row& record) {
 }
 
 void BaseModle::GainExperience(int amount) {
-    Reply("old_level", PLAYER_LEVEL());
+    const int oldLevel = PLAYER_LEVEL();
+    Reply("old_level", oldLevel);
     Reply("old_energy", PLAYER_INFO.Real("energy"));
     Gain("exp", amount);
     CheckPlayerLevelUp(PLAYER_INFO);
+    if (PLAYER_LEVEL() != oldLevel) CalculatePlayer();
     Reply("new_level", PLAYER_LEVEL());
     Reply("new_energy", PLAYER_INFO.Real("energy"));
 }
