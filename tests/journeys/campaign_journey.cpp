@@ -92,7 +92,8 @@ void CampaignJourney::SetOut(const Outing& outing) {
 bool CampaignJourney::FightToTheEnd() {
     lowestHealth_ = 1;
     drive::Fight(*this, kLongestFightSeconds, [&] {
-        lowestHealth_ = std::min(lowestHealth_, static_cast<float>(Player().hp()) / static_cast<float>(Player().maxHp()));
+        lowestHealth_ =
+            std::min(lowestHealth_, static_cast<float>(Player().hp()) / static_cast<float>(Player().maxHp()));
         for (const Ref<Node>& node : Node::FindWithTag(Tags::DEATH)) {
             if (const Ref<DropItem> drop = node->Get<DropItem>()) dropTypes.insert(drop->type());
         }
