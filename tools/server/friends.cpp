@@ -158,6 +158,8 @@ Json World::FightRanking(const Player& me) const {
     }
     return Json::Object({{"flist", friends},
                          {"wlist", world},
+                         // Tells the client which row is its own.
+                         {"pid", me.id},
                          {"myfd", FightScore(me)},
                          {"myfr", placeAmongFriends},
                          {"mywr", RankOf(me, FightScore)}});

@@ -5,6 +5,7 @@
 #include "battle/characters/other_player_character.hpp"
 #include "battle/characters/player_character.hpp"
 #include "battle/maths/tile_util.hpp"
+#include "battle/scenes/fighter_ai.hpp"
 #include "battle/scenes/n_game_sence.hpp"
 #include "game/base/kinds.hpp"
 #include "game/base/records/goods_basic.hpp"
@@ -44,19 +45,6 @@ Shared<RoleVO> LookOf(const PlayerBaseVo& player) {
 int GunKindOf(const PlayerBaseVo& player) {
     const Shared<GoodsBasic> gun = GoodsListManage::Instance().getBasicGood(player.gunBodyId);
     return gun ? gun->subtype : GoodsType::SUB_TYPE_100;
-}
-
-/// A controller that fights for the player's side with the gun of that record.
-template <class Controller>
-Controller& AddFighterAI(Character& fighter, const PlayerBaseVo& record, float moveSpeed) {
-    auto& ai = fighter.AddState<Controller>();
-    ai.isMonster = false;
-    ai.moveSpeed = moveSpeed;
-    ai.attackDistance = static_cast<float>(record.att_distan());
-    ai.attackSpeed = record.weapon_speed();
-    ai.EnmenyLayer = fighter.EnmenyLayer;
-    ai.EnmenyTag = fighter.EnmenyTag;
-    return ai;
 }
 
 }  // namespace

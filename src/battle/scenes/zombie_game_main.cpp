@@ -4,6 +4,8 @@
 #include "battle/drops/drop_manager.hpp"
 #include "battle/home/home_scene.hpp"
 #include "battle/home/open_function_manager.hpp"
+#include "battle/scenes/arena_scene.hpp"
+#include "battle/scenes/challenge_scene.hpp"
 #include "battle/scenes/new_step_scene.hpp"
 #include "battle/start/create_role_scene.hpp"
 #include "battle/start/start_sence.hpp"
@@ -55,6 +57,8 @@ Shared<GameScene> MakeScene(int type) {
     switch (type) {
         case GameSenceType::START_SENCE: return Make<StartSence>();
         case GameSenceType::CITY_SENCE: return Make<HomeScene>();
+        case GameSenceType::ARENA_SENCE: return Make<ArenaScene>();
+        case GameSenceType::CHALLENGE_SENCE: return Make<ChallengeScene>();
         case GameSenceType::NEW_STEP_SENCE: return Make<NewStepScene>();
         default: return Make<NGameSence>();
     }

@@ -119,6 +119,11 @@ Shared<PlayerBaseVo> ReadPlayer(const ReplyObject& from) {
     return player;
 }
 
+bool IsOfAnotherType(int goodsId, int type) {
+    const auto goods = GoodsListManage::Instance().getBasicGood(goodsId);
+    return goods && goods->type != type;
+}
+
 }  // namespace
 
 Shared<PlayerBaseVo> ReadPlayerInfo(const ReplyObject& section) {
@@ -138,6 +143,9 @@ Shared<PlayerBaseVo> ReadPlayerInfo(const ReplyObject& section) {
 Shared<PlayerBaseVo> ReadUserInfo(const ReplyObject& section) {
     auto player = ReadPlayer(section);
     player->id = section.Int("id");
+    // A figure is built from these, and the gun's kind decides how it fights.
+    if (IsOfAnotherType(player->gunBodyId, GoodsType::TYPE_1)) player->gunBodyId = 0;
+    if (IsOfAnotherType(player->Cloth(), GoodsType::TYPE_5)) player->SetCloth(0);
     for (const auto& item : section.List("goods", ReadGoods)) {
         if (GoodsListManage::Instance().FillFromTemplate(*item)) player->goodsList.push_back(item);
     }

@@ -13,6 +13,13 @@ struct ArenaDataType {
     static constexpr int FIGHT_LIST = 2;
 };
 
+/// How a fight ended for the player.
+struct ArenaResult {
+    static constexpr int TIMED_OUT = 0;
+    static constexpr int WON = 1;
+    static constexpr int LOST = 2;
+};
+
 /// What the arena's window, its scene and the home scene share.
 class ArenaManager : public BaseManager, public engine::Single<ArenaManager> {
 public:
@@ -31,7 +38,7 @@ public:
     /// Seconds until the challenge list may be refreshed.
     int freshTime = 0;
     int arena_Id = 0;
-    /// 1 won, 2 lost.
+    /// An `ArenaResult`.
     int arena_result = 0;
     /// Makes the home scene open the arena window again.
     bool isBack = false;

@@ -12,7 +12,7 @@ void PlayerInfoBar::OnStart() {
     GameBehaviour::OnStart();
     if (!playerVo) return;
     labName->SetText(playerVo->name);
-    tetAvatar->SetSprite(fmt::format("avatar{}", playerVo->sex));
+    tetAvatar->SetSprite(playerVo->sex == SexType::BOY ? "avatar1" : "avatar2");
 }
 
 void PlayerInfoBar::EachStep() {

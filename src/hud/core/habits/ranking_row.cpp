@@ -2,6 +2,9 @@
 
 #include "engine/ui/shortcuts.hpp"
 #include "game/base/constants.hpp"
+#include "game/base/records/social_records.hpp"
+#include "hud/core/habits/rows.hpp"
+#include "hud/home/social/user_info_window.hpp"
 
 namespace nightreap {
 namespace {
@@ -32,5 +35,12 @@ void ShowRankedPlayer(ui::AnyNode row, const RankedPlayer& player) {
     ui::SetText(row, "labLevel", fmt::format("Lv{}", player.level));
     ui::ShowAt(row, "spVip", player.isVip);
 }
+
+void ShowScoredPlayer(ui::AnyNode row, const FriendVO& player) {
+    ShowRankedPlayer(row, {player.player_id, player.nickname, player.sex, player.level, player.isVip()});
+    ui::SetText(row, "labJingJi", player.arena_score);
+}
+
+void OnShowUserInfo(Ref<Node> row) { UserInfoWindow::Open(IdInName(row)); }
 
 }  // namespace nightreap

@@ -138,6 +138,9 @@ void MainInfoWindow::SetTitleInfo(Ref<BaseWindow> win) {
         ui::BringForward(*this);
     }
     for (const Ref<Node>& slot : ValueArr) ui::Show(slot, false);
+    // The arena's challenges come with a countdown, and have no slot to their left.
+    const bool isArena = win && std::ranges::count(win->mTitleInfo, TitleType::ArenaScore) > 0;
+    ValueArr.at(1) = isArena ? wideValue2 : value2;
     OnMainRoleInfoUpdate();
 }
 
@@ -197,6 +200,8 @@ void MainInfoWindow::SetValue(int index, const std::string& value) {
 void MainInfoWindow::Describe(engine::Fields& field) {
     BaseWindow::Describe(field);
     field("ValueArr", ValueArr);
+    field("value2", value2);
+    field("wideValue2", wideValue2);
     field("labName", labName);
     field("labLevel", labLevel);
     field("labVip", labVip);

@@ -36,6 +36,9 @@ private:
     void ShowEnergyNum();
 
     std::vector<Ref<Node>> ValueArr;
+    /// One of these two is the second slot.
+    Ref<Node> value2;
+    Ref<Node> wideValue2;
     Ref<ui::Label> labName;
     Ref<ui::Label> labLevel;
     Ref<ui::Label> labVip;
