@@ -1,49 +1,19 @@
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <thread>
-#include <utility>
 
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/text/text.hpp"
 #include "support/journey.hpp"
+#include "support/process.hpp"
 
 namespace {
 
 using engine::Vec2;
+using support::Process;
 using namespace std::chrono_literals;
-
-/// A shell command that runs beside the test, and is asked to end with it.
-class Process {
-public:
-    explicit Process(const std::string& command) {
-        const std::string line = fmt::format("cd '{}' && exec {}", support::TestFolder(), command);
-        const char* arguments[] = {"sh", "-c", line.c_str(), nullptr};
-        if (posix_spawnp(&id_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
-            throw engine::Error("Cannot run {}", command);
-        }
-    }
-    Process(const Process&) = delete;
-    ~Process() { Stop(); }
-
-    /// Says whether it ended well.
-    bool Stop() { return id_ != 0 && kill(id_, SIGTERM) == 0 && ExitCode() == 0; }
-
-    /// Waits for its end; -1 when a signal killed it.
-    int ExitCode() {
-        int status = 0;
-        waitpid(std::exchange(id_, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t id_ = 0;
-};
 
 bool Eventually(const std::function<bool()>& condition, std::chrono::seconds patience = 180s) {
     const auto end = std::chrono::steady_clock::now() + patience;

@@ -1,10 +1,27 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "drive/driver.hpp"
 
 namespace drive {
 
-/// That many random taps and drags on whatever takes touches, with random pauses. The seed decides them all.
-void Monkey(Driver& driver, int count);
+/// Taps and drags at random on whatever takes touches, and types awkward words into text fields. It prefers what it has
+/// touched least, or the ever-present title bar would draw most of its touches. The seed decides all it does.
+class Monkey {
+public:
+    explicit Monkey(Driver& driver) : driver_(driver) {}
+
+    /// One tap or drag, and a pause.
+    void Touch();
+
+private:
+    /// Empty when no touch reaches anything.
+    std::optional<engine::Vec2> ChooseTarget();
+
+    Driver& driver_;
+    std::map<std::string, int> touchesByPath_;
+};
 
 }  // namespace drive

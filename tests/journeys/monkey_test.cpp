@@ -1,0 +1,147 @@
+#include "drive/monkey.hpp"
+
+#include <gmock/gmock.h>
+
+#include "battle/home/home_scene.hpp"
+#include "drive/fight.hpp"
+#include "engine/core/random.hpp"
+#include "game/base/scene/scene_manager.hpp"
+#include "support/online_journey.hpp"
+
+namespace nightreap {
+namespace {
+
+using support::StagedSave;
+
+/// Every feature is open, and there is something to use each one on.
+StagedSave RichSave() {
+    StagedSave save{.level = 30, .gold = 5'000'000, .cash = 200'000, .honour = 5000, .energy = 900, .friendship = 500};
+    for (const int gear : {40000, 40100, 40200, 40300, 20002, 21003, 22001, 23002, 43002, 43103, 43201, 43403, 43502}) {
+        save.items.push_back({.goodsId = gear, .star = 1 + gear / 100 % 5});
+    }
+    for (const int supply : {10000, 10006, 10007, 11001, 12001, 13001, 14001, 14002, 50095, 50096, 50097, 50098}) {
+        save.items.push_back({.goodsId = supply, .count = 40});
+    }
+    save.clearedMaps = 12;
+    save.clearedDifficulty = 2;
+    save.mailAwards = {"1|500", "40100|3|1", ""};
+    return save;
+}
+
+/// Most features are locked, the guide still has things to say, and nearly everything is too dear.
+StagedSave PoorSave() {
+    return {.level = 3, .gold = 0, .cash = 0, .energy = 12, .guide = StagedSave::Guide::TutorialDone};
+}
+
+struct Rampage {
+    bool rich;
+    bool withServer;
+    int seed;
+    int touches;
+};
+
+class Monkey : public support::OnlineJourney, public testing::WithParamInterface<Rampage> {
+protected:
+    /// From the hub a monkey strays into the same few windows, so each round begins at a random door, or in a fight.
+    void HeadSomewhere() {
+        constexpr std::array kDoors{"shubao01", "ditu01", "ditu01", "ditu01", "qiangba", "daojuxiangzi", "wangge01",
+                                    "jiazi01",  "zuozi02", "beizi01", "yifugui01", "gongzuotai01", "btnArena", "btnArena", "btnUChallenge", "btnUChallenge", "btnChat", "btnRank", "btnTask", "btnMail", "btnRotary", "btnSetting"};
+        const std::string_view door = kDoors[engine::Random::Range(0, static_cast<int>(kDoors.size()))];
+        if (!IsAtTheHub()) return;
+        if (!door.starts_with("btn")) PanTo(door);
+        if (CanTap(door)) Tap(door);
+        if (!IsShown("WorldMap") || engine::Random::Value() < 0.3f) return;
+        for (const char* step : {"WorldMap/city1", "content/101", "MapInfo/btnStart", "Other/btnStart"}) {
+            if (WaitUntil([&] { return CanTap(step); }, 2)) Tap(step);
+        }
+    }
+
+    void Touch(int count) {
+        while (count-- > 0) {
+            for (const Ref<Node>& window : Await("2DRoot/Windows").Children()) {
+                if (window->IsActive()) ++touchesByWindow[window->name];
+            }
+            monkey.Touch();
+        }
+    }
+
+    bool IsAtTheHub() const {
+        return HomeScene::Current() && CurrentScene()->modelWinList.empty() && CanTap("HomeInfoWindow/btnTask");
+    }
+
+    /// Takes the ways out that a player would see. Where there is none, any touch may be the one that leads on.
+    bool FindTheWayHome() {
+        constexpr int kMostTouches = 200;
+        constexpr std::array kWaysOut{"btnExit",   "btnClose", "closeBtn", "CancleBtn",   "btnCancel",
+                                      "btnGiveUp", "btnBack",  "btnFuBen", "satrtGameBtn"};
+        for (int touch = 0; touch < kMostTouches; ++touch) {
+            Wait(1);
+            if (IsAtTheHub() && !WaitUntil([&] { return !IsAtTheHub(); }, 1)) return true;
+            const auto way = std::ranges::find_if(kWaysOut, [&](const char* path) { return CanTap(path); });
+            if (way != kWaysOut.end()) {
+                Tap(*way);
+            } else if (touch % 2 == 0) {
+                TapAnywhere();
+            } else {
+                monkey.Touch();
+            }
+        }
+        return false;
+    }
+
+    /// The room can be in view and yet be deaf, or time can have been left standing.
+    void ExpectTheRoomToAnswer() {
+        Visit("shubao01");
+        Await("BagBgWindow", 3);
+        Tap("MainInfoWindow/btnBack");
+        AwaitGone("BagBgWindow", 3);
+    }
+
+    drive::Monkey monkey{*this};
+    std::map<std::string, int> touchesByWindow;
+};
+
+TEST_P(Monkey, BreaksNothingAndAlwaysLeavesAWayHome) {
+    constexpr int kTouchesARound = 50;
+    const Rampage& rampage = GetParam();
+    if (!rampage.withServer) StopServer();
+    support::StageSave(rampage.rich ? RichSave() : PoorSave());
+    offerCheckIn = true;
+    engine::Random::Seed(rampage.seed);
+    GoHome();
+
+    for (int done = 0; done < rampage.touches; done += kTouchesARound) {
+        SCOPED_TRACE(fmt::format("the round after {} touches", done));
+        HeadSomewhere();
+        Touch(kTouchesARound / 2);
+        // Left to itself a monkey seldom sees the end of a fight.
+        if (IsShown("Joystick") && engine::Random::Value() < 0.5f) drive::Fight(*this, 90);
+        Touch(kTouchesARound / 2);
+        ASSERT_TRUE(FindTheWayHome());
+        ExpectTheRoomToAnswer();
+        EXPECT_THAT(support::TakeErrors(), testing::IsEmpty());
+        MoveWallClock(3600);
+        std::cout << done + kTouchesARound << " touches" << std::endl;
+    }
+    for (const auto& [window, touches] : touchesByWindow) std::cout << window << ": " << touches << '\n';
+    Quit();
+    GoHome();
+}
+
+auto Rampages(int seeds, int touches) {
+    std::vector<Rampage> all;
+    for (int i = 0; i < 4 * seeds; ++i) all.push_back({i % 2 == 0, i % 4 < 2, i + 1, touches});
+    return testing::ValuesIn(all);
+}
+
+std::string NameOfRampage(const testing::TestParamInfo<Rampage>& info) {
+    const Rampage& rampage = info.param;
+    return fmt::format("{}{}Seed{}", rampage.rich ? "Rich" : "Poor", rampage.withServer ? "Online" : "Offline",
+                       rampage.seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Brief, Monkey, Rampages(1, 100), NameOfRampage);
+INSTANTIATE_TEST_SUITE_P(Long, Monkey, Rampages(3, 20'000), NameOfRampage);
+
+}  // namespace
+}  // namespace nightreap
