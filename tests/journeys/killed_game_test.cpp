@@ -33,8 +33,9 @@ protected:
     static std::string Output() { return engine::ReadFile(support::TestFolder() + "/output"); }
 
     bool IsSaveUnfinished() const {
-        return std::ranges::any_of(std::filesystem::directory_iterator(saveFolder_),
-                                   [](const auto& file) { return file.path().extension() == ".next" || file.path().extension() == ".complete"; });
+        return std::ranges::any_of(std::filesystem::directory_iterator(saveFolder_), [](const auto& file) {
+            return file.path().extension() == ".next" || file.path().extension() == ".complete";
+        });
     }
 
     /// Lets a few purchases through, or none, and strikes a moment after a save has begun.
@@ -77,7 +78,8 @@ protected:
             ASSERT_FALSE(IsSaveUnfinished()) << testing::PrintToString(engine::ListFiles(saveFolder_));
         }
         EXPECT_GT(held, 0);
-        std::cout << tries << " kills, " << kills << " of them in the middle of a save, " << held << " purchases kept\n";
+        std::cout << tries << " kills, " << kills << " of them in the middle of a save, " << held
+                  << " purchases kept\n";
     }
 
 private:

@@ -44,8 +44,11 @@ class Monkey : public support::OnlineJourney, public testing::WithParamInterface
 protected:
     /// From the hub a monkey strays into the same few windows, so each round begins at a random door, or in a fight.
     void HeadSomewhere() {
-        constexpr std::array kDoors{"shubao01", "ditu01", "ditu01", "ditu01", "qiangba", "daojuxiangzi", "wangge01",
-                                    "jiazi01",  "zuozi02", "beizi01", "yifugui01", "gongzuotai01", "btnArena", "btnArena", "btnUChallenge", "btnUChallenge", "btnChat", "btnRank", "btnTask", "btnMail", "btnRotary", "btnSetting"};
+        constexpr std::array kDoors{"shubao01",      "ditu01",       "ditu01",   "ditu01",   "qiangba",
+                                    "daojuxiangzi",  "wangge01",     "jiazi01",  "zuozi02",  "beizi01",
+                                    "yifugui01",     "gongzuotai01", "btnArena", "btnArena", "btnUChallenge",
+                                    "btnUChallenge", "btnChat",      "btnRank",  "btnTask",  "btnMail",
+                                    "btnRotary",     "btnSetting"};
         const std::string_view door = kDoors[engine::Random::Range(0, static_cast<int>(kDoors.size()))];
         if (!IsAtTheHub()) return;
         if (!door.starts_with("btn")) PanTo(door);
@@ -121,7 +124,7 @@ TEST_P(Monkey, BreaksNothingAndAlwaysLeavesAWayHome) {
         ExpectTheRoomToAnswer();
         EXPECT_THAT(support::TakeErrors(), testing::IsEmpty());
         MoveWallClock(3600);
-        std::cout << done + kTouchesARound << " touches" << std::endl;
+        if ((done + kTouchesARound) % 1000 == 0) std::cout << done + kTouchesARound << " touches" << std::endl;
     }
     for (const auto& [window, touches] : touchesByWindow) std::cout << window << ": " << touches << '\n';
     Quit();

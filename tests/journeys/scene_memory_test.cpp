@@ -53,7 +53,8 @@ protected:
         Footprint first, last;
         for (int tour = 0; tour < kToursToFillTheCaches; ++tour) first = Tour(maps, drawn);
         for (int done = 0; done < switches; done += 2 * std::ssize(maps)) last = Tour(maps, drawn);
-        std::cout << fmt::format("From {} objects and {} bytes to {} and {}\n", first.objects, first.heapBytes, last.objects, last.heapBytes);
+        std::cout << fmt::format("From {} objects and {} bytes to {} and {}\n", first.objects, first.heapBytes,
+                                 last.objects, last.heapBytes);
         EXPECT_LE(last.objects, first.objects);
         EXPECT_LE(last.heapBytes, first.heapBytes + kHeapSlack);
     }
