@@ -137,8 +137,7 @@ std::string Packer::Cached(std::string_view tool, std::string_view input, const 
         if (added) entry->second = HashOfSources(game.Content().parent_path() / "tools/pack" / tool);
         toolHash = entry->second;
     }
-    const char* shared = std::getenv("NIGHTREAP_PACK_CACHE");
-    const fs::path folder = shared ? shared : game.Baked().parent_path() / "pack-cache";
+    const fs::path folder = game.Baked().parent_path() / "pack-cache";
     const fs::path file = folder / tool / fmt::format("{:x}-{:x}", toolHash, std::hash<std::string_view>{}(input));
     if (fs::exists(file)) return ReadFile(file);
 
