@@ -86,7 +86,8 @@ const Json Json::operator[](std::string_view name) const {
 
 Json Json::Get(std::string_view name, Json fallback) const {
     const Json* member = Find(name);
-    return member ? *member : std::move(fallback);
+    if (member) return *member;
+    return fallback;
 }
 
 void Json::Set(std::string_view name, Json value) const {

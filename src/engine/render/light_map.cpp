@@ -118,7 +118,7 @@ float LightMap::SunShare(Vec3 point, float softness) const {
     constexpr std::array<Vec2, 5> kTaps{{{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
     const Vec3 beam = AlongSun(point);
     float lit = 0;
-    for (const Vec2 tap : kTaps)
+    for (const Vec2& tap : kTaps)
         lit += shadowHeights_.ValueAt(Vec2(beam.x, beam.z) + tap * softness) < point.y + kSlack;
     return lit / kTaps.size();
 }

@@ -187,14 +187,14 @@ void Painter::SmoothEdges() {
 
 void Painter::FillView(unsigned features, Color color) {
     std::vector<BatchVertex> corners;
-    for (const Vec2 corner : kQuadCorners) corners.push_back({{corner, 0}, {}, Color32::From(color)});
+    for (const Vec2& corner : kQuadCorners) corners.push_back({{corner, 0}, {}, Color32::From(color)});
     spriteStream_.Upload(corners, QuadIndices(corners.size()));
     Prepare(features, Blending::Overlay, nullptr).Set(Uniform::ViewProjection, Mat4(1));
     Submit(spriteStream_);
 }
 
 void Painter::AddSprite(SpriteShape shape, Vec3 center, Vec3 right, Vec3 up, Color color, Shader shader) {
-    for (const Vec2 corner : kQuadCorners) {
+    for (const Vec2& corner : kQuadCorners) {
         AddSpriteCorner(center + right * corner.x + up * corner.y, SpriteUv(shape, corner), color, shader);
     }
 }

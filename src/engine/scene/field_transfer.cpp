@@ -88,7 +88,7 @@ private:
                 for (int i = 0; i < type.count; ++i) addNumber(static_cast<float*>(member)[i]);
                 break;
             case Kind::Curve:
-                for (const Vec2 key : static_cast<Curve*>(member)->keys) {
+                for (const Vec2& key : static_cast<Curve*>(member)->keys) {
                     addNumber(key.x);
                     addNumber(key.y);
                 }

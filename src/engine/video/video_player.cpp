@@ -94,7 +94,7 @@ void VideoPlayer::Show(Playback& playback) const {
     const Vec2 share = wider > 1 ? Vec2(1, 1 / wider) : Vec2(wider, 1);
 
     std::vector<BatchVertex> corners;
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         const Vec2 place = 0.5f + Vec2(uv.x - 0.5f, 0.5f - uv.y) * share;
         corners.push_back({camera.ViewportToWorld(Vec3(place, distance)), uv, {}});
     }

@@ -47,7 +47,7 @@ Outline Inset(const Outline& outline, float distance) {
 /// The outline's points are x and z.
 Ring Level(const Outline& outline, float y, Vec2 shift = {}) {
     Ring ring;
-    for (const Vec2 point : outline) ring.emplace_back(point.x + shift.x, y, point.y + shift.y);
+    for (const Vec2& point : outline) ring.emplace_back(point.x + shift.x, y, point.y + shift.y);
     return ring;
 }
 

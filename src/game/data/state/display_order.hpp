@@ -8,7 +8,7 @@
 namespace nightreap {
 
 /// A three-way comparison as -1, 0 or 1.
-inline int SignOf(std::strong_ordering order) { return (order > 0) - (order < 0); }
+inline int SignOf(std::strong_ordering order) { return std::is_gt(order) - std::is_lt(order); }
 
 /// Sorts records by a comparison that is negative when its first record is shown first. Equal ones keep their order.
 template <class Record, class Compare>
