@@ -14,7 +14,8 @@ void AbroadCrashlytics::Init() {
 }
 
 void CrashlyticsManager::Init() {
-    if (engine::Device::Instance().IsPhone()) _crashlytics = AddServiceNode<AbroadCrashlytics>("CrashlyticsInitializer");
+    if (engine::Device::Instance().IsPhone())
+        _crashlytics = AddServiceNode<AbroadCrashlytics>("CrashlyticsInitializer");
     if (_crashlytics) _crashlytics->Init();
 }
 

@@ -26,7 +26,8 @@ void PlatformManager::LogOut(const Handler<>& logOutCallBack) const {
     if (_platform) _platform->LogOut(logOutCallBack);
 }
 
-void PlatformManager::LeaderboardReportScore(int score, const std::string& leaderboardId, const Handler<bool>& callback) const {
+void PlatformManager::LeaderboardReportScore(int score, const std::string& leaderboardId,
+                                             const Handler<bool>& callback) const {
     if (_platform) _platform->LeaderboardReportScore(score, leaderboardId, callback);
 }
 
@@ -34,7 +35,8 @@ void PlatformManager::ShowLeaderboardUI() const {
     if (_platform) _platform->ShowLeaderboardUI();
 }
 
-void PlatformManager::ReportAchievement(const std::string& achievement, float progress, const Handler<bool>& callback) const {
+void PlatformManager::ReportAchievement(const std::string& achievement, float progress,
+                                        const Handler<bool>& callback) const {
     if (_platform) _platform->ReportAchievement(achievement, progress, callback);
 }
 

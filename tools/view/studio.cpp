@@ -63,7 +63,8 @@ Image Studio::Sheet() {
             for (const float time : options_.times) {
                 const Image picture = Shoot(thing, place, time);
                 const glm::ivec2 corner = glm::ivec2(index % columns, index / columns) * cell;
-                for (int y = 0; y < cell.y; ++y) std::copy_n(&picture.At(0, y), cell.x, &sheet.At(corner.x, corner.y + y));
+                for (int y = 0; y < cell.y; ++y)
+                    std::copy_n(&picture.At(0, y), cell.x, &sheet.At(corner.x, corner.y + y));
                 ++index;
             }
         }
@@ -131,7 +132,8 @@ void Studio::AimCamera(std::optional<Vec3> place) const {
     if (!place) {
         const Bounds bounds = SceneBounds();
         place = bounds.Center();
-        offset = Normalized(offset) * glm::length(bounds.Size()) * (0.55f / std::tan(glm::radians(camera.fieldOfView) / 2));
+        offset =
+            Normalized(offset) * glm::length(bounds.Size()) * (0.55f / std::tan(glm::radians(camera.fieldOfView) / 2));
     }
     camera.nearClip = glm::length(offset) / 20;
     camera.farClip = glm::length(offset) * 20;

@@ -61,7 +61,8 @@ void AndroidExtFiles::StartNext() {
     ++index;
     cLoader = loaderList.front();
     loaderList.pop_front();
-    cLoader->Start({this, &AndroidExtFiles::OnFileExtComplete}, nullptr, {this, &AndroidExtFiles::OnFileExtFaildHandler});
+    cLoader->Start({this, &AndroidExtFiles::OnFileExtComplete}, nullptr,
+                   {this, &AndroidExtFiles::OnFileExtFaildHandler});
 }
 
 }  // namespace Tolvane

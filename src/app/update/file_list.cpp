@@ -43,6 +43,8 @@ std::vector<std::string> FileList::FieldsOf(size_t line) const {
     return fields;
 }
 
-void FileList::Refuse(size_t line, std::string_view reason) const { throw Error("{}:{}: {}", origin_, line + 1, reason); }
+void FileList::Refuse(size_t line, std::string_view reason) const {
+    throw Error("{}:{}: {}", origin_, line + 1, reason);
+}
 
 }  // namespace Tolvane

@@ -78,7 +78,8 @@ void BasicWindow::PlayAnimation(Node& trans, Vec2 from, Vec3 scale, Exhibition e
     if (IsZero(from)) from = StartOffsetOf(exhb);
     if (IsOne(scale)) scale = StartScaleOf(exhb);
 
-    tween::Options options{.time = time, .space = tween::Space::Local, .onComplete = {this, &BasicWindow::MoveComplete}};
+    tween::Options options{
+        .time = time, .space = tween::Space::Local, .onComplete = {this, &BasicWindow::MoveComplete}};
     if (!IsOne(scale)) {
         trans.SetLocalScale(scale);
         tween::ScaleTo(trans, Vec3(1), options);

@@ -33,7 +33,8 @@ SystemTipsUI::SystemTipsUI(Node& model, Handler<SystemTipsUI&> onEnd)
 void SystemTipsUI::Show(std::string_view text) {
     _text->SetText(text);
     _obj->SetLocalPosition(_startVector3);
-    tween::MoveAxisTo(*_obj, tween::Axis::Y, _startVector3.y + kRise, {.time = kRiseTime, .space = tween::Space::Local});
+    tween::MoveAxisTo(*_obj, tween::Axis::Y, _startVector3.y + kRise,
+                      {.time = kRiseTime, .space = tween::Space::Local});
     _obj->SetActive(true);
     const auto end = [this, use = use_] {
         if (use == use_) _Action(*this);
@@ -53,7 +54,8 @@ void SystemTipsWindow::Init(int type) {
 
 void SystemTipsWindow::SetData(const std::any& data) {
     if (_pool.empty()) {
-        _pool.push_back(Make<SystemTipsUI>(*TipTemplate, Handler<SystemTipsUI&>(this, &SystemTipsWindow::OnEndCallBack)));
+        _pool.push_back(
+            Make<SystemTipsUI>(*TipTemplate, Handler<SystemTipsUI&>(this, &SystemTipsWindow::OnEndCallBack)));
     }
     _list.push_back(_pool.front());
     _pool.pop_front();

@@ -81,7 +81,8 @@ void Animator::Advance(float seconds) {
 bool Animator::Holds(const AnimatorController::State& state) const {
     return std::all_of(state.conditions.begin(), state.conditions.end(), [&](const auto& condition) {
         const auto& values = condition.values;
-        return (std::find(values.begin(), values.end(), GetInteger(condition.parameter)) != values.end()) != condition.negated;
+        return (std::find(values.begin(), values.end(), GetInteger(condition.parameter)) != values.end()) !=
+               condition.negated;
     });
 }
 
@@ -93,7 +94,8 @@ bool Animator::WasTriggered(const AnimatorController::State& state) const {
 }
 
 void Animator::ChooseState(Layer& layer, const AnimatorController::Layer& design) const {
-    const auto found = std::find_if(design.states.begin(), design.states.end(), [&](const auto& state) { return Holds(state); });
+    const auto found =
+        std::find_if(design.states.begin(), design.states.end(), [&](const auto& state) { return Holds(state); });
     const int wanted = found == design.states.end() ? -1 : static_cast<int>(found - design.states.begin());
     if (layer.playing.empty()) {
         layer.playing.push_back({wanted, 0, 1});
@@ -106,7 +108,8 @@ void Animator::ChooseState(Layer& layer, const AnimatorController::Layer& design
         if (!clip || clip->loops) return;
         // A blow that ends and begins again within one frame must still be seen to begin again.
         if (!WasTriggered(*found) && (found->repeat <= 0 || current.time < found->repeat)) return;
-    } else if (clip && (wanted < 0 || wanted > current.state) && current.time < design.states[current.state].hold * clip->length) {
+    } else if (clip && (wanted < 0 || wanted > current.state) &&
+               current.time < design.states[current.state].hold * clip->length) {
         return;
     }
     if (layer.playing.size() == kMostPlaying) layer.playing.erase(layer.playing.begin() + 1);
@@ -124,7 +127,8 @@ void Animator::PlayOn(Layer& layer, const AnimatorController::Layer& design, flo
         }
         playing.weight = fade > 0 ? std::min(playing.weight + seconds / fade, 1.f) : 1;
     }
-    const auto whole = std::find_if(layer.playing.rbegin(), layer.playing.rend(), [](const Playing& each) { return each.weight == 1; });
+    const auto whole = std::find_if(layer.playing.rbegin(), layer.playing.rend(),
+                                    [](const Playing& each) { return each.weight == 1; });
     if (whole != layer.playing.rend()) layer.playing.erase(layer.playing.begin(), whole.base() - 1);
 }
 

@@ -66,7 +66,8 @@ void ClipPlayer::Advance(float seconds) {
 
 void ClipPlayer::KeepInStep(int layer) {
     const auto counts = [&](const Entry& entry) {
-        return entry.state.layer == layer && entry.state.enabled && entry.binding.clip && entry.binding.clip->length > 0;
+        return entry.state.layer == layer && entry.state.enabled && entry.binding.clip &&
+               entry.binding.clip->length > 0;
     };
     const Entry* leader = nullptr;
     for (const Entry& entry : entries_) {

@@ -17,7 +17,8 @@ Rig::Binding Rig::Bind(Node& root, Shared<const AnimationClip> clip, std::string
     if (!binding.clip) return binding;
     const auto find = [&](std::string_view name) {
         const Ref<Node> node = root.FindBelow(name);
-        if (!node) LogOnce(LogLevel::Error, fmt::format("The clip \"{}\" finds no bone \"{}\"", binding.clip->name, name));
+        if (!node)
+            LogOnce(LogLevel::Error, fmt::format("The clip \"{}\" finds no bone \"{}\"", binding.clip->name, name));
         return node;
     };
     const Ref<Node> top = within.empty() ? root : find(within);

@@ -1,7 +1,8 @@
 // The only file that includes the JSON library, which is slow to compile.
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
-#include <nlohmann/json.hpp>
 #include <unordered_map>
 #include <utility>
 

@@ -1,5 +1,6 @@
-#include <algorithm>
 #include <protozero/pbf_reader.hpp>
+
+#include <algorithm>
 
 #include "engine/core/error.hpp"
 #include "engine/data/proto.hpp"

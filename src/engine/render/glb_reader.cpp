@@ -107,9 +107,11 @@ private:
             const auto found = primitive.attributes.find(name);
             return GlbAccessor(file_, found == primitive.attributes.end() ? -1 : found->second);
         };
-        const GlbAccessor positions = attribute("POSITION"), normals = attribute("NORMAL"), uvs = attribute("TEXCOORD_0"),
-                          colors = attribute("COLOR_0"), joints = attribute("JOINTS_0"), weights = attribute("WEIGHTS_0");
-        const tinygltf::Material material = primitive.material < 0 ? tinygltf::Material() : file_.materials.at(primitive.material);
+        const GlbAccessor positions = attribute("POSITION"), normals = attribute("NORMAL"),
+                          uvs = attribute("TEXCOORD_0"), colors = attribute("COLOR_0"), joints = attribute("JOINTS_0"),
+                          weights = attribute("WEIGHTS_0");
+        const tinygltf::Material material =
+            primitive.material < 0 ? tinygltf::Material() : file_.materials.at(primitive.material);
         const bool glows = material.extensions.contains("KHR_materials_unlit");
         const Vec4 tint = VectorOf(material.pbrMetallicRoughness.baseColorFactor, Vec4(1));
         if (!mesh.texture) mesh.texture = ReadTexture(material.pbrMetallicRoughness.baseColorTexture.index);
@@ -126,7 +128,8 @@ private:
 
     static BoneWeights WeightsOf(Vec4 joints, Vec4 weights) {
         BoneWeights result{.weights = weights};
-        for (int i = 0; i < 4; ++i) result.bones[i] = joints[i] >= 0 && joints[i] < UINT16_MAX ? uint16_t(joints[i]) : UINT16_MAX;
+        for (int i = 0; i < 4; ++i)
+            result.bones[i] = joints[i] >= 0 && joints[i] < UINT16_MAX ? uint16_t(joints[i]) : UINT16_MAX;
         return result;
     }
 
@@ -156,7 +159,8 @@ private:
         std::map<int, AnimationClip::Track> tracks;
         for (const tinygltf::AnimationChannel& channel : animation.channels) {
             const int part = PartOf(channel.target_node);
-            const float end = ReadKeys(animation.samplers.at(channel.sampler), channel.target_path, model_.parts[part], tracks[part]);
+            const float end =
+                ReadKeys(animation.samplers.at(channel.sampler), channel.target_path, model_.parts[part], tracks[part]);
             clip->length = std::max(clip->length, end);
         }
         for (auto& [part, track] : tracks) clip->tracks.push_back(std::move(track));

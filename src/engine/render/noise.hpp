@@ -19,7 +19,8 @@ inline float SmoothNoise(Vec2 point) {
     const Vec2 cell = glm::floor(point), within = point - cell;
     const Vec2 ease = within * within * (3.f - 2.f * within);
     const int x = int(cell.x), y = int(cell.y);
-    return glm::mix(glm::mix(Hash(x, y), Hash(x + 1, y), ease.x), glm::mix(Hash(x, y + 1), Hash(x + 1, y + 1), ease.x), ease.y);
+    return glm::mix(glm::mix(Hash(x, y), Hash(x + 1, y), ease.x), glm::mix(Hash(x, y + 1), Hash(x + 1, y + 1), ease.x),
+                    ease.y);
 }
 
 }  // namespace engine

@@ -13,7 +13,9 @@ void Renderer::Describe(Fields& field) {
     field("renderQueue", material.renderQueue);
 }
 
-void Renderer::CopyStateFrom(const Component& other) { material.texture = static_cast<const Renderer&>(other).material.texture; }
+void Renderer::CopyStateFrom(const Component& other) {
+    material.texture = static_cast<const Renderer&>(other).material.texture;
+}
 
 void Renderer::WhenCreated() {
     const std::string name = std::exchange(textureName_, {});

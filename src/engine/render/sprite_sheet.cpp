@@ -10,7 +10,9 @@ constexpr int kShapeCount = NamesOf(SpriteShape{}).size();
 /// The share of a cell that its shape spans; the rest keeps neighbours from bleeding in.
 constexpr float kFill = 0.96f;
 
-float Inside(float distance, float edge, float softness) { return 1 - glm::smoothstep(edge - softness, edge, distance); }
+float Inside(float distance, float edge, float softness) {
+    return 1 - glm::smoothstep(edge - softness, edge, distance);
+}
 
 float Opacity(SpriteShape shape, Vec2 point) {
     const float radius = glm::length(point);
@@ -22,11 +24,14 @@ float Opacity(SpriteShape shape, Vec2 point) {
         case SpriteShape::Ring: return Inside(radius, 1, 0.06f) * std::pow(glm::smoothstep(0.55f, 0.94f, radius), 3.f);
         case SpriteShape::Star: return Inside(std::sqrt(away.x) + std::sqrt(away.y), 1.02f, 0.3f) + glow * 0.6f;
         case SpriteShape::Smoke:
-            return Inside(radius + 0.35f * SmoothNoise(point * 2.5f), 1, 0.6f) * (0.7f + 0.3f * SmoothNoise(point * 4.f));
-        case SpriteShape::Flame: return Inside(glm::length(Vec2(point.x / (0.62f - point.y * 0.42f), point.y)), 1, 0.4f);
+            return Inside(radius + 0.35f * SmoothNoise(point * 2.5f), 1, 0.6f) *
+                   (0.7f + 0.3f * SmoothNoise(point * 4.f));
+        case SpriteShape::Flame:
+            return Inside(glm::length(Vec2(point.x / (0.62f - point.y * 0.42f), point.y)), 1, 0.4f);
         case SpriteShape::Chip: return Inside(std::max(away.x + point.y * 0.3f, away.y), 0.7f, 0.08f);
         case SpriteShape::Splat: return Inside(radius * 0.8f + 0.6f * SmoothNoise(point * 3.2f + 7.f), 0.8f, 0.06f);
-        case SpriteShape::Cross: return Inside(std::min(away.x, away.y), 0.3f, 0.06f) * Inside(std::max(away.x, away.y), 0.9f, 0.06f);
+        case SpriteShape::Cross:
+            return Inside(std::min(away.x, away.y), 0.3f, 0.06f) * Inside(std::max(away.x, away.y), 0.9f, 0.06f);
     }
     return 0;
 }

@@ -53,7 +53,8 @@ void Texture::Write(glm::ivec2 corner, glm::ivec2 size, std::span<const Color32>
         throw Error("{} by {} pixels do not fit a texture at {}, {}", size.x, size.y, corner.x, corner.y);
     }
     if (size.x == 0) return;
-    for (int y = 0; y < size.y; ++y) std::copy_n(&pixels[size_t(y) * size.x], size.x, &image_.At(corner.x, corner.y + y));
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(&pixels[size_t(y) * size.x], size.x, &image_.At(corner.x, corner.y + y));
     firstChangedRow_ = endOfChangedRows_ > 0 ? std::min(firstChangedRow_, corner.y) : corner.y;
     endOfChangedRows_ = std::max(endOfChangedRows_, end.y);
 }

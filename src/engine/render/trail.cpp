@@ -30,7 +30,8 @@ void Trail::Paint(Painter& painter) {
     const float reach = width * Host().WorldScale().x / 2;
     const auto addCorner = [&](size_t index, float side) {
         const Point& point = points_[index];
-        const Vec3 heading = points_[std::min(index + 1, points_.size() - 1)].position - points_[index - (index > 0)].position;
+        const Vec3 heading =
+            points_[std::min(index + 1, points_.size() - 1)].position - points_[index - (index > 0)].position;
         const float fresh = time > 0 ? Clamp01(1 - (Time::Now() - point.time) / time) : 0;
         const Vec3 across = Normalized(glm::cross(heading, painter.Axes()[2])) * (reach * Lerp(taper, 1, fresh));
         painter.AddSpriteCorner(point.position + across * side, SpriteUv(SpriteShape::Disc, {side, 0}),

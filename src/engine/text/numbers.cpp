@@ -67,7 +67,9 @@ double Round(double value, int decimals) {
 }
 
 int32_t Divide(int32_t dividend, int32_t divisor) { return static_cast<int32_t>(dividend / CheckedDivisor(divisor)); }
-int32_t Remainder(int32_t dividend, int32_t divisor) { return static_cast<int32_t>(dividend % CheckedDivisor(divisor)); }
+int32_t Remainder(int32_t dividend, int32_t divisor) {
+    return static_cast<int32_t>(dividend % CheckedDivisor(divisor));
+}
 
 std::optional<int32_t> TryParseInt(std::string_view text) { return TryParse<int32_t>(text); }
 std::optional<int64_t> TryParseLong(std::string_view text) { return TryParse<int64_t>(text); }

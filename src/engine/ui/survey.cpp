@@ -62,9 +62,8 @@ public:
             std::ranges::stable_sort(sheet.targets, {},
                                      [](const Sheet::Target& target) { return std::pair(target.depth, -target.z); });
         }
-        std::ranges::stable_sort(sheets_, {}, [](const Sheet& sheet) {
-            return std::pair(sheet.depth, -sheet.panel->Host().Position().z);
-        });
+        std::ranges::stable_sort(
+            sheets_, {}, [](const Sheet& sheet) { return std::pair(sheet.depth, -sheet.panel->Host().Position().z); });
         return std::move(sheets_);
     }
 

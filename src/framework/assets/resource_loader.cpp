@@ -28,12 +28,16 @@ Shared<const engine::Template> LoadTemplate(std::string_view folder, std::string
 
 }  // namespace
 
-Shared<const engine::Template> LoadUITemplate(std::string_view name) { return LoadTemplate(ResourceDir::UITemplate, name); }
+Shared<const engine::Template> LoadUITemplate(std::string_view name) {
+    return LoadTemplate(ResourceDir::UITemplate, name);
+}
 Shared<const engine::Template> LoadModel(std::string_view name) { return LoadTemplate(ResourceDir::Model, name); }
 Shared<const engine::Template> LoadEffect(std::string_view name) { return LoadTemplate(ResourceDir::Effect, name); }
 Shared<const engine::Template> LoadUIEffect(std::string_view name) { return LoadTemplate(ResourceDir::UIEffect, name); }
 
-Shared<FontAsset> LoadFont(std::string_view name) { return Cached(ResourceDir::Font, name, AssetBundleManager::LoadFont); }
+Shared<FontAsset> LoadFont(std::string_view name) {
+    return Cached(ResourceDir::Font, name, AssetBundleManager::LoadFont);
+}
 
 Shared<SpriteAsset> LoadUISprite(std::string_view name) {
     return Cached(ResourceDir::UISprites, name, AssetBundleManager::LoadSprite, true);

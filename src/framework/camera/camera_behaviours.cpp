@@ -28,7 +28,8 @@ void CameraFollowBehaviour::Describe(engine::Fields& field) { field("_camera", _
 
 void CameraFollowBehaviour::AfterFrame() {
     if (!_target) return;
-    Host().SetPosition({engine::Lerp(Vec2(Host().Position()), Vec2(_target->Position()), Time::Delta() * kFollowSpeed), 0});
+    Host().SetPosition(
+        {engine::Lerp(Vec2(Host().Position()), Vec2(_target->Position()), Time::Delta() * kFollowSpeed), 0});
 }
 
 void CameraShakerBehaviour::Shake(int times, float range, float frequency, int direction) {

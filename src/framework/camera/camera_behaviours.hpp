@@ -58,7 +58,9 @@ namespace CameraOrthographicSize {
 class Handler final : public Singleton<Handler> {
 public:
     static void SetCallBack(engine::Handler<float> action) { Instance()._callBack = std::move(action); }
-    static void SetTweenCallBack(engine::Handler<float, float> action) { Instance()._callBackTween = std::move(action); }
+    static void SetTweenCallBack(engine::Handler<float, float> action) {
+        Instance()._callBackTween = std::move(action);
+    }
     static void Run(float size) { Instance()._callBack(size); }
     static void RunTween(float size, float time) { Instance()._callBackTween(size, time); }
 

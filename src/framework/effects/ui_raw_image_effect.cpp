@@ -39,7 +39,8 @@ void UIRawImageEffect::CreateCamera(const Shared<engine::RenderTexture>& target)
     const int index = ++GlobalConst::Instance().UIRawImageIndex;
     Node& stage = Node::Create("UIEffectCamera");
     stage.KeepAcrossLevels();
-    stage.SetLocalPosition(Vec3(GlobalConst::UIRawImagePos) + engine::kForward * kStageSpacing * static_cast<float>(index));
+    stage.SetLocalPosition(Vec3(GlobalConst::UIRawImagePos) +
+                           engine::kForward * kStageSpacing * static_cast<float>(index));
     _camera = stage.Add<engine::Camera>();
     _camera->depth = GlobalConst::UIRawImageEffectDepth;
     _camera->farClip = GlobalConst::FarClipPlane;

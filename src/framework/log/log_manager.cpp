@@ -7,7 +7,9 @@
 namespace Loomkit {
 namespace {
 
-std::string DateText(const engine::DateTime& now) { return fmt::format("{:04}-{:02}-{:02}", now.year, now.month, now.day); }
+std::string DateText(const engine::DateTime& now) {
+    return fmt::format("{:04}-{:02}-{:02}", now.year, now.month, now.day);
+}
 
 }  // namespace
 

@@ -23,9 +23,11 @@ public:
     virtual void SyncGameMetadata() {}
     virtual void SavedGameMetadata(const std::string& /*savedData*/) {}
     virtual void LogOut(Handler<> /*logOutCallBack*/) {}
-    virtual void LeaderboardReportScore(int /*score*/, const std::string& /*leaderboardId*/, Handler<bool> /*callback*/) {}
+    virtual void LeaderboardReportScore(int /*score*/, const std::string& /*leaderboardId*/,
+                                        Handler<bool> /*callback*/) {}
     virtual void ShowLeaderboardUI() {}
-    virtual void ReportAchievement(const std::string& /*achievement*/, float /*progress*/, Handler<bool> /*callback*/) {}
+    virtual void ReportAchievement(const std::string& /*achievement*/, float /*progress*/, Handler<bool> /*callback*/) {
+    }
     virtual void ShowAchievementsUI() {}
     virtual void UserAgreement() {}
     virtual void PrivacyPolicy() {}

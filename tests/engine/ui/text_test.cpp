@@ -1,7 +1,8 @@
+#include "engine/text/text.hpp"
+
 #include <gmock/gmock.h>
 
 #include "engine/core/log.hpp"
-#include "engine/text/text.hpp"
 #include "engine/ui/text/text_layout.hpp"
 #include "engine/ui/widgets/label.hpp"
 

@@ -41,7 +41,8 @@ TEST_F(UiTouch, EachFingerStaysWithTheWidgetItPressed) {
     Release(2);
     Release(1);
 
-    EXPECT_THAT(heard, ElementsAre("stick down 1", "fire down 2", "stick by 600", "fire up 2", "fire click", "stick up 1"));
+    EXPECT_THAT(heard,
+                ElementsAre("stick down 1", "fire down 2", "stick by 600", "fire up 2", "fire click", "stick up 1"));
     EXPECT_FALSE(FingerById(1));
 }
 
@@ -128,7 +129,10 @@ TEST_F(UiTouch, WhatCannotBeSeenIsNotHit) {
         {"inactive", [](Node& window, Node&) { window.SetActive(false); }},
         {"hidden layer", [](Node& window, Node&) { window.SetLayer(18); }},
         {"clear panel", [](Node& window, Node&) { SetAlpha(window, 0); }},
-        {"clipped", [](Node& window, Node&) { window.Get<Panel>()->SetClip({40, 0}, {20, 20}); }},
+        {"clipped",
+         [](Node& window, Node&) {
+             window.Get<Panel>()->SetClip({40, 0}, {20, 20});
+         }},
         {"scaled away", [](Node& window, Node&) { window.SetLocalScale({}); }},
         {"no collider", [](Node&, Node& box) { box.Get<BoxCollider>()->SetEnabled(false); }},
         {"leaving", [](Node& window, Node&) { window.Destroy(); }},

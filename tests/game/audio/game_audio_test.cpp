@@ -16,9 +16,10 @@ protected:
 
     void Start() {
         support::SubstituteTable(
-            "zombiesound", TableById<AudioVO>{{kMusic, Make<AudioVO>(AudioVO{kMusic, true, 0.8f, "music_home", 1, true})},
-                                              {kClick, Make<AudioVO>(AudioVO{kClick, false, 1, "button"})},
-                                              {kReload, Make<AudioVO>(AudioVO{kReload, false, 1, "reload"})}});
+            "zombiesound",
+            TableById<AudioVO>{{kMusic, Make<AudioVO>(AudioVO{kMusic, true, 0.8f, "music_home", 1, true})},
+                               {kClick, Make<AudioVO>(AudioVO{kClick, false, 1, "button"})},
+                               {kReload, Make<AudioVO>(AudioVO{kReload, false, 1, "reload"})}});
         SoundsManager::Instance().InitData();
         speaker = Node::Create("Speaker").Add<engine::AudioSource>();
         SoundGlobalManager::Instance().Start(speaker->Host(), speaker->Host());

@@ -58,8 +58,9 @@ TEST_F(WindowSystem, AMissingTemplateIsNamedAndTheGameGoesOn) {
 
 TEST_F(WindowSystem, EveryEntranceEndsOnTimeAtRest) {
     using enum ShowAnimationType;
-    const std::pair<ShowAnimationType, float> entrances[] = {{LEFT_RIGHT, 0.4f}, {RIGHT_LEFT, 0.4f}, {DOWN_SHOW, 0.5f},
-                                                             {UP_SHOW, 0.4f},    {ALPHA_SHOW, 0.4f}, {SCALE_SHOW, 0.4f}};
+    const std::pair<ShowAnimationType, float> entrances[] = {{LEFT_RIGHT, 0.4f}, {RIGHT_LEFT, 0.4f},
+                                                             {DOWN_SHOW, 0.5f},  {UP_SHOW, 0.4f},
+                                                             {ALPHA_SHOW, 0.4f}, {SCALE_SHOW, 0.4f}};
     for (const auto& [type, seconds] : entrances) {
         SCOPED_TRACE(static_cast<int>(type));
         const Ref<BaseWindow> window = Open<BaseWindow>("fixture/Plain");

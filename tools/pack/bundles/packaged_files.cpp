@@ -32,7 +32,8 @@ std::string ListOf(const PackagedFiles& files) {
 
 PackagedFiles Package(const engine::Bundle::Assets& assets) {
     std::map<std::string, engine::Bundle::Assets> bundles;
-    for (const auto& [path, bytes] : assets) bundles[BundleFileOf(path)][std::string(layout::kAssetPrefix) + path] = bytes;
+    for (const auto& [path, bytes] : assets)
+        bundles[BundleFileOf(path)][std::string(layout::kAssetPrefix) + path] = bytes;
 
     PackagedFiles files;
     layout::Manifest manifest;

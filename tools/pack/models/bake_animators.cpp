@@ -25,17 +25,20 @@ std::string KnownParameter(const Controller& controller, const Tree& name) {
 Controller::Condition ReadCondition(const Controller& controller, const Entry& state, const Tree& written) {
     Controller::Condition condition{KnownParameter(controller, written.WithText(written.key))};
     if (written.text == "true") return {condition.parameter, {0}, true};
-    for (const float value : state.NumbersOf(written, 1, SIZE_MAX)) condition.values.push_back(engine::RoundToInt(value));
+    for (const float value : state.NumbersOf(written, 1, SIZE_MAX))
+        condition.values.push_back(engine::RoundToInt(value));
     return condition;
 }
 
-Controller::State ReadState(const Controller& controller, const Entry& entry, const std::string& moves, Packer& packer) {
+Controller::State ReadState(const Controller& controller, const Entry& entry, const std::string& moves,
+                            Packer& packer) {
     entry.Allow(kStateKeys);
     Controller::State state{entry.Text("clip")};
     if (!state.clip.empty() && state.clip.find(':') == std::string::npos) state.clip = moves + ":" + state.clip;
     packer.Require("clip", state.clip, entry.source.Where());
     const Tree conditions = entry.Has("when") ? entry.Value("when") : Tree();
-    for (const Tree& condition : conditions.Members()) state.conditions.push_back(ReadCondition(controller, entry, condition));
+    for (const Tree& condition : conditions.Members())
+        state.conditions.push_back(ReadCondition(controller, entry, condition));
     if (entry.Has("speedBy")) state.speedParameter = KnownParameter(controller, entry.Value("speedBy"));
     state.speed = entry.Number("speed", state.speed);
     state.fade = entry.Number("fade", state.fade);
@@ -48,7 +51,8 @@ Controller ReadController(const Entry& entry, Packer& packer) {
     entry.Allow(kControllerKeys);
     Controller controller;
     const Tree parameters = entry.Has("parameters") ? entry.Value("parameters") : Tree();
-    for (const Tree& parameter : parameters.Members()) controller.parameters.push_back({parameter.key, entry.NumberOf(parameter)});
+    for (const Tree& parameter : parameters.Members())
+        controller.parameters.push_back({parameter.key, entry.NumberOf(parameter)});
     const Tree layers = entry.Value("layers");
     for (const Tree& written : layers.List()) {
         const Entry layer(written, entry.scope);
@@ -56,7 +60,8 @@ Controller ReadController(const Entry& entry, Packer& packer) {
         controller.layers.push_back({layer.Text("mask")});
         const Tree states = layer.Value("states");
         for (const Tree& state : states.List()) {
-            controller.layers.back().states.push_back(ReadState(controller, {state, entry.scope}, entry.Text("moves"), packer));
+            controller.layers.back().states.push_back(
+                ReadState(controller, {state, entry.scope}, entry.Text("moves"), packer));
         }
     }
     return controller;
@@ -80,7 +85,8 @@ void BakeFile(Packer& packer, const Tree& file) {
 }
 
 void BakeAnimators(Packer& packer) {
-    packer.ForEach(packer.Sources("animators", ".yaml"), [&](const fs::path& source) { BakeFile(packer, Tree::Load(source)); });
+    packer.ForEach(packer.Sources("animators", ".yaml"),
+                   [&](const fs::path& source) { BakeFile(packer, Tree::Load(source)); });
 }
 
 const Baker kAnimators("animators", Stage::Assets, BakeAnimators);

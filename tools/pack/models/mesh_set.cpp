@@ -57,7 +57,9 @@ void MeshSet::Add(const std::vector<Face>& faces, const Mat4& transform, const F
         for (uint32_t i = 0; i < face.size(); ++i) {
             const float height = high > low ? (face[i].y - low) / (high - low) : 0;
             const Color color = engine::Lerp(finish.color, finish.fade.value_or(finish.color), height);
-            mesh.vertices.push_back({placed[i], finish.glows ? Vec3() : normal, {},
+            mesh.vertices.push_back({placed[i],
+                                     finish.glows ? Vec3() : normal,
+                                     {},
                                      engine::Color32::From(color * Color{shade, shade, shade, 1})});
             mesh.skin.push_back({{static_cast<uint16_t>(finish.bone)}});
             if (i >= 2) mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
@@ -69,9 +71,10 @@ void MeshSet::MoveInto(Model& model, const std::string& mainName) {
     for (auto& [name, draft] : drafts_) {
         Mesh& mesh = draft.mesh;
         if (mesh.indices.empty()) continue;
-        const auto named = std::find_if(model.parts.begin() + 1, model.parts.end(), [&](auto& part) { return part.name == name; });
-        const bool skinned = named == model.parts.end() &&
-                             std::any_of(mesh.skin.begin(), mesh.skin.end(), [](auto& each) { return each.bones[0] != 0; });
+        const auto named =
+            std::find_if(model.parts.begin() + 1, model.parts.end(), [&](auto& part) { return part.name == name; });
+        const bool skinned = named == model.parts.end() && std::any_of(mesh.skin.begin(), mesh.skin.end(),
+                                                                       [](auto& each) { return each.bones[0] != 0; });
         int index = static_cast<int>(named - model.parts.begin());
         if (name.empty() && !skinned) {
             index = 0;

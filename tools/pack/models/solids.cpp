@@ -64,7 +64,9 @@ std::vector<Face> Lid(Ring ring) {
     std::vector<Face> faces;
     for (size_t i = 0; i < ring.size() && ring.size() > 3 && !isConvex(); ++i) {
         const Vec3 a = corner(i), b = corner(i + 1), c = corner(i + 2);
-        const auto isInside = [&](Vec3 p) { return turn(a, b, p) > 0 && turn(b, c, p) > 0 && turn(c, a, p) >= 0 && p != a && p != c; };
+        const auto isInside = [&](Vec3 p) {
+            return turn(a, b, p) > 0 && turn(b, c, p) > 0 && turn(c, a, p) >= 0 && p != a && p != c;
+        };
         if (turn(a, b, c) <= 0 || std::any_of(ring.begin(), ring.end(), isInside)) continue;
         faces.push_back({c, b, a});
         ring.erase(ring.begin() + (i + 1) % ring.size());
@@ -85,7 +87,8 @@ std::vector<Face> Skin(const std::vector<Ring>& rings, const Entry& entry) {
         }
     }
     const std::string open = entry.Text("open");
-    if (!open.empty() && open != "top" && open != "bottom" && open != "both") entry.Value("open").Refuse("top, bottom or both");
+    if (!open.empty() && open != "top" && open != "bottom" && open != "both")
+        entry.Value("open").Refuse("top, bottom or both");
     if (open != "top" && open != "both") {
         for (Face& face : Lid(rings.back())) faces.push_back(std::move(face));
     }
@@ -103,7 +106,8 @@ std::vector<Face> Prism(const Outline& outline, float height, const Entry& entry
     const auto ring = [&](float y, float inset) {
         const float share = height > 0 ? y / height : 0;
         const Vec2 scale = glm::mix(Vec2(1), Vec2(taper.front(), taper.back()), share);
-        return Level(Scaled(inset > 0 ? Inset(outline, inset) : outline, scale), y - height / 2, Vec2(lean[0], lean[1]) * share);
+        return Level(Scaled(inset > 0 ? Inset(outline, inset) : outline, scale), y - height / 2,
+                     Vec2(lean[0], lean[1]) * share);
     };
     if (bevel <= 0) return Skin({ring(0, 0), ring(height, 0)}, entry);
     if (!bevelsBottom) return Skin({ring(0, 0), ring(height - bevel, 0), ring(height, bevel)}, entry);
@@ -163,20 +167,23 @@ std::vector<Face> Sphere(const Entry& entry) {
     for (int band = 0; band <= bands; ++band) {
         // It stops short of the poles, where a small flat cap looks rounder than a point.
         const float angle = (float(band) / float(bands) - 0.5f) * glm::pi<float>() * 0.8f;
-        rings.push_back(Level(Scaled(Polygon(sides), Vec2(radii.x, radii.z) * std::cos(angle)), radii.y * std::sin(angle)));
+        rings.push_back(
+            Level(Scaled(Polygon(sides), Vec2(radii.x, radii.z) * std::cos(angle)), radii.y * std::sin(angle)));
     }
     return Skin(rings, entry);
 }
 
 std::vector<Face> Loft(const Entry& entry) {
     const Tree sections = entry.Value("loft");
-    const Outline outline = entry.Has("corners") ? Chamfered(Vec2(1), entry.Number("corners")) : Polygon(SidesOf(entry, 8));
+    const Outline outline =
+        entry.Has("corners") ? Chamfered(Vec2(1), entry.Number("corners")) : Polygon(SidesOf(entry, 8));
     std::vector<Ring> rings;
     for (const Tree& section : sections.List()) {
         std::vector<float> numbers = entry.NumbersOf(section, 2, 5);
         if (numbers.size() == 2) numbers.push_back(numbers[1]);
         numbers.resize(5);
-        rings.push_back(Level(Scaled(outline, Vec2(numbers[1], numbers[2]) / 2.f), numbers[0], {numbers[4], numbers[3]}));
+        rings.push_back(
+            Level(Scaled(outline, Vec2(numbers[1], numbers[2]) / 2.f), numbers[0], {numbers[4], numbers[3]}));
     }
     if (rings.size() < 2) sections.Refuse("a loft needs two sections");
     if (rings.front()[0].y > rings.back()[0].y) std::reverse(rings.begin(), rings.end());
@@ -197,7 +204,8 @@ std::vector<Face> ShapeOf(const Entry& entry, std::optional<float> length) {
     if (entry.Has("sphere")) return Sphere(entry);
     if (entry.Has("loft")) return Loft(entry);
     if (entry.Has("extrude")) {
-        return Upright(Prism(OutlineOf(entry, entry.Value("extrude")), entry.NumberOf(entry.Value("depth")), entry, true));
+        return Upright(
+            Prism(OutlineOf(entry, entry.Value("extrude")), entry.NumberOf(entry.Value("depth")), entry, true));
     }
     if (entry.Has("plate")) return Lid(Level(FlatOutline(entry, entry.Value("plate")), 0));
     if (entry.Has("panel")) return Upright(Lid(Level(FlatOutline(entry, entry.Value("panel")), 0)));

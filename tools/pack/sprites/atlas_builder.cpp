@@ -20,7 +20,8 @@ struct Shelf {
 
 /// The first shelf with room, or a new one. Images must come tallest first.
 Shelf& ShelfFor(std::vector<Shelf>& shelves, std::vector<int>& pageHeights, glm::ivec2 size) {
-    const auto found = std::ranges::find_if(shelves, [&](const Shelf& each) { return each.used + size.x <= kPageSide; });
+    const auto found =
+        std::ranges::find_if(shelves, [&](const Shelf& each) { return each.used + size.x <= kPageSide; });
     if (found != shelves.end()) return *found;
 
     auto page = std::ranges::find_if(pageHeights, [&](int height) { return height + size.y <= kPageSide; });

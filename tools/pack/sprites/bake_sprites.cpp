@@ -89,7 +89,8 @@ void BakeAtlas(Packer& packer) {
         const auto [page, corner] = atlas.spots[i];
         for (const std::string& name : drawing.names) {
             DeclareOnce(packer, "sprite", name, drawing.place);
-            index += engine::ui::AtlasEntry{name, page, corner, drawing.Pixels(), drawing.size, drawing.border}.Encode();
+            index +=
+                engine::ui::AtlasEntry{name, page, corner, drawing.Pixels(), drawing.size, drawing.border}.Encode();
         }
     }
     packer.WriteResource(fmt::format("{}{}", Atlas::kIndexPath, Atlas::kIndexExtension), index);

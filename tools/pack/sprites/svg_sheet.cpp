@@ -78,8 +78,8 @@ glm::ivec4 NumbersOf(const std::string& text) {
 }
 
 Drawing DrawingOf(Attributes attributes, const Place& place) try {
-    Drawing drawing{WordsOf(attributes["id"] + " " + attributes["data-also"]), place, NumbersOf(attributes["data-size"]),
-                    NumbersOf(attributes["data-border"])};
+    Drawing drawing{WordsOf(attributes["id"] + " " + attributes["data-also"]), place,
+                    NumbersOf(attributes["data-size"]), NumbersOf(attributes["data-border"])};
     if (attributes.contains("data-scale")) drawing.scale = engine::ParseFloat(attributes["data-scale"]);
     drawing.finish = attributes["data-finish"];
 

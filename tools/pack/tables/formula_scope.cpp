@@ -27,7 +27,8 @@ const std::string& FormulaScope::ValueOf(std::string_view name) const {
 
 std::string ResultOf(std::string_view formula, const FormulaScope& scope) {
     const std::string trimmed = engine::Trim(formula);
-    if (std::ranges::all_of(trimmed, IsWordCharacter) && !engine::TryParseDouble(trimmed)) return scope.ValueOf(trimmed);
+    if (std::ranges::all_of(trimmed, IsWordCharacter) && !engine::TryParseDouble(trimmed))
+        return scope.ValueOf(trimmed);
     const auto variable = [&](std::string_view name) { return engine::ParseDouble(scope.ValueOf(name)); };
     const double result = EvaluateFormula(trimmed, variable);
     if (!std::isfinite(result)) throw Error("\"{}\" gives no number", trimmed);

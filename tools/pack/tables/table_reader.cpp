@@ -121,8 +121,7 @@ void TableReader::ReadValue(const Tree& source, void* value, const Type& type, F
     for (const Tree& row : source.items) ReadElement(row, value, type, scope, false);
 }
 
-void TableReader::ReadRecord(const Tree& source, void* record, const Type& type, FormulaScope& scope,
-                             Fields which) {
+void TableReader::ReadRecord(const Tree& source, void* record, const Type& type, FormulaScope& scope, Fields which) {
     if (!source.IsMap()) throw Error("a record's fields are needed here");
     const FieldList fields(record, type);
     for (const Tree& member : source.items) {

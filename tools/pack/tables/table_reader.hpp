@@ -26,8 +26,7 @@ private:
 
     void ReadValue(const Tree& source, void* value, const Type& type, FormulaScope& scope);
     void ReadRecord(const Tree& source, void* record, const Type& type, FormulaScope& scope, Fields which);
-    void ReadMember(const Tree& member, const engine::proto::FieldList& fields, FormulaScope& scope,
-                    Fields which);
+    void ReadMember(const Tree& member, const engine::proto::FieldList& fields, FormulaScope& scope, Fields which);
     void ReadElement(const Tree& row, void* container, const Type& type, const FormulaScope& outer, bool isTop);
     void ReadRow(const Tree& row, void* value, const Type& type, FormulaScope& scope);
     std::string KeyOf(const Tree& row, const Type& element, FormulaScope scope, bool isTop);

@@ -81,7 +81,8 @@ void Label::Draw(Shape& shape) const {
         const bool outlined = style_.effect == TextEffect::Outline;
         const Vec2 drop{0, outlined ? 0 : -std::round(style_.effectSize)};
         forEachLetter([&](const TextLayout::Letter& letter, Vec2 start) {
-            printer.Print(letter, start + drop, outlined ? style_.effectSize : 0, style_.effectColor, style_.effectColor);
+            printer.Print(letter, start + drop, outlined ? style_.effectSize : 0, style_.effectColor,
+                          style_.effectColor);
         });
     }
     forEachLetter([&](const TextLayout::Letter& letter, Vec2 start) {

@@ -36,7 +36,9 @@ Spans Sliced(const Cut& cut) {
     const float scale = borders > cut.to - cut.from ? (cut.to - cut.from) / borders : 1;
     const float innerFrom = cut.from + cut.nearBorder * scale, innerTo = cut.to - cut.farBorder * scale;
     const float sourceFrom = cut.nearBorder / cut.ownSize, sourceTo = 1 - cut.farBorder / cut.ownSize;
-    return {{cut.from, innerFrom, 0, sourceFrom}, {innerFrom, innerTo, sourceFrom, sourceTo, true}, {innerTo, cut.to, sourceTo, 1}};
+    return {{cut.from, innerFrom, 0, sourceFrom},
+            {innerFrom, innerTo, sourceFrom, sourceTo, true},
+            {innerTo, cut.to, sourceTo, 1}};
 }
 
 Spans Tiled(const Cut& cut) {
@@ -49,8 +51,8 @@ Spans Tiled(const Cut& cut) {
 
 void Mirror(Spans& spans, float from, float to) {
     for (Span& span : spans) {
- span = {from + to - span.to, from + to - span.from, span.sourceTo, span.sourceFrom, span.isMiddle};
-}
+        span = {from + to - span.to, from + to - span.from, span.sourceTo, span.sourceFrom, span.isMiddle};
+    }
 }
 
 void Crop(Spans& spans, float from, float to) {

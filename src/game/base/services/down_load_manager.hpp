@@ -28,7 +28,9 @@ public:
     void StartLoad();
     /// False, with the reason logged, when the file was not stored.
     static bool CreateFile(std::string_view bytes, const std::string& fileName);
-    static bool SaveResource(std::string_view bytes, const std::string& fileName) { return CreateFile(bytes, fileName); }
+    static bool SaveResource(std::string_view bytes, const std::string& fileName) {
+        return CreateFile(bytes, fileName);
+    }
     void LoadedAll();
     void UpdateRefresh();
     void TimerEvent();

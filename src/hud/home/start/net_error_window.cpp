@@ -8,9 +8,9 @@ namespace nightreap {
 REGISTER_COMPONENT(NetErrorWindow);
 
 void NetErrorWindow::Initialize() {
-    SetCaptions(*this, {{"Anchor/Label", "LABLE_9"},
-                        {"Anchor/btnOK/Label", "LABLE_8"},
-                        {"Anchor/btnCancel/Label", "LABLE_145"}});
+    SetCaptions(
+        *this,
+        {{"Anchor/Label", "LABLE_9"}, {"Anchor/btnOK/Label", "LABLE_8"}, {"Anchor/btnCancel/Label", "LABLE_145"}});
     SetCaption(labMesssage, "NET_CONNECT_FUAILED");
     ui::OnClick(btnOK, {this, &NetErrorWindow::OnOK});
 }
