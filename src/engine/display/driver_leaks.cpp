@@ -6,4 +6,7 @@ extern "C" int dlclose(void*) { return 0; }
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus\nleak:_dri.so\nleak:libEGL_mesa\n"; }
 
+/// The checker guesses the size of a driver's thread-local storage, sometimes wrongly, and then crashes reading it.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 #endif
