@@ -166,8 +166,6 @@ TEST_F(Arena, AWinAfterTheCountdownBringsHonourThatSurvivesARestart) {
     EXPECT_EQ(Me().hp(), Me().maxHp());
 
     AwaitGo();
-    Drag("Joystick/joystickAttack", {}, 1.5f);
-    Snap("duel");
     ShootUntil("ArenaResultWindow");
     Wait(0.5f);
     Snap("won");
