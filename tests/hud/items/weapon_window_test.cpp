@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/text/text.hpp"
 #include "game/data/config/equip_manager.hpp"
 #include "hud/core/window_kit.hpp"
 #include "hud/items/grid/weapon_item.hpp"
@@ -23,8 +24,8 @@ protected:
 
     Shared<GoodsInfo> Fit(GoodsInfo& gun, int goodsId, int hole) {
         const Shared<GoodsInfo> part = Give(goodsId, {.star = 2, .location = GoodsLocation::Parting});
-        for (int i = 0; i < hole; ++i) gun.holes += "0|";
-        gun.holes += std::to_string(part->id);
+        fitted_.at(hole) = part->id;
+        gun.holes = engine::Join(fitted_, "|");
         return part;
     }
 
@@ -38,6 +39,9 @@ protected:
         Tap(path);
         Play();
     }
+
+private:
+    std::array<int, EquipVO::kHoleCount> fitted_{};
 };
 
 TEST_F(Gunsmith, BeginsWithTheEquippedGunAndSwitchesThroughTheList) {
@@ -62,6 +66,10 @@ TEST_F(Gunsmith, HolesOpenByStarsAndLevelOrByHoldingAPart) {
     const Shared<GoodsInfo> part = Fit(*gun, kSight, 2);
     part->attack = 6;
     part->crit_hurt = 250;
+    // A part left in a hole that the stars no longer open adds nothing.
+    const Shared<GoodsInfo> shut = Fit(*gun, kStock, 3);
+    shut->attack = 40;
+    shut->penetration = 300;
     OpenWindow();
     EXPECT_TRUE(IsShown("Holes/0/add"));
     EXPECT_EQ(Text("Holes/1/Label"), "Level 4");

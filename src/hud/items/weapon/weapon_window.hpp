@@ -32,7 +32,7 @@ private:
 
     void Redraw();
     void ShowHole(int index, int usableHoles);
-    void ShowProperties() const;
+    void ShowProperties(int usableHoles) const;
 
     void OnClickHole(Ref<Node> hole);
     /// Lists the backpack's parts that fit the gun and pass the filter.

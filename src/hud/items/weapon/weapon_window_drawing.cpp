@@ -26,9 +26,12 @@ constexpr PropertyRow kPropertyRows[] = {
     {&EquipVO::crit_hurt, &GoodsInfo::crit_hurt, false, true},
 };
 
-std::string BonusText(const EquipVO& gun, const PropertyRow& row) {
+/// What the parts in the holes that the gun's stars open add to that line.
+std::string BonusText(const EquipVO& gun, int usableHoles, const PropertyRow& row) {
     int sum = 0;
-    for (const Shared<GoodsInfo>& part : gun.holes) sum = engine::WrapAdd(sum, part ? (*part).*row.added : 0);
+    for (int i = 0; i < std::min(usableHoles, EquipVO::kHoleCount); ++i) {
+        if (const Shared<GoodsInfo>& part = gun.holes.at(i)) sum = engine::WrapAdd(sum, (*part).*row.added);
+    }
     if (sum <= 0) return {};
     const std::string value = EquipUtils::MakeEquipPropertyValue(sum, row.addedIsPercent);
     return (row.addedIsPercent ? " [00cc33]+" : "[00cc33] +") + value + "[-]";
@@ -52,8 +55,9 @@ void WeaponWindow::Redraw() {
     EquipUtils::ShowStar(*topInfo, weaponVo);
 
     const Shared<EquiStarVO> starRow = EquipManager::Instance().GetEquiStarVO(TableKey(gun.basicId, gun.star));
-    for (int i = 0; i < EquipVO::kHoleCount; ++i) ShowHole(i, starRow ? starRow->hole : 0);
-    ShowProperties();
+    const int usableHoles = starRow ? starRow->hole : 0;
+    for (int i = 0; i < EquipVO::kHoleCount; ++i) ShowHole(i, usableHoles);
+    ShowProperties(usableHoles);
     skillButtons_.Show(skillArr, gun.skillList);
     weaponShowBox->ShowWeapon(weaponVo);
 }
@@ -77,12 +81,12 @@ void WeaponWindow::ShowHole(int index, int usableHoles) {
     ui::OnClick(hole, isOpen ? ui::ClickHandler(this, &WeaponWindow::OnClickHole) : nullptr);
 }
 
-void WeaponWindow::ShowProperties() const {
+void WeaponWindow::ShowProperties(int usableHoles) const {
     for (size_t i = 0; i < std::size(kPropertyRows); ++i) {
         const PropertyRow& row = kPropertyRows[i];
         proArr.at(i)->SetText(TextOf(fmt::format("WEAPON_PART_PRO_NAME_{}", i + 1)) +
                               EquipUtils::MakeEquipPropertyValue((*weaponVo).*row.own, row.ownIsPercent) +
-                              BonusText(*weaponVo, row));
+                              BonusText(*weaponVo, usableHoles, row));
     }
 }
 
