@@ -67,6 +67,30 @@ TEST_F(ItemTips, TheTipOffersWhatFitsTheKindAndThePlace) {
     }
 }
 
+TEST_F(ItemTips, OnlyWhatIsShownAsWornSaysItIsEquipped) {
+    const struct {
+        Shared<GoodsInfo> goods;
+        int type;
+        const char* limit;
+    } tips[] = {
+        {Wear(kHat), WeaponTip::TYPE_ONBODY, "Equipped"},
+        {Wear(kHat), WeaponTip::TYPE_INBAG, "Equipment"},
+        {Give(kSight, {.location = GoodsLocation::Parting}), WeaponTip::TYPE_FOR_UNPATR, "Equipment"},
+    };
+    for (const auto& [goods, type, limit] : tips) {
+        ShowTip(goods, type);
+        EXPECT_EQ(Text("txtLimit"), limit) << goods->goods_id << " " << type;
+        UiStage::Tap({500, 0});
+    }
+
+    const Ref<EquipInfoPanel> panel = OpenPanel();
+    for (const auto& [type, limit] :
+         {std::pair(WeaponTip::TYPE_ONBODY, "Equipped"), {WeaponTip::TYPE_IN_PATR, "Equipment"}}) {
+        panel->ShowTipMsg(ViewOf(Wear(kRifle)), type);
+        EXPECT_EQ(Text("txtLimit"), limit) << type;
+    }
+}
+
 TEST_F(ItemTips, GoodsThatNobodyOwnsCanOnlyBeLookedAt) {
     EquipUtils::ShowGoodsTipsByGoodsId(kGoodRifle, 2);
     Play();

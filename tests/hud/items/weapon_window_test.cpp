@@ -52,7 +52,7 @@ TEST_F(Gunsmith, BeginsWithTheEquippedGunAndSwitchesThroughTheList) {
     EXPECT_EQ(Text("lab_name"), "Warden Rifle");
 
     TapAndWait("btnSelWeapon");
-    EXPECT_EQ(Text("txtLimit"), "Equipped");
+    EXPECT_EQ(Text("txtLimit"), "Equipment") << "the panel shows the gun for choosing";
     At("ListContent").Child(1).name = "spare";
     Tap("spare");
     Tap("btnStrengthen");

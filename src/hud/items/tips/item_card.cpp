@@ -46,11 +46,7 @@ void ItemCard::ShowPrice() const {
     ui::Show(txtPrice);
 }
 
-std::string ItemCard::WhereText(int type) const {
-    const bool isInUse =
-        type == TYPE_ONBODY || type == TYPE_FOR_UNPATR || weaponVO->location == GoodsLocation::Equiping;
-    return TextOf(isInUse ? "LABEL2" : "LABEL3");
-}
+std::string ItemCard::WhereText(int type) { return TextOf(type == TYPE_ONBODY ? "LABEL2" : "LABEL3"); }
 
 std::string ItemCard::OwnedText() const { return TextOf("LABEL6", {{"#", weaponVO->num}}); }
 

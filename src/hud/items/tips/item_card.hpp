@@ -36,7 +36,7 @@ protected:
     void ShowQuality(bool shown) const;
     void ShowStrengthLevel() const;
     void ShowPrice() const;
-    std::string WhereText(int type) const;
+    static std::string WhereText(int type);
     std::string OwnedText() const;
     /// Shows a button. With no key it keeps its caption.
     static void Offer(Ref<Node> button, ui::ClickHandler action, const char* key = nullptr);
