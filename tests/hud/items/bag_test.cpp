@@ -20,6 +20,7 @@ using testing::HasSubstr;
 
 constexpr const char* kFirstCell = "weaponList0/0";
 constexpr const char* kFirstSlot = "List/WeaponItem";
+constexpr int kCellsOnAPage = 9;
 
 class Bag : public support::ItemWindowTest {
 protected:
@@ -29,6 +30,17 @@ protected:
     }
 
     static std::string CountIn(std::string_view cell) { return ui::TextOf(At(cell), "labCount"); }
+    static std::string CountInSlot(int slot) { return ui::TextOf(At("List").Child(slot), "labCount"); }
+
+    /// The grid's first cell that shows those goods.
+    static std::string CellOf(int goodsId) {
+        for (int i = 0; i < kCellsOnAPage; ++i) {
+            const std::string cell = fmt::format("weaponList0/{}", i);
+            const Shared<EquipVO>& shown = ui::At<WeaponItem>(At(cell)).equipVO;
+            if (shown && shown->basicId == goodsId) return cell;
+        }
+        return "none";
+    }
 
     static void Confirm() {
         Tap("SelGoodsContent/btnOK");
@@ -45,22 +57,42 @@ protected:
 };
 
 TEST_F(Bag, PicksMoveBetweenTheGridAndTheSlotsOneAtATime) {
-    const Shared<GoodsInfo> medkits = Give(kMedkit, {.num = 5});
+    const Shared<GoodsInfo> drinks = Give(kDrink, {.num = 5});
     OpenBag();
     Tap("btn4");
     Tap("btnSell");
+    EXPECT_EQ(Text("labTips"), TextOf("SALE_GOODS_TIP"));
     Tap("btnOK");
     EXPECT_EQ(Tip(), TextOf("PLEASE_SEL_SALE_GOODS"));
 
     for (int i = 0; i < 3; ++i) Tap(kFirstCell);
     EXPECT_EQ(CountIn(kFirstCell) + CountIn(kFirstSlot), "23");
-    EXPECT_EQ(Text("labTips"), TextOf("SALE_GOODS_TIP") + std::to_string(3 * ViewOf(medkits)->basic()->sell_price));
+    EXPECT_EQ(Text("labTips"), TextOf("SALE_GOODS_TIP") + std::to_string(3 * ViewOf(drinks)->basic()->sell_price));
     Tap(kFirstSlot);
     EXPECT_EQ(CountIn(kFirstCell) + CountIn(kFirstSlot), "32");
     Tap("btnCancel");
     EXPECT_EQ(CountIn(kFirstCell), "5");
     EXPECT_TRUE(CanTap("btnInfo"));
     EXPECT_EQ(LastSent(), "");
+
+    Tap("btnSell");
+    EXPECT_EQ(Text("labTips"), TextOf("SALE_GOODS_TIP")) << "a new sale starts with no sum";
+}
+
+TEST_F(Bag, OnlyAMedicineShowsItsCountInASlot) {
+    Give(kDrink, {.num = 5});
+    Give(kMedkit, {.num = 5});
+    OpenBag();
+    Tap("btn4");
+    Tap("btnSell");
+    Tap(CellOf(kDrink));
+    Tap(CellOf(kMedkit));
+    EXPECT_EQ(CountInSlot(0) + "|" + CountInSlot(1), "1|");
+    Shot("bag_picks");
+
+    Tap(kFirstSlot);
+    EXPECT_EQ(ui::At<WeaponItem>(At(kFirstSlot)).equipVO->basicId, kMedkit);
+    EXPECT_EQ(CountInSlot(0), "") << "the medicine's count stays behind";
 }
 
 TEST_F(Bag, AfterASaleTheGridShowsWhatIsLeft) {

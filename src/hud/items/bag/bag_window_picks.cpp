@@ -41,7 +41,6 @@ void BagWindow::OnChangeWindowShow(int type) {
     ui::ShowAt(selGoodsContent, "bg/decomTitle", !isSale);
     SetCaption(labTips, isSale ? "SALE_GOODS_TIP" : "DECOM_GOODS_TIP");
     selGoodsContent->SetActive(true);
-    ShowSelGoodsList();
 }
 
 void BagWindow::ShowPlayerInfo() {
@@ -89,7 +88,7 @@ void BagWindow::ShowSelGoodsList() {
         slot.ClickItemDelegateEvent = {this, &BagWindow::OnCancelSel};
         slot.LongPressItemDelegateEvent = {this, &BagWindow::SelGoodsLongPressItem};
         slot.UnLongPressItemDelegateEvent = {this, &BagWindow::UnLongPressItem};
-        slot.showNum = item && (item->isMedicinal() || item->isDaoJu());
+        slot.showNum = item && item->isMedicinal();
         slot.SetData(item, num);
         if (item) total += int64_t{item->basic()->sell_price} * num;
     }
