@@ -61,6 +61,7 @@ TEST_F(Bag, PicksMoveBetweenTheGridAndTheSlotsOneAtATime) {
     OpenBag();
     Tap("btn4");
     Tap("btnSell");
+    Shot("bag_sale");
     EXPECT_EQ(Text("labTips"), TextOf("SALE_GOODS_TIP"));
     Tap("btnOK");
     EXPECT_EQ(Tip(), TextOf("PLEASE_SEL_SALE_GOODS"));

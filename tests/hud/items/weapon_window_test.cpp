@@ -71,6 +71,7 @@ TEST_F(Gunsmith, HolesOpenByStarsAndLevelOrByHoldingAPart) {
     shut->attack = 40;
     shut->penetration = 300;
     OpenWindow();
+    Shot("weapon_holes");
     EXPECT_TRUE(IsShown("Holes/0/add"));
     EXPECT_EQ(Text("Holes/1/Label"), "Level 4");
     EXPECT_FALSE(IsShown("Holes/2/lock"));
