@@ -65,6 +65,8 @@ TEST_F(Chat, OpensALinkedItemAndTheSpeakersProfile) {
     SayAs("Ada", "Told you it was my lucky day.");
     OpenChat();
     Snap("lines");
+    EXPECT_TRUE(IsShown("MessageItem/goods/goods_id") && IsShown("MessageItem/goods/id"));
+    EXPECT_EQ(Text("MessageItem/goods/goods_id") + "|" + Text("MessageItem/goods/id"), "40100|123");
     Order("MessageItem/goods");
     Snap("item");
     EXPECT_EQ(LastSent(NetWorkCMD::VIEW_GOODS_INFO, "gid"), "123");

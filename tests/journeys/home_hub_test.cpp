@@ -107,6 +107,16 @@ TEST_F(HomeHub, WhatIsLockedNamesItsLevelOrTakesNoTap) {
     EXPECT_TRUE(CanTap("btnTask"));
 }
 
+TEST_F(HomeHub, AnUntakenMailPutsADotOnTheMailButtonOnly) {
+    support::StageSave({.mailAwards = {"1|500"}});
+    GoHome();
+    Node& dot = Await("HomeInfoWindow/btnMail/notice");
+    Wait(1);
+    Snap("mail");
+    EXPECT_EQ(ui::At<ui::Sprite>(dot).size(), Vec2(24, 49));
+    EXPECT_FALSE(IsShown("HomeInfoWindow/btnTask/notice"));
+}
+
 TEST_F(HomeHub, TheBackButtonUnwindsTheFullScreenWindows) {
     support::StageSave({.level = 5});
     GoHome();

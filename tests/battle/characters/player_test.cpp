@@ -1,5 +1,6 @@
 #include "battle/ai/base_ai_controller.hpp"
 #include "battle/characters/outfitting.hpp"
+#include "battle/characters/states/attack_controller.hpp"
 #include "battle/drops/drop_manager.hpp"
 #include "battle/skills/base_act.hpp"
 #include "engine/animation/animator.hpp"
@@ -76,6 +77,28 @@ TEST_F(Player, RunsAndFiresAtOnceFacingTheNearestMonster) {
 
     Strike(*near, 9000);
     Wait(1.1f);
+    EXPECT_TRUE(ThePlayer().IsAiming(far->Host().Position()));
+}
+
+TEST_F(Player, HoldsAFallenTargetUntilTheNextSearchASecondApart) {
+    EnterFight();
+    const Ref<Character> far = Spawn({.at = {-9, 0}, .hp = 9000, .still = true});
+    const Ref<Character> near = Spawn({.at = {0, 6}, .hp = 9000, .still = true});
+    Wait(0.1f);
+    const Finger trigger(Trigger());
+    Wait(0.3f);
+    const AttackController& attack = *ThePlayer().Get<AttackController>();
+    ASSERT_EQ(attack.curTarget, near);
+
+    Strike(*near, 9000);
+    Wait(0.3f);
+    EXPECT_EQ(attack.curTarget, near);
+    EXPECT_TRUE(ThePlayer().isLockTarget);
+    EXPECT_TRUE(ThePlayer().IsAiming(near->Host().Position())) << "Fire goes on where it fell";
+    EXPECT_TRUE(ThePlayer().isInFire);
+
+    Wait(0.6f);
+    EXPECT_EQ(attack.curTarget, far);
     EXPECT_TRUE(ThePlayer().IsAiming(far->Host().Position()));
 }
 

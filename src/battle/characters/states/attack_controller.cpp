@@ -76,30 +76,32 @@ void AttackController::Aim() {
         lastFindTargetTime = now;
         FindAttackTarget();
     }
-    if (curTarget && !IsInRange(*curTarget)) curTarget = nullptr;
-    mPlayerCharacter->isLockTarget = bool(curTarget);
-
-    if (curTarget) {
-        const Vec3 point = curTarget->Host().Position();
-        mPlayerCharacter->LookTo(point);
-        AttackAngle = static_cast<float>(TileUtil::GetRotation(point - Host().Position(), engine::kForward));
-    } else if (AttackAngle == TileUtil::STOP_ATTACK) {
-        // A lock has come and gone while the stick was held.
-        AttackAngle = Host().EulerAngles().y;
+    // One that died stays locked, no longer aimed at, until the next search takes its place.
+    if (curTarget && !curTarget->IsDeath()) {
+        if (IsInRange(*curTarget)) {
+            const Vec3 point = curTarget->Host().Position();
+            mPlayerCharacter->LookTo(point);
+            AttackAngle = static_cast<float>(TileUtil::GetRotation(point - Host().Position(), engine::kForward));
+        } else {
+            curTarget = nullptr;
+        }
     }
+    // A lock has come and gone while the stick was held.
+    if (AttackAngle == TileUtil::STOP_ATTACK) AttackAngle = Host().EulerAngles().y;
+    mPlayerCharacter->isLockTarget = bool(curTarget);
 }
 
 bool AttackController::IsInRange(const Character& target) const {
-    return !target.IsDeath() && glm::distance(target.Host().Position(), Host().Position()) <= WeaponRange();
+    return glm::distance(target.Host().Position(), Host().Position()) <= WeaponRange();
 }
 
 void AttackController::FindAttackTarget() {
     curTarget = nullptr;
     float minDistance = std::numeric_limits<float>::infinity();
     for (const Ref<Character>& monster : BaseAIController::monsterList()) {
-        if (!monster) continue;
+        if (!monster || monster->IsDeath() || !monster->Host().HasTag(Tags::MONSTER)) continue;
         const float distance = glm::distance(monster->Host().Position(), Host().Position());
-        if (distance < minDistance && IsInRange(*monster) && monster->Host().HasTag(Tags::MONSTER)) {
+        if (distance < minDistance && IsInRange(*monster)) {
             minDistance = distance;
             curTarget = monster;
         }
