@@ -68,7 +68,7 @@ std::optional<std::string> ReadFileIfExists(const std::string& path) {
 
 void WriteFile(const std::string& path, std::string_view bytes, FileAccess access) {
     CreateFolder(ContainingFolder(path));
-    const std::string temporary = path + ".new";
+    const std::string temporary = std::string(path).append(kUnfinishedSuffix);
     // One left by a crash may have other permissions.
     unlink(temporary.c_str());
     try {
