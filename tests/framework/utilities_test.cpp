@@ -12,6 +12,7 @@
 #include "framework/screen/adaptation_manager.hpp"
 #include "framework/screen/screen_behaviours.hpp"
 #include "framework/store/data_base_loader.hpp"
+#include "framework/store/db_manager.hpp"
 #include "framework/utils/byte_buffer.hpp"
 #include "support/engine_test.hpp"
 #include "support/ui_stage.hpp"
@@ -66,6 +67,25 @@ TEST(StackPool, NeverKeepsMoreThanItsCapacity) {
     EXPECT_TRUE(pool.Recycle(stocked));
     EXPECT_FALSE(pool.Recycle(extra));
     EXPECT_EQ(pool.Spawn(false), stocked);
+}
+
+TEST(DBManager, PutsAUsersFoldersInTheirOwnAndSyncsBothIntoIt) {
+    const std::string home = engine::PersistentDataPath() + "/ada";
+    std::vector<std::string> failures;
+    for (int operation = 1;; ++operation) {
+        engine::DeleteFolder(home);
+        const engine::FileFault fault(operation);
+        try {
+            DBManager::Instance().Start("ada");
+        } catch (const Error& error) {
+            failures.emplace_back(error.what());
+        }
+        if (!fault.Happened()) break;
+    }
+    EXPECT_EQ(DBManager::Instance().DBFolder(), home + "/DB/");
+    EXPECT_EQ(DBManager::Instance().DBCacheFolder(), home + "/DBCache/");
+    EXPECT_TRUE(engine::FolderExists(home + "/DB") && engine::FolderExists(home + "/DBCache"));
+    EXPECT_EQ(std::ranges::count(failures, "Cannot sync " + home + ": No space left on device"), 2);
 }
 
 TEST(DBDictionary, KeepsWhatWasSavedAndStartsAfreshFromADamagedFile) {

@@ -36,6 +36,7 @@ void MoveFile(const std::string& from, const std::string& to);
 /// Renames a damaged file to a name not yet taken ("NAME.damaged", "NAME.damaged2", ...) and returns that path.
 std::string SetFileAside(const std::string& path);
 
+/// Makes the folder and those missing above it, each one synced into its parent.
 void CreateFolder(const std::string& path);
 /// Deleting what does not exist is no failure.
 void DeleteFile(const std::string& path);
