@@ -111,7 +111,9 @@ void CreateFolder(const std::string& path) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     if (FolderExists(folder)) return;
     const std::string parent = ContainingFolder(folder);
-    CreateFolder(parent);
+    std::error_code ignored;
+    // A file in the parent's place is reported with the whole path.
+    if (!fs::exists(parent, ignored)) CreateFolder(parent);
     // Until its parent is synced, a power cut could lose the new folder with all that was saved in it.
     if (file_layer::MakeFolder(folder)) SyncFolder(parent);
 }
