@@ -130,5 +130,15 @@ TEST(UserRecord, IsSavedAtQuitAndStaysWholeWhenASaveFails) {
     }
 }
 
+TEST(UserRecord, ADamagedOneIsKeptBesideTheFreshOne) {
+    WriteFile(DataPath("DB/a.db"), "\x18");
+    support::StartUp();
+    EXPECT_EQ(Loomkit::DBUserManager::Instance().DataBase().PlayTimes, 0);
+    EXPECT_TRUE(support::TakeError("Load DB <" + DataPath("DB/a.db") + "> Error : "));
+    support::RestartEngine();
+    EXPECT_EQ(ReadFile(DataPath("DB/a.db.damaged")), "\x18") << "the damaged record is kept";
+    EXPECT_EQ(ReadFile(DataPath("DB/a.db")), "");
+}
+
 }  // namespace
 }  // namespace Tolvane

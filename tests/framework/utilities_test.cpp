@@ -12,6 +12,7 @@
 #include "framework/screen/adaptation_manager.hpp"
 #include "framework/screen/screen_behaviours.hpp"
 #include "framework/store/data_base_loader.hpp"
+#include "framework/store/db_manager.hpp"
 #include "framework/utils/byte_buffer.hpp"
 #include "support/engine_test.hpp"
 #include "support/ui_stage.hpp"
@@ -68,16 +69,51 @@ TEST(StackPool, NeverKeepsMoreThanItsCapacity) {
     EXPECT_EQ(pool.Spawn(false), stocked);
 }
 
-TEST(DBDictionary, KeepsWhatWasSavedAndStartsAfreshFromADamagedFile) {
+TEST(DBManager, PutsAUsersFoldersInTheirOwnAndSyncsBothIntoIt) {
+    const std::string home = engine::PersistentDataPath() + "/ada";
+    std::vector<std::string> failures;
+    for (int operation = 1;; ++operation) {
+        engine::DeleteFolder(home);
+        const engine::FileFault fault(operation);
+        try {
+            DBManager::Instance().Start("ada");
+        } catch (const Error& error) {
+            failures.emplace_back(error.what());
+        }
+        if (!fault.Happened()) break;
+    }
+    EXPECT_EQ(DBManager::Instance().DBFolder(), home + "/DB/");
+    EXPECT_EQ(DBManager::Instance().DBCacheFolder(), home + "/DBCache/");
+    EXPECT_TRUE(engine::FolderExists(home + "/DB") && engine::FolderExists(home + "/DBCache"));
+    EXPECT_EQ(std::ranges::count(failures, "Cannot sync " + home + ": No space left on device"), 2);
+}
+
+TEST(DBDictionary, KeepsWhatWasSavedAndStartsAfreshBesideADamagedFile) {
     using Scores = DBDictionary<std::string, int>;
     Scores scores("scores.db");
     scores.Update("saved", 3, true);
     scores.Update("unsaved", 4, false);
     EXPECT_THAT(Scores("scores.db").DataBase().Keys(), testing::ElementsAre("saved"));
 
-    engine::WriteFile(engine::PersistentDataPath() + "/DB/scores.db", "\xff");
-    EXPECT_EQ(Scores("scores.db").GetValueByKey("saved"), 0);
-    EXPECT_TRUE(support::TakeError("Load DB <"));
+    const std::string path = engine::PersistentDataPath() + "/DB/scores.db";
+    engine::WriteFile(path, "\xff");
+    Scores fresh("scores.db");
+    EXPECT_EQ(fresh.GetValueByKey("saved"), 0);
+    EXPECT_TRUE(support::TakeError("Load DB <" + path + "> Error : "));
+    fresh.SaveData();
+    EXPECT_EQ(engine::ReadFile(path + ".damaged"), "\xff");
+    EXPECT_EQ(engine::ReadFile(path), "");
+
+    engine::WriteFile(path, "\xfe");
+    {
+        const engine::FileFault fault(1);
+        Scores("scores.db").Update("lost", 1, true);
+        EXPECT_TRUE(support::TakeError("It will not be saved"));
+    }
+    EXPECT_EQ(engine::ReadFile(path), "\xfe") << "what could not be kept is never replaced";
+    Scores("scores.db").SaveData();
+    support::TakeErrors();
+    EXPECT_EQ(engine::ReadFile(path + ".damaged2"), "\xfe") << "an older damaged file stays too";
 }
 
 TEST(FrameworkLog, WritesErrorsToTheFileOfTheDayUntilItIsStopped) {

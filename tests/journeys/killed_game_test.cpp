@@ -32,9 +32,11 @@ protected:
 
     static std::string Output() { return engine::ReadFile(support::TestFolder() + "/output"); }
 
+    /// A file of a pass, or one that a write has not yet put in its place.
     bool IsSaveUnfinished() const {
         return std::ranges::any_of(std::filesystem::directory_iterator(saveFolder_), [](const auto& file) {
-            return file.path().extension() == ".next" || file.path().extension() == ".complete";
+            const auto extension = file.path().extension();
+            return extension == ".next" || extension == ".complete" || extension == engine::kUnfinishedSuffix;
         });
     }
 

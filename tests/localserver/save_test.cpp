@@ -1,6 +1,7 @@
 #include "engine/io/files.hpp"
 #include "engine/io/settings.hpp"
 #include "engine/text/text.hpp"
+#include "framework/store/db_manager.hpp"
 #include "localserver/server_fixture.hpp"
 #include "localserver/tables/table_file.hpp"
 
@@ -70,6 +71,46 @@ TEST_F(SaveFiles, ADamagedFileIsReportedWithItsPathAndLeftAlone) {
     }
     WriteFile(PathOf("goods"), whole);
     EXPECT_EQ(Login()["goods"].Count(), 3);
+}
+
+TEST_F(SaveFiles, AnEmptyFileOfASavedTableIsDamageWhileAMissingOneIsNew) {
+    Ask(CREATE_ROLE, Role());
+    Restart();
+    for (const std::string table : {"player", "table_sys"}) {
+        const std::string whole = ReadFile(PathOf(table));
+        for (const std::string empty : {"", " \r\n\t", "\xEF\xBB\xBF", "\xEF\xBB\xBF \n"}) {
+            SCOPED_TRACE(testing::PrintToString(empty));
+            WriteFile(PathOf(table), empty);
+            Restart();
+            EXPECT_THAT(FailureOf("player"), HasSubstr(PathOf(table)));
+            EXPECT_THROW(Ask(CREATE_ROLE, Role("Bo")), Error);
+            Wait();
+            EXPECT_EQ(ReadFile(PathOf(table)), empty);
+        }
+        WriteFile(PathOf(table), whole);
+    }
+    engine::DeleteFile(PathOf("player"));
+    Restart();
+    EXPECT_TRUE(M("player").IsNull());
+}
+
+TEST_F(SaveFiles, AStartSettlesTheLastPassAndClearsWhatAKillLeftHalfWritten) {
+    Ask(CREATE_ROLE, Role());
+    Restart();
+    const std::string folder = Loomkit::DBManager::Instance().DBFolder();
+    const std::string older = ReadFile(PathOf("player")), newer = Encrypt(R"({"id":7})", kKey);
+    for (const bool isMarked : {false, true}) {
+        SCOPED_TRACE(isMarked);
+        WriteFile(PathOf("player") + ".next", newer);
+        for (const std::string stray : {PathOf("goods") + ".next.new", PathOf("mail") + ".next.new"}) {
+            WriteFile(stray, "half");
+        }
+        WriteFile(folder + "save.complete.new", "");
+        if (isMarked) WriteFile(folder + "save.complete", "");
+        Restart();
+        EXPECT_EQ(M("player").ToJson(), isMarked ? R"({"id":7})" : Decrypt(older, kKey));
+        EXPECT_THAT(engine::ListFiles(folder), testing::Each(testing::EndsWith(".db")));
+    }
 }
 
 TEST_F(SaveFiles, AFightThatADamagedFileKeepsFromStartingCostsNoEnergy) {

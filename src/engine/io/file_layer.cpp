@@ -18,6 +18,8 @@ namespace {
 
 /// Far above anything the game keeps in one file, and far below what would exhaust memory.
 constexpr off_t kLargestFile = 512 << 20;
+/// Narrowed by the process's mask, as for any folder.
+constexpr mode_t kFolderMode = 0777;
 
 // Set only while a `FileFault` lives. Saves run on a thread of their own, so these are atomic.
 std::atomic<int> failingOperation;
@@ -101,6 +103,15 @@ void File::Close() {
 void Rename(const std::string& from, const std::string& to) {
     PassFault("replace", to);
     if (std::rename(from.c_str(), to.c_str()) != 0) Fail("replace", to, errno);
+}
+
+bool MakeFolder(const std::string& path) {
+    PassFault("create the folder", path);
+    if (mkdir(path.c_str(), kFolderMode) == 0) return true;
+    struct stat status {};
+    // Another thread may have made it a moment ago.
+    if (errno == EEXIST && stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return false;
+    Fail("create the folder", path, errno == EEXIST ? ENOTDIR : errno);
 }
 
 }  // namespace file_layer

@@ -29,5 +29,7 @@ private:
 };
 
 void Rename(const std::string& from, const std::string& to);
+/// False when the folder was there already.
+bool MakeFolder(const std::string& path);
 
 }  // namespace engine::file_layer

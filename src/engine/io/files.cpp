@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "engine/io/file_layer.hpp"
-#include "engine/io/paths.hpp"
 
 namespace engine {
 namespace {
@@ -23,9 +22,13 @@ void Check(const std::error_code& failure, std::string_view action, const std::s
 }
 
 std::string ContainingFolder(const std::string& path) {
-    const std::string folder = FolderOf(path);
-    return folder.empty() ? "." : folder;
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
+
+/// Makes what a file's creation, rename or removal did to the folder's list survive a power cut.
+void SyncFolder(const std::string& folder) { File(folder, O_RDONLY | O_DIRECTORY).Sync(); }
 
 }  // namespace
 
@@ -68,7 +71,7 @@ std::optional<std::string> ReadFileIfExists(const std::string& path) {
 
 void WriteFile(const std::string& path, std::string_view bytes, FileAccess access) {
     CreateFolder(ContainingFolder(path));
-    const std::string temporary = path + ".new";
+    const std::string temporary = std::string(path).append(kUnfinishedSuffix);
     // One left by a crash may have other permissions.
     unlink(temporary.c_str());
     try {
@@ -93,7 +96,7 @@ void AppendToFile(const std::string& path, std::string_view bytes) {
 
 void MoveFile(const std::string& from, const std::string& to) {
     file_layer::Rename(from, to);
-    File(ContainingFolder(to), O_RDONLY | O_DIRECTORY).Sync();
+    SyncFolder(ContainingFolder(to));
 }
 
 std::string SetFileAside(const std::string& path) {
@@ -104,9 +107,15 @@ std::string SetFileAside(const std::string& path) {
 }
 
 void CreateFolder(const std::string& path) {
-    std::error_code failure;
-    fs::create_directories(path, failure);
-    Check(failure, "create the folder", path);
+    std::string folder = path;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (FolderExists(folder)) return;
+    const std::string parent = ContainingFolder(folder);
+    std::error_code ignored;
+    // A file in the parent's place is reported with the whole path.
+    if (!fs::exists(parent, ignored)) CreateFolder(parent);
+    // Until its parent is synced, a power cut could lose the new folder with all that was saved in it.
+    if (file_layer::MakeFolder(folder)) SyncFolder(parent);
 }
 
 void DeleteFile(const std::string& path) {
@@ -114,7 +123,7 @@ void DeleteFile(const std::string& path) {
     const bool existed = fs::remove(path, failure);
     Check(failure, "delete", path);
     // A file whose presence means something must not come back after a power cut.
-    if (existed) File(ContainingFolder(path), O_RDONLY | O_DIRECTORY).Sync();
+    if (existed) SyncFolder(ContainingFolder(path));
 }
 
 void DeleteFolder(const std::string& path) {

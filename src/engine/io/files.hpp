@@ -21,6 +21,9 @@ std::optional<std::string> ReadFileIfExists(const std::string& path);
 
 enum class FileAccess { Everyone, OwnerOnly };
 
+/// `WriteFile` fills the path with this added before it takes the path's place. A killed process can leave one behind.
+inline constexpr std::string_view kUnfinishedSuffix = ".new";
+
 /// The one way to write the player's data: whatever fails, the path holds the whole old file or the whole new one.
 /// Creates the folder when it is missing.
 void WriteFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::Everyone);
@@ -33,6 +36,7 @@ void MoveFile(const std::string& from, const std::string& to);
 /// Renames a damaged file to a name not yet taken ("NAME.damaged", "NAME.damaged2", ...) and returns that path.
 std::string SetFileAside(const std::string& path);
 
+/// Makes the folder and those missing above it, each one synced into its parent.
 void CreateFolder(const std::string& path);
 /// Deleting what does not exist is no failure.
 void DeleteFile(const std::string& path);

@@ -19,11 +19,22 @@ void DataBaseFile::Load(const std::string& fileName, const std::function<void(st
     try {
         if (const auto bytes = engine::ReadFileIfExists(_filePath)) decode(*bytes);
     } catch (const Error& error) {
-        DebugPrint::LogError(fmt::format("Load DB <{0}> Error : {1}", _filePath, error.what()));
+        SetAside(fmt::format("Load DB <{0}> Error : {1}", _filePath, error.what()));
+    }
+}
+
+void DataBaseFile::SetAside(const std::string& damage) {
+    // The fresh record takes the file's place at its first save, so the player's bytes must go somewhere first.
+    try {
+        DebugPrint::LogError(fmt::format("{}. The file was moved to {}", damage, engine::SetFileAside(_filePath)));
+    } catch (const Error& error) {
+        _mayReplaceFile = false;
+        DebugPrint::LogError(fmt::format("{}. It will not be saved. {}", damage, error.what()));
     }
 }
 
 void DataBaseFile::Save(std::string_view bytes) const {
+    if (!_mayReplaceFile) return;
     try {
         if (!_isLoaded) throw Error("the record has no file yet");
         engine::WriteFile(_cachePath, bytes);

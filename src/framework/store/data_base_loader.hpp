@@ -10,15 +10,20 @@ namespace Loomkit {
 /// The file behind a `DataBaseLoader`, whatever record it holds.
 class DataBaseFile {
 protected:
-    /// Only the first call does anything. A missing file is passed over, a damaged one logged.
+    /// Only the first call does anything. A missing file is passed over, a damaged one logged and set aside as
+    /// "NAME.damaged".
     void Load(const std::string& fileName, const std::function<void(std::string_view bytes)>& decode);
-    /// A failure is logged and closes the application, leaving the previous file whole.
+    /// A failure is logged and closes the application, leaving the previous file whole. A damaged file that could not
+    /// be set aside is never replaced.
     void Save(std::string_view bytes) const;
 
 private:
+    void SetAside(const std::string& damage);
+
     std::string _filePath;
     std::string _cachePath;
     bool _isLoaded = false;
+    bool _mayReplaceFile = true;
 };
 
 /// One record, kept as a Protocol Buffers file in the data store's folder.

@@ -10,6 +10,13 @@ namespace {
 constexpr std::string_view kNextSuffix = ".next";
 constexpr const char* kMarker = "save.complete";
 
+/// What a pass was writing when the game was killed. Nothing else would remove it.
+bool IsHalfWritten(std::string_view file) {
+    if (!file.ends_with(engine::kUnfinishedSuffix)) return false;
+    file.remove_suffix(engine::kUnfinishedSuffix.size());
+    return file.ends_with(kNextSuffix) || file == kMarker;
+}
+
 /// Moves the texts of `newer` over those of `older`.
 void Overlay(SaveWriter::Texts& older, SaveWriter::Texts& newer) {
     for (auto& [name, text] : newer) older[name] = std::move(text);
@@ -94,11 +101,12 @@ void SaveWriter::WritePass() {
 void SaveWriter::SettleFolder() const {
     const bool complete = engine::FileExists(folder_ + kMarker);
     for (const std::string& file : engine::ListFiles(folder_)) {
-        if (!file.ends_with(kNextSuffix) || file.find('/') != std::string::npos) continue;
+        if (file.find('/') != std::string::npos) continue;
         const std::string path = folder_ + file;
-        if (complete) {
+        const bool isNext = file.ends_with(kNextSuffix);
+        if (isNext && complete) {
             engine::MoveFile(path, path.substr(0, path.size() - kNextSuffix.size()));
-        } else {
+        } else if (isNext || IsHalfWritten(file)) {
             engine::DeleteFile(path);
         }
     }

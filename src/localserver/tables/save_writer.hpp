@@ -17,7 +17,8 @@ public:
     /// JSON text by table name.
     using Texts = std::map<std::string, std::string>;
 
-    /// Finishes or discards a pass that an earlier run left behind, and throws when it cannot.
+    /// Finishes or discards a pass that an earlier run left behind, with the files that it was still writing, and
+    /// throws when it cannot.
     SaveWriter(std::string folder, std::string key);
     /// Waits until the passes already handed over are written.
     ~SaveWriter();

@@ -27,6 +27,8 @@ std::string Decrypt(std::string_view pToDecrypt, std::string_view key) {
 
 MData DecodeTable(std::string_view content, bool isEncrypt, std::string_view key) {
     std::string text = engine::Trim(engine::WithoutByteOrderMark(content));
+    // The writer stores even an empty table as one block of cipher text, so nothing at all is what is left of a file.
+    if (text.empty() && isEncrypt) throw engine::Error("it is empty");
     if (!text.empty() && (isEncrypt || IsHexadecimal(text))) text = Decrypt(text, key);
     if (engine::IsBlank(text)) return {};
     return MData::FromJson(Json::Parse(text, "its text", Json::Empties::Untyped));

@@ -16,7 +16,8 @@ std::string Encrypt(std::string_view pToEncrypt, std::string_view key);
 std::string Decrypt(std::string_view pToDecrypt, std::string_view key);
 
 /// Reads a file's content. Content that holds only hexadecimal digits is decrypted even without `isEncrypt`, since no
-/// JSON table looks like that. Throws when it is damaged or the key is wrong.
+/// JSON table looks like that. Throws when it is damaged or the key is wrong, and when an encrypted table's file holds
+/// nothing but blanks. A blank plain file is an empty table.
 MData DecodeTable(std::string_view content, bool isEncrypt, std::string_view key);
 
 }  // namespace nightreap::localserver

@@ -52,9 +52,9 @@ MData TableStore::M_DB(std::string_view name) {
 MData TableStore::LoadData(std::string_view name, bool isEncrypt) {
     Open();
     const std::string path = TablePath(dataPath_, name);
-    const std::string content = engine::ReadFileIfExists(path).value_or("");
+    const std::optional<std::string> content = engine::ReadFileIfExists(path);
     try {
-        MData table = DecodeTable(content, isEncrypt, encryptKey_);
+        MData table = content ? DecodeTable(*content, isEncrypt, encryptKey_) : MData();
         table.name = name;
         return table;
     } catch (const engine::Error& error) {

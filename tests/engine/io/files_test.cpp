@@ -38,6 +38,28 @@ TEST(SafeWrite, LeavesTheOldFileOrTheNewOneWhateverFails) {
     EXPECT_GT(operation, 5);
 }
 
+TEST(SafeWrite, SyncsTheFolderThatHoldsEachFolderItMakes) {
+    const std::string top = support::TestFolder();
+    std::vector<std::string> failures;
+    for (int operation = 1;; ++operation) {
+        DeleteFolder(top + "/a");
+        const FileFault fault(operation);
+        try {
+            WriteFile(top + "/a/b/save", "new");
+        } catch (const Error& error) {
+            failures.emplace_back(error.what());
+        }
+        if (!fault.Happened()) break;
+    }
+    ASSERT_GT(failures.size(), 4u);
+    failures.resize(4);
+    EXPECT_THAT(failures, testing::ElementsAre(testing::StartsWith("Cannot create the folder " + top + "/a:"),
+                                               testing::StartsWith("Cannot sync " + top + ":"),
+                                               testing::StartsWith("Cannot create the folder " + top + "/a/b:"),
+                                               testing::StartsWith("Cannot sync " + top + "/a:")));
+    EXPECT_EQ(ReadFile(top + "/a/b/save"), "new");
+}
+
 TEST(Settings, AreWrittenAtTheEndOfTheFrameForTheOwnerAlone) {
     const std::string device = settings::DeviceId();
     settings::SetInt("volume", 3);

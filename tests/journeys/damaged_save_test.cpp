@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "engine/data/proto.hpp"
+#include "engine/io/files.hpp"
+#include "engine/io/paths.hpp"
+#include "framework/store/db_user_manager.hpp"
+#include "support/journey.hpp"
+
+namespace {
+
+/// A save that has been played, and then one of its files is damaged from outside.
+class DamagedSave : public support::Journey {
+protected:
+    static std::string SavePath(const std::string& file) { return engine::PersistentDataPath() + "/DB/" + file; }
+
+    void PlayOnce() {
+        support::StageSave({.level = 5, .gold = 1234});
+        GoHome();
+        Visit("shubao01");
+        Quit();
+    }
+
+    /// Every table's file, by name.
+    static std::map<std::string, std::string> Tables() {
+        std::map<std::string, std::string> tables;
+        for (const std::string& file : engine::ListFiles(SavePath(""))) {
+            if (file.ends_with(".db") && file != "a.db") tables[file] = engine::ReadFile(SavePath(file));
+        }
+        return tables;
+    }
+};
+
+TEST_F(DamagedSave, AnEmptyPlayerTableIsNamedAndLeftAsItIsAndNoNewRoleIsOffered) {
+    PlayOnce();
+    for (const std::string empty : {"", "\xEF\xBB\xBF\r\n"}) {
+        engine::WriteFile(SavePath("player.db"), empty);
+        const auto before = Tables();
+        Start();
+        Await("StartWindow");
+        Wait(1);
+        Tap("satrtGameBtn");
+        Wait(5);
+        Snap("empty-player");
+        EXPECT_FALSE(IsShown("CreateRoleWindow") || IsShown("MainInfoWindow"));
+        Quit();
+        EXPECT_TRUE(support::TakeError(SavePath("player.db")));
+        EXPECT_EQ(Tables(), before);
+    }
+}
+
+TEST_F(DamagedSave, ADamagedDeviceRecordIsKeptBesideTheFreshOne) {
+    PlayOnce();
+    const std::string damaged = "\x18\xff";
+    engine::WriteFile(SavePath("a.db"), damaged);
+    ExpectError(SavePath("a.db"));
+    GoHome();
+    Quit();
+    EXPECT_EQ(engine::ReadFile(SavePath("a.db.damaged")), damaged);
+    EXPECT_NO_THROW(engine::proto::Decode<Loomkit::DBUser>(engine::ReadFile(SavePath("a.db")), "a.db"));
+}
+
+}  // namespace
