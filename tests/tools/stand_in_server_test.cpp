@@ -128,6 +128,31 @@ TEST_F(StandIn, FriendsApplyAcceptGiveAndPart) {
     EXPECT_EQ(MailManager::Instance().mailList.size(), 1u);
 }
 
+TEST_F(StandIn, AskingOneWhoHasAskedAcceptsTheirApplication) {
+    constexpr int kApplicant = 1001;
+    game.Ask(GET_FIGHT_RANK);
+    Become("Birch");
+    const int ash = Find("Ash");
+    game.Ask(APPLY_ADD_FRIDND, Make<CCMD15602>(ash));
+    Become("Ash");
+    const int birch = Find("Birch");
+    game.Ask(GET_NOTICE_MESSAGE);
+    ASSERT_THAT(friends.applyList.Keys(), ElementsAre(kApplicant, birch));
+    for (const int id : {birch, kApplicant}) game.Ask(APPLY_ADD_FRIDND, Make<CCMD15602>(id));
+    EXPECT_THAT(friends.applyList.Keys(), ElementsAre());
+    EXPECT_THAT(friends.friendList.Keys(), testing::UnorderedElementsAre(kApplicant, birch));
+
+    Become("Birch");
+    const auto lists = Ask<SCMD15600>(GET_FRIDND_LIST);
+    const auto ids = [](const std::vector<Shared<FriendVO>>& players) {
+        std::vector<int> ids;
+        for (const Shared<FriendVO>& player : players) ids.push_back(player->player_id);
+        return ids;
+    };
+    EXPECT_THAT(ids(lists->friendApplyList), ElementsAre(kApplicant));
+    EXPECT_THAT(ids(lists->friendList), ElementsAre(ash));
+}
+
 TEST_F(StandIn, AnArenaFightCostsATryAndIsPaidOnce) {
     const auto lists = Ask<SCMD49003>(ARENA_GET_RANKINO);
     EXPECT_GT(lists->fightTime, 0);

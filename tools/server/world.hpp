@@ -117,6 +117,8 @@ private:
     Json Search(const Player& me, const std::string& keyword) const;
     Json Apply(Player& me, Player& other);
     Json AnswerApplication(Player& me, const Request& request);
+    /// Answers the application of `other`: 1 accepts it, 2 refuses it.
+    Json Settle(Player& me, Player& other, int answer);
     Json DeleteFriend(Player& me, Player& other);
     Json GiveLove(Player& me, Player& other, int64_t now);
     Json FightFriends(const Player& me) const;
