@@ -170,6 +170,33 @@ TEST_F(StandIn, AnArenaFightCostsATryAndIsPaidOnce) {
     EXPECT_FALSE(game.Ask(ARENA_SUBMIT_RESULT, report));
 }
 
+TEST_F(StandIn, BothFightersKeepAnArenaFightInTheirRecords) {
+    const auto fight = [&](int opponent, int won, int fid = 0) {
+        const auto begun = Ask<SCMD49002>(ARENA_CHALLENGE_USER, Make<CCMD49002>(opponent, fid));
+        game.Ask(ARENA_SUBMIT_RESULT, Make<CCMD49004>(fmt::format("{}|{}", begun->arena_id, won)));
+        return begun->arena_id;
+    };
+    const auto record = [&] {
+        std::vector<std::tuple<int, int, int>> fights;
+        for (const auto& entry : Ask<SCMD49003>(ARENA_GET_RANKINO)->fightList)
+            fights.emplace_back(entry->player_id, entry->id, entry->win);
+        return fights;
+    };
+    game.Ask(ARENA_GET_RANKINO);
+    Become("Birch");
+    const int ash = Find("Ash");
+    const int won = fight(kResident, 1);
+    const int lost = fight(ash, 2);
+    EXPECT_THAT(record(), ElementsAre(std::tuple(kResident, won, 0), std::tuple(ash, lost, 1)));
+
+    Become("Ash");
+    const int birch = Find("Birch");
+    EXPECT_THAT(record(), ElementsAre(std::tuple(birch, lost, 0)));
+    Become("Birch");
+    fight(ash, 1, lost);
+    EXPECT_EQ(std::get<2>(record().at(1)), 2) << "avenged";
+}
+
 TEST_F(StandIn, AChallengeRunEntersTheRankingUntilTheTriesRunOut) {
     for (int run = 0; run < 5; ++run) EXPECT_TRUE(game.Ask(CHALLENGE_ENTER));
     EXPECT_FALSE(game.Ask(CHALLENGE_ENTER));
