@@ -59,6 +59,17 @@ struct StandIn : testing::Test {
         return Ask<SCMD15600>(SEARCH_USER_FRIDND, Make<CCMD15601>(name))->userList.at(0)->player_id;
     }
 
+    /// Birch asks Ash to be friends, and Ash's poll brings it. Gives Birch's id.
+    int BirchAsksAsh() {
+        game.Ask(GET_FIGHT_RANK);
+        Become("Birch");
+        game.Ask(APPLY_ADD_FRIDND, Make<CCMD15602>(Find("Ash")));
+        Become("Ash");
+        const int birch = Find("Birch");
+        game.Ask(GET_NOTICE_MESSAGE);
+        return birch;
+    }
+
     server::StandInServer server;
     support::RunningGame game;
     FriendManager& friends = FriendManager::Instance();
@@ -101,13 +112,7 @@ TEST_F(StandIn, CarriesChatAndDrawnItems) {
 }
 
 TEST_F(StandIn, FriendsApplyAcceptGiveAndPart) {
-    game.Ask(GET_FIGHT_RANK);
-    Become("Birch");
-    const int ash = Find("Ash");
-    game.Ask(APPLY_ADD_FRIDND, Make<CCMD15602>(ash));
-    Become("Ash");
-    const int birch = Find("Birch");
-    game.Ask(GET_NOTICE_MESSAGE);
+    const int birch = BirchAsksAsh();
     EXPECT_EQ(friends.applyList.At(birch)->state, 0);
     game.Ask(HANLD_FRIDND_APPLY, Make<CCMD15603>(0, 0));
     EXPECT_EQ(friends.applyList.At(birch)->state, 3);
@@ -130,19 +135,14 @@ TEST_F(StandIn, FriendsApplyAcceptGiveAndPart) {
 
 TEST_F(StandIn, AskingOneWhoHasAskedAcceptsTheirApplication) {
     constexpr int kApplicant = 1001;
-    game.Ask(GET_FIGHT_RANK);
-    Become("Birch");
-    const int ash = Find("Ash");
-    game.Ask(APPLY_ADD_FRIDND, Make<CCMD15602>(ash));
-    Become("Ash");
-    const int birch = Find("Birch");
-    game.Ask(GET_NOTICE_MESSAGE);
+    const int birch = BirchAsksAsh();
     ASSERT_THAT(friends.applyList.Keys(), ElementsAre(kApplicant, birch));
     for (const int id : {birch, kApplicant}) game.Ask(APPLY_ADD_FRIDND, Make<CCMD15602>(id));
     EXPECT_THAT(friends.applyList.Keys(), ElementsAre());
     EXPECT_THAT(friends.friendList.Keys(), testing::UnorderedElementsAre(kApplicant, birch));
 
     Become("Birch");
+    const int ash = Find("Ash");
     const auto lists = Ask<SCMD15600>(GET_FRIDND_LIST);
     const auto ids = [](const std::vector<Shared<FriendVO>>& players) {
         std::vector<int> ids;
