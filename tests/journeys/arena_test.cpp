@@ -180,6 +180,10 @@ TEST_F(Arena, AWinAfterTheCountdownBringsHonourThatSurvivesARestart) {
     Wait(1.2f);
     Snap("back");
     EXPECT_THAT(ChallengesLeft(), testing::StartsWith("9/10  "));
+    Tap("ArenaWindow/btn3");
+    EXPECT_EQ(Text("ListContent/1005/labName"), "Cinder");
+    EXPECT_TRUE(IsShown("ListContent/1005/win"));
+    Snap("record");
     Quit();
     GoHome();
     EXPECT_EQ(Me().honour, 110);

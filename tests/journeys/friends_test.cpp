@@ -134,6 +134,34 @@ TEST_F(Friends, ApplicationsComeWithThePollAndAreReportedOnce) {
     EXPECT_THAT(Names("applyList"), testing::ElementsAre("Marrow"));
 }
 
+TEST_F(Friends, AskingOneWhoHasAskedMakesFriendsAndClearsTheRequest) {
+    using testing::ElementsAre;
+    OpenFriends();
+    const std::string me =
+        AskAs("Ada", NetWorkCMD::SEARCH_USER_FRIDND, {{"keyword", "Tester"}})["user"][0]["id"].ToText();
+    AskAs("Ada", NetWorkCMD::APPLY_ADD_FRIDND, {{"uid", me}});
+    Wait(11);
+    Search("a");
+    const std::vector<std::string> found = Names("searchList");
+    for (const char* name : {"Ada", "Marrow"}) {
+        const auto row = std::find(found.begin(), found.end(), name) - found.begin();
+        Order(fmt::format("searchList/FriendItem[{}]/btnAdd", row));
+    }
+    EXPECT_FALSE(IsShown("btn3/notice"));
+    Order("FriendWindow/btn3");
+    Snap("requests");
+    EXPECT_THAT(Names("applyList"), ElementsAre());
+    Order("FriendWindow/btn1");
+    Snap("friends");
+    EXPECT_THAT(Names("friendList"), ElementsAre("Marrow", "Ada"));
+    EXPECT_THAT(Tree("MainInfoWindow"), testing::HasSubstr("2/50"));
+
+    const Json ada = AskAs("Ada", NetWorkCMD::GET_FRIDND_LIST);
+    EXPECT_EQ(ada["friend"][0]["friend_id"].ToText(), me);
+    const Json requests = ada["friend_apply"];
+    for (int i = 0; i < requests.Count(); ++i) EXPECT_NE(requests[i]["player_id"].ToText(), me);
+}
+
 TEST_F(Friends, AProfileShowsTheRecordAndApplies) {
     EditReplies(NetWorkCMD::GET_USER_INFO, [](Json& reply) {
         const Json player = reply["userinfo"];

@@ -85,6 +85,7 @@ TEST_F(Shops, CheckInPaysOnceADayAndDoubleForAnAdvert) {
     Await("DialyCheckWindow");
     Wait(1);
     Snap("calendar");
+    EXPECT_EQ(Text("DialyCheckWindow/labTip"), "March\nDays claimed: [ffd56a]0[-]");
     Tap("btncheckInAD");
     Dismiss("GetGoodsWin");
     EXPECT_EQ(Player().gold, 1000);

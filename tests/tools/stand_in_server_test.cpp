@@ -59,6 +59,17 @@ struct StandIn : testing::Test {
         return Ask<SCMD15600>(SEARCH_USER_FRIDND, Make<CCMD15601>(name))->userList.at(0)->player_id;
     }
 
+    /// Birch asks Ash to be friends, and Ash's poll brings it. Gives Birch's id.
+    int BirchAsksAsh() {
+        game.Ask(GET_FIGHT_RANK);
+        Become("Birch");
+        game.Ask(APPLY_ADD_FRIDND, Make<CCMD15602>(Find("Ash")));
+        Become("Ash");
+        const int birch = Find("Birch");
+        game.Ask(GET_NOTICE_MESSAGE);
+        return birch;
+    }
+
     server::StandInServer server;
     support::RunningGame game;
     FriendManager& friends = FriendManager::Instance();
@@ -101,13 +112,7 @@ TEST_F(StandIn, CarriesChatAndDrawnItems) {
 }
 
 TEST_F(StandIn, FriendsApplyAcceptGiveAndPart) {
-    game.Ask(GET_FIGHT_RANK);
-    Become("Birch");
-    const int ash = Find("Ash");
-    game.Ask(APPLY_ADD_FRIDND, Make<CCMD15602>(ash));
-    Become("Ash");
-    const int birch = Find("Birch");
-    game.Ask(GET_NOTICE_MESSAGE);
+    const int birch = BirchAsksAsh();
     EXPECT_EQ(friends.applyList.At(birch)->state, 0);
     game.Ask(HANLD_FRIDND_APPLY, Make<CCMD15603>(0, 0));
     EXPECT_EQ(friends.applyList.At(birch)->state, 3);
@@ -128,6 +133,26 @@ TEST_F(StandIn, FriendsApplyAcceptGiveAndPart) {
     EXPECT_EQ(MailManager::Instance().mailList.size(), 1u);
 }
 
+TEST_F(StandIn, AskingOneWhoHasAskedAcceptsTheirApplication) {
+    constexpr int kApplicant = 1001;
+    const int birch = BirchAsksAsh();
+    ASSERT_THAT(friends.applyList.Keys(), ElementsAre(kApplicant, birch));
+    for (const int id : {birch, kApplicant}) game.Ask(APPLY_ADD_FRIDND, Make<CCMD15602>(id));
+    EXPECT_THAT(friends.applyList.Keys(), ElementsAre());
+    EXPECT_THAT(friends.friendList.Keys(), testing::UnorderedElementsAre(kApplicant, birch));
+
+    Become("Birch");
+    const int ash = Find("Ash");
+    const auto lists = Ask<SCMD15600>(GET_FRIDND_LIST);
+    const auto ids = [](const std::vector<Shared<FriendVO>>& players) {
+        std::vector<int> ids;
+        for (const Shared<FriendVO>& player : players) ids.push_back(player->player_id);
+        return ids;
+    };
+    EXPECT_THAT(ids(lists->friendApplyList), ElementsAre(kApplicant));
+    EXPECT_THAT(ids(lists->friendList), ElementsAre(ash));
+}
+
 TEST_F(StandIn, AnArenaFightCostsATryAndIsPaidOnce) {
     const auto lists = Ask<SCMD49003>(ARENA_GET_RANKINO);
     EXPECT_GT(lists->fightTime, 0);
@@ -143,6 +168,33 @@ TEST_F(StandIn, AnArenaFightCostsATryAndIsPaidOnce) {
     EXPECT_EQ(result->arena_score, lists->arena_score + result->getScore);
     EXPECT_GT(result->honour, 0);
     EXPECT_FALSE(game.Ask(ARENA_SUBMIT_RESULT, report));
+}
+
+TEST_F(StandIn, BothFightersKeepAnArenaFightInTheirRecords) {
+    const auto fight = [&](int opponent, int won, int fid = 0) {
+        const auto begun = Ask<SCMD49002>(ARENA_CHALLENGE_USER, Make<CCMD49002>(opponent, fid));
+        game.Ask(ARENA_SUBMIT_RESULT, Make<CCMD49004>(fmt::format("{}|{}", begun->arena_id, won)));
+        return begun->arena_id;
+    };
+    const auto record = [&] {
+        std::vector<std::tuple<int, int, int>> fights;
+        for (const auto& entry : Ask<SCMD49003>(ARENA_GET_RANKINO)->fightList)
+            fights.emplace_back(entry->player_id, entry->id, entry->win);
+        return fights;
+    };
+    game.Ask(ARENA_GET_RANKINO);
+    Become("Birch");
+    const int ash = Find("Ash");
+    const int won = fight(kResident, 1);
+    const int lost = fight(ash, 2);
+    EXPECT_THAT(record(), ElementsAre(std::tuple(kResident, won, 0), std::tuple(ash, lost, 1)));
+
+    Become("Ash");
+    const int birch = Find("Birch");
+    EXPECT_THAT(record(), ElementsAre(std::tuple(birch, lost, 0)));
+    Become("Birch");
+    fight(ash, 1, lost);
+    EXPECT_EQ(std::get<2>(record().at(1)), 2) << "avenged";
 }
 
 TEST_F(StandIn, AChallengeRunEntersTheRankingUntilTheTriesRunOut) {

@@ -13,7 +13,7 @@ constexpr int kStake = 20;
 constexpr int kWinnersHonour = 10;
 constexpr int kLosersHonour = 2;
 
-constexpr int kHeld = 0;
+constexpr int kWonIt = 0;
 constexpr int kToAvenge = 1;
 constexpr int kAvenged = 2;
 
@@ -41,10 +41,10 @@ Json World::ArenaLists(const Player& me, int64_t now) const {
     const Json ranking = Json::Array();
     for (const Player* player : Ranking(&Player::arenaScore)) ranking.Add(player->Row("id"));
     const Json fights = Json::Array();
-    for (const Player::Defence& defence : me.defences) {
-        const Json row = players_.at(defence.attackerId).Row("player_id");
-        row.Set("fid", defence.fightId);
-        row.Set("win", defence.win);
+    for (const Player::Bout& bout : me.record) {
+        const Json row = players_.at(bout.opponentId).Row("player_id");
+        row.Set("fid", bout.fightId);
+        row.Set("win", bout.win);
         fights.Add(row);
     }
 
@@ -71,8 +71,8 @@ Json World::BeginArenaFight(Player& me, const Request& request) {
     me.arenaTries.Spend(request.time);
     me.fightId = ++lastId_;
     me.opponentId = opponent.id;
-    for (Player::Defence& defence : me.defences) {
-        if (defence.fightId == request.Int("fid") && defence.win == kToAvenge) defence.win = kAvenged;
+    for (Player::Bout& bout : me.record) {
+        if (bout.fightId == request.Int("fid") && bout.win == kToAvenge) bout.win = kAvenged;
     }
 
     const Json reply = TriesOf(me, request.time);
@@ -88,7 +88,9 @@ Json World::EndArenaFight(Player& me, const Request& request) {
     const int gain = won ? kStake : 0;
 
     Player& opponent = players_.at(me.opponentId);
-    opponent.defences.push_back({std::exchange(me.fightId, 0), me.id, won ? kToAvenge : kHeld});
+    // Both keep it, so that the one who lost may take revenge, whoever began it.
+    me.record.push_back({me.fightId, opponent.id, won ? kWonIt : kToAvenge});
+    opponent.record.push_back({std::exchange(me.fightId, 0), me.id, won ? kToAvenge : kWonIt});
     opponent.arenaScore -= gain;
     me.arenaScore += gain;
     if (won) me.beaten.insert(opponent.id);

@@ -88,6 +88,12 @@ Json World::Search(const Player& me, const std::string& keyword) const {
 
 Json World::Apply(Player& me, Player& other) {
     if (me.friends.contains(other.id)) throw engine::Error("You are friends already.");
+    // Asking one who has asked already is saying yes, or both would wait on each other.
+    if (me.applications.contains(other.id)) {
+        const Json reply = Settle(me, other, kAccepted);
+        reply.Set("info", "You are friends now.");
+        return reply;
+    }
     if (other.madeUp) {
         Befriend(me, other);
     } else {
@@ -108,10 +114,15 @@ Json World::AnswerApplication(Player& me, const Request& request) {
 
     // The rows of recommended players have the same two buttons as applications.
     Player& other = Other(me, request.Int("uid"));
-    if (!me.applications.erase(other.id)) return answer == kAccepted ? Apply(me, other) : FriendLists(me);
+    if (!me.applications.contains(other.id)) return answer == kAccepted ? Apply(me, other) : FriendLists(me);
+    return Settle(me, other, answer);
+}
 
+Json World::Settle(Player& me, Player& other, int answer) {
+    me.applications.erase(other.id);
     if (answer == kAccepted) Befriend(me, other);
     const Json reply = FriendLists(me);
+    // The client forgets an application only when it is told how it was answered.
     reply["friend_apply"].Add(ApplicationRow(other, answer));
     return reply;
 }

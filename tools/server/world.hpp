@@ -43,11 +43,11 @@ private:
 
 /// A client, or somebody made up for clients to meet.
 struct Player {
-    /// An arena fight as the one who was challenged remembers it.
-    struct Defence {
+    /// An arena fight as each of its two fighters remembers it.
+    struct Bout {
         int fightId;
-        int attackerId;
-        /// 0 held, 1 lost, 2 lost and revenge taken.
+        int opponentId;
+        /// 0 won, 1 lost, 2 lost and revenge taken.
         int win;
     };
 
@@ -69,7 +69,7 @@ struct Player {
     Tries arenaTries{10};
     std::set<int> beaten;
     int64_t mayRefreshAt = 0;
-    std::vector<Defence> defences;
+    std::vector<Bout> record;
     /// The fight that was begun and has no result yet; 0 for none.
     int fightId = 0;
     int opponentId = 0;
@@ -117,6 +117,8 @@ private:
     Json Search(const Player& me, const std::string& keyword) const;
     Json Apply(Player& me, Player& other);
     Json AnswerApplication(Player& me, const Request& request);
+    /// Answers the application of `other`: 1 accepts it, 2 refuses it.
+    Json Settle(Player& me, Player& other, int answer);
     Json DeleteFriend(Player& me, Player& other);
     Json GiveLove(Player& me, Player& other, int64_t now);
     Json FightFriends(const Player& me) const;

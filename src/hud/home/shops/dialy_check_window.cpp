@@ -12,6 +12,12 @@ namespace {
 
 constexpr Color kSpentCaption{0.58f, 0.63f, 0.69f};
 
+/// "MONTH_3" names March. A month that the texts do not name keeps its number.
+std::string MonthName(int month) {
+    const std::string name = TextOf(fmt::format("MONTH_{}", month));
+    return name.empty() ? std::to_string(month) : name;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(DialyCheckWindow);
@@ -44,7 +50,9 @@ void DialyCheckWindow::ShowList() {
 
 void DialyCheckWindow::ShowState() {
     const DialyCheckManager& calendar = DialyCheckManager::Instance();
-    labTip->SetText(TextOf("DILAY_CHECKIN_TIP", {{"%month%", calendar.month}, {"%totalDay%", calendar.totalDay}}));
+    labTip->SetText(TextOf(
+        "DILAY_CHECKIN_TIP",
+        {{"%month%", calendar.month}, {"%monthName%", MonthName(calendar.month)}, {"%totalDay%", calendar.totalDay}}));
     if (curDialyCheckItem) return;
     for (const Ref<ui::Button>& button : {btncheckIn, btncheckInAD}) {
         button->SetEnabled(false);

@@ -108,6 +108,8 @@ void FriendWindow::ShowRecommFriendList() {
 void FriendWindow::OnServerCallBack(const SCMD15600& data) {
     if (data.type == FriendDataType::FRIEND_LIST) ShowFriendList();
     if (data.type == FriendDataType::SEARCH_LIST) ShowSearchList(data.userList);
+    // Asking one who has asked answers their application, so the dot may have nothing left to point at.
+    SetNotice();
 }
 
 void FriendWindow::OnNotices(const BaseCommand& reply) {
