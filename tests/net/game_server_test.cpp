@@ -25,7 +25,7 @@ using testing::MatchesRegex;
 using testing::Not;
 using testing::StartsWith;
 
-enum class Fault { None, NoAddress, Refuses, Stalls, Drops, ErrorStatus };
+enum class Fault { None, NoAddress, Refuses, Stalls, Drips, Drops, ErrorStatus };
 
 /// The game against a real HTTP server that notes what it is sent.
 struct GameServer : testing::Test {
@@ -61,8 +61,10 @@ struct GameServer : testing::Test {
         const std::lock_guard lock(mutex);
         fault = how;
         net.stallSeconds = how == Fault::Stalls ? 0.1f : 30;
+        net.timeoutSeconds = how == Fault::Drips ? 0.5f : engine::kHttpDeadlineSeconds;
         net.HTTP_CMD_URL = how == Fault::NoAddress ? ""
                            : how == Fault::Refuses ? "http://127.0.0.1:1/"
+                           : how == Fault::Drips   ? dripping.Url("/game")
                                                    : server.Url("/game");
     }
 
@@ -88,6 +90,8 @@ struct GameServer : testing::Test {
     std::promise<void> finished;
     std::shared_future<void> ending = finished.get_future();
     support::LoopbackServer server{[this](const auto& request, auto& response) { Answer(request, response); }};
+    /// Keeps each request going for five seconds, a byte at a time.
+    support::DrippingServer dripping{std::chrono::milliseconds(100), 50};
     support::RunningGame game;
     NetManager& net = NetManager::Instance();
 };
@@ -190,7 +194,7 @@ TEST_P(FailingServer, OtherCommandsWaitForThePlayerToRetryOrDrop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailingServer,
-                         testing::Values(Fault::NoAddress, Fault::Refuses, Fault::Stalls, Fault::Drops,
+                         testing::Values(Fault::NoAddress, Fault::Refuses, Fault::Stalls, Fault::Drips, Fault::Drops,
                                          Fault::ErrorStatus));
 
 TEST_F(GameServer, FramesAndLocalCommandsGoOnWhileARequestHangs) {
