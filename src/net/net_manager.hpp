@@ -124,6 +124,7 @@ private:
     void OnTransportError(int cmd, const FormFields& fields);
     void OnReplyText(int cmd, const std::string& text);
 
+    void ReadReply(int cmd, const Shared<BaseCommand>& reply, const std::string& text, bool isLocal);
     void ReactToError(int cmd, const std::string& error);
     /// A fight whose result is lost opens no result window, which is its only way out.
     static void LeaveFightOf(int cmd);

@@ -11,9 +11,11 @@
 #include "net/commands/scene_commands.hpp"
 #include "net/commands/social_commands.hpp"
 #include "net/net_manager.hpp"
+#include "support/dripping_server.hpp"
 #include "support/engine_test.hpp"
 #include "support/loopback_server.hpp"
 #include "support/running_game.hpp"
+#include "support/sample_sections.hpp"
 
 namespace nightreap {
 namespace {
@@ -234,6 +236,39 @@ TEST_F(GameServer, AnUnreadableReplyOpensTheWindowAndIsLoggedWithoutItsSecrets) 
         EXPECT_THAT(support::TakeErrors(),
                     ElementsAre(AllOf(HasSubstr("cmd:" + text.substr(0, 6)), Not(HasSubstr("SECRET")))));
         EXPECT_TRUE(net.isSending);
+        net.setBeginSending();
+    }
+}
+
+TEST_F(GameServer, AValueOfTheWrongKindIsLoggedWithItsCommandAndKey) {
+    game.main->gameModel = GAME_MODEL::NETWORK;
+    using engine::Json;
+    const auto profile = [](std::initializer_list<Json::Member> members) {
+        return Json::Object({{"userinfo", support::With(support::SamplePlayer(), members)}}).Write();
+    };
+    const Json offer = Json::Parse(R"({"id":1,"type":1,"cash":1,"first_present":1,"present":1,"limitbuy":1,
+        "price":"cheap","dec":"","icon":"","recommond":0,"identifier":1})");
+    const struct {
+        int cmd;
+        std::string reply, key;
+    } cases[] = {
+        {ARENA_GET_RANKINO, R"({"fightTime":1000000000000})", "fightTime"},
+        {GOODS_STREN, R"({"result":[]})", "result"},
+        {SUBMIT_CHALLENGE_DROP, R"({"gold":{"a":1}})", "gold"},
+        {GET_CHALLENGE_DROP, R"({"drop":[4,"five"]})", "drop"},
+        {GET_FIGHT_RANK, R"({"pid":"seven"})", "pid"},
+        {GET_USER_INFO, profile({{"sex", Json::Array()}}), "sex"},
+        {GET_USER_INFO, profile({{"weapon", Json::Object({{"gunbody", 1}, {"parts", "1|x"}})}}), "parts"},
+        {GET_GOODS_LIST, Json::Object({{"cashshop", Json::Array({offer})}}).Write(), "price"},
+    };
+    for (const auto& [cmd, reply, key] : cases) {
+        SCOPED_TRACE(reply.substr(0, 60));
+        game.hud->windows.clear();
+        Reply(reply);
+        EXPECT_FALSE(game.Ask(cmd));
+        EXPECT_THAT(game.hud->windows, ElementsAre("NetErrorWindow"));
+        EXPECT_THAT(support::TakeErrors(),
+                    ElementsAre(HasSubstr(fmt::format(";The reply to command {} cannot be read: \"{}\": ", cmd, key))));
         net.setBeginSending();
     }
 }
