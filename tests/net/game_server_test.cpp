@@ -85,6 +85,17 @@ struct GameServer : testing::Test {
         return Last();
     }
 
+    /// Sends the command against a reply that must open the network-error window, drops it, and gives what was logged.
+    std::vector<std::string> FailToRead(uint16_t cmd, std::string text) {
+        game.hud->windows.clear();
+        Reply(std::move(text));
+        EXPECT_FALSE(game.Ask(cmd));
+        EXPECT_THAT(game.hud->windows, ElementsAre("NetErrorWindow"));
+        EXPECT_TRUE(net.isSending);
+        net.setBeginSending();
+        return support::TakeErrors();
+    }
+
     std::mutex mutex;
     Fault fault = Fault::None;
     std::string reply = "{}";
@@ -229,14 +240,8 @@ TEST_F(GameServer, AnUnreadableReplyOpensTheWindowAndIsLoggedWithoutItsSecrets) 
     };
     for (const std::string& text : replies) {
         SCOPED_TRACE(text.substr(0, 60));
-        game.hud->windows.clear();
-        Reply(text);
-        EXPECT_FALSE(game.Ask(GET_FIGHT_RANK));
-        EXPECT_THAT(game.hud->windows, ElementsAre("NetErrorWindow"));
-        EXPECT_THAT(support::TakeErrors(),
+        EXPECT_THAT(FailToRead(GET_FIGHT_RANK, text),
                     ElementsAre(AllOf(HasSubstr("cmd:" + text.substr(0, 6)), Not(HasSubstr("SECRET")))));
-        EXPECT_TRUE(net.isSending);
-        net.setBeginSending();
     }
 }
 
@@ -263,13 +268,8 @@ TEST_F(GameServer, AValueOfTheWrongKindIsLoggedWithItsCommandAndKey) {
     };
     for (const auto& [cmd, reply, key] : cases) {
         SCOPED_TRACE(reply.substr(0, 60));
-        game.hud->windows.clear();
-        Reply(reply);
-        EXPECT_FALSE(game.Ask(cmd));
-        EXPECT_THAT(game.hud->windows, ElementsAre("NetErrorWindow"));
-        EXPECT_THAT(support::TakeErrors(),
+        EXPECT_THAT(FailToRead(cmd, reply),
                     ElementsAre(HasSubstr(fmt::format(";The reply to command {} cannot be read: \"{}\": ", cmd, key))));
-        net.setBeginSending();
     }
 }
 
