@@ -103,7 +103,8 @@ private:
         Set(CURLOPT_QUICK_EXIT, 1L);
     }
 
-    /// There is always one: a server that sends a byte now and then would otherwise hold the request for ever.
+    /// There is always one, or a server that sends a byte now and then would hold the request for ever. A day at most
+    /// keeps it within the library's range.
     float Deadline() const {
         const float seconds = options_.timeoutSeconds;
         return seconds > 0 ? std::min(seconds, kLongestDeadlineSeconds) : kHttpDeadlineSeconds;
