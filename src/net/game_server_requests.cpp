@@ -87,6 +87,7 @@ Routine NetManager::PostWWWData(int cmd, FormFields fields) {
 
     engine::HttpOptions post = engine::FormPost(UrlOf(cmd), engine::HttpFields(fields.begin(), fields.end()));
     post.stallSeconds = stallSeconds;
+    post.timeoutSeconds = timeoutSeconds;
     engine::HttpRequest request(std::move(post));
     while (!request.IsDone()) co_await Wait::Frame();
 

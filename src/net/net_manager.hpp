@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/core/single.hpp"
+#include "engine/io/http.hpp"
 #include "net/base_command.hpp"
 
 namespace nightreap {
@@ -64,6 +65,8 @@ public:
     std::string HTTP_CMD_URL;
     /// A request on which no byte moves for this long has failed.
     float stallSeconds = 30;
+    /// A request that has not ended after this long has failed, however steadily its bytes come.
+    float timeoutSeconds = engine::kHttpDeadlineSeconds;
 
     uint16_t serverID = 0;
     int accid = 0;
@@ -121,6 +124,7 @@ private:
     void OnTransportError(int cmd, const FormFields& fields);
     void OnReplyText(int cmd, const std::string& text);
 
+    void ReadReply(int cmd, const Shared<BaseCommand>& reply, const std::string& text, bool isLocal);
     void ReactToError(int cmd, const std::string& error);
     /// A fight whose result is lost opens no result window, which is its only way out.
     static void LeaveFightOf(int cmd);

@@ -11,9 +11,11 @@
 #include "net/commands/scene_commands.hpp"
 #include "net/commands/social_commands.hpp"
 #include "net/net_manager.hpp"
+#include "support/dripping_server.hpp"
 #include "support/engine_test.hpp"
 #include "support/loopback_server.hpp"
 #include "support/running_game.hpp"
+#include "support/sample_sections.hpp"
 
 namespace nightreap {
 namespace {
@@ -25,7 +27,7 @@ using testing::MatchesRegex;
 using testing::Not;
 using testing::StartsWith;
 
-enum class Fault { None, NoAddress, Refuses, Stalls, Drops, ErrorStatus };
+enum class Fault { None, NoAddress, Refuses, Stalls, Drips, Drops, ErrorStatus };
 
 /// The game against a real HTTP server that notes what it is sent.
 struct GameServer : testing::Test {
@@ -61,8 +63,10 @@ struct GameServer : testing::Test {
         const std::lock_guard lock(mutex);
         fault = how;
         net.stallSeconds = how == Fault::Stalls ? 0.1f : 30;
+        net.timeoutSeconds = how == Fault::Drips ? 0.5f : engine::kHttpDeadlineSeconds;
         net.HTTP_CMD_URL = how == Fault::NoAddress ? ""
                            : how == Fault::Refuses ? "http://127.0.0.1:1/"
+                           : how == Fault::Drips   ? dripping.Url("/game")
                                                    : server.Url("/game");
     }
 
@@ -81,6 +85,17 @@ struct GameServer : testing::Test {
         return Last();
     }
 
+    /// Sends the command against a reply that must open the network-error window, drops it, and gives what was logged.
+    std::vector<std::string> FailToRead(uint16_t cmd, std::string text) {
+        game.hud->windows.clear();
+        Reply(std::move(text));
+        EXPECT_FALSE(game.Ask(cmd));
+        EXPECT_THAT(game.hud->windows, ElementsAre("NetErrorWindow"));
+        EXPECT_TRUE(net.isSending);
+        net.setBeginSending();
+        return support::TakeErrors();
+    }
+
     std::mutex mutex;
     Fault fault = Fault::None;
     std::string reply = "{}";
@@ -88,6 +103,8 @@ struct GameServer : testing::Test {
     std::promise<void> finished;
     std::shared_future<void> ending = finished.get_future();
     support::LoopbackServer server{[this](const auto& request, auto& response) { Answer(request, response); }};
+    /// Keeps each request going for five seconds, a byte at a time.
+    support::DrippingServer dripping{std::chrono::milliseconds(100), 50};
     support::RunningGame game;
     NetManager& net = NetManager::Instance();
 };
@@ -190,7 +207,7 @@ TEST_P(FailingServer, OtherCommandsWaitForThePlayerToRetryOrDrop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailingServer,
-                         testing::Values(Fault::NoAddress, Fault::Refuses, Fault::Stalls, Fault::Drops,
+                         testing::Values(Fault::NoAddress, Fault::Refuses, Fault::Stalls, Fault::Drips, Fault::Drops,
                                          Fault::ErrorStatus));
 
 TEST_F(GameServer, FramesAndLocalCommandsGoOnWhileARequestHangs) {
@@ -223,14 +240,36 @@ TEST_F(GameServer, AnUnreadableReplyOpensTheWindowAndIsLoggedWithoutItsSecrets) 
     };
     for (const std::string& text : replies) {
         SCOPED_TRACE(text.substr(0, 60));
-        game.hud->windows.clear();
-        Reply(text);
-        EXPECT_FALSE(game.Ask(GET_FIGHT_RANK));
-        EXPECT_THAT(game.hud->windows, ElementsAre("NetErrorWindow"));
-        EXPECT_THAT(support::TakeErrors(),
+        EXPECT_THAT(FailToRead(GET_FIGHT_RANK, text),
                     ElementsAre(AllOf(HasSubstr("cmd:" + text.substr(0, 6)), Not(HasSubstr("SECRET")))));
-        EXPECT_TRUE(net.isSending);
-        net.setBeginSending();
+    }
+}
+
+TEST_F(GameServer, AValueOfTheWrongKindIsLoggedWithItsCommandAndKey) {
+    game.main->gameModel = GAME_MODEL::NETWORK;
+    using engine::Json;
+    const auto profile = [](std::initializer_list<Json::Member> members) {
+        return Json::Object({{"userinfo", support::With(support::SamplePlayer(), members)}}).Write();
+    };
+    const Json offer = Json::Parse(R"({"id":1,"type":1,"cash":1,"first_present":1,"present":1,"limitbuy":1,
+        "price":"cheap","dec":"","icon":"","recommond":0,"identifier":1})");
+    const struct {
+        int cmd;
+        std::string reply, key;
+    } cases[] = {
+        {ARENA_GET_RANKINO, R"({"fightTime":1000000000000})", "fightTime"},
+        {GOODS_STREN, R"({"result":[]})", "result"},
+        {SUBMIT_CHALLENGE_DROP, R"({"gold":{"a":1}})", "gold"},
+        {GET_CHALLENGE_DROP, R"({"drop":[4,"five"]})", "drop"},
+        {GET_FIGHT_RANK, R"({"pid":"seven"})", "pid"},
+        {GET_USER_INFO, profile({{"sex", Json::Array()}}), "sex"},
+        {GET_USER_INFO, profile({{"weapon", Json::Object({{"gunbody", 1}, {"parts", "1|x"}})}}), "parts"},
+        {GET_GOODS_LIST, Json::Object({{"cashshop", Json::Array({offer})}}).Write(), "price"},
+    };
+    for (const auto& [cmd, reply, key] : cases) {
+        SCOPED_TRACE(reply.substr(0, 60));
+        EXPECT_THAT(FailToRead(cmd, reply),
+                    ElementsAre(HasSubstr(fmt::format(";The reply to command {} cannot be read: \"{}\": ", cmd, key))));
     }
 }
 

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+/// How long an exchange may take when its caller names no time of its own: long enough for any honest reply.
+inline constexpr float kHttpDeadlineSeconds = 60;
+
 /// Names and values that are sent in this order.
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
@@ -35,8 +38,8 @@ struct HttpOptions {
     std::string body;
     std::vector<HttpPart> parts;
     bool expectContinue = false;
-    /// For the whole exchange; 0 is no limit.
-    float timeoutSeconds = 0;
+    /// For the whole exchange, however steadily its bytes come; 0 or less takes the default.
+    float timeoutSeconds = kHttpDeadlineSeconds;
     /// For a connection on which no byte moves.
     float stallSeconds = 30;
     /// For a reply that is collected in memory.

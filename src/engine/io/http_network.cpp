@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -19,6 +20,7 @@ using Seconds = std::chrono::duration<float>;
 constexpr int kFirstErrorStatus = 400;
 constexpr long kMostRedirects = 5;
 constexpr int kWaitSliceMilliseconds = 5;
+constexpr float kLongestDeadlineSeconds = 24 * 3600;
 
 template <auto Release>
 struct ReleaseWith {
@@ -95,10 +97,17 @@ private:
         Set(CURLOPT_REDIR_PROTOCOLS_STR, ToLower(options_.url).starts_with("https") ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
-        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(options_.timeoutSeconds, 0.0f) * 1000));
+        Set(CURLOPT_TIMEOUT_MS, std::lround(Deadline() * 1000));
         Set(CURLOPT_NOSIGNAL, 1L);
         // Aborting must not wait for a name look-up to return.
         Set(CURLOPT_QUICK_EXIT, 1L);
+    }
+
+    /// There is always one, or a server that sends a byte now and then would hold the request for ever. A day at most
+    /// keeps it within the library's range.
+    float Deadline() const {
+        const float seconds = options_.timeoutSeconds;
+        return seconds > 0 ? std::min(seconds, kLongestDeadlineSeconds) : kHttpDeadlineSeconds;
     }
 
     void SetRequest() {

@@ -12,12 +12,15 @@ namespace engine {
 namespace {
 
 constexpr size_t kLargestDownload = 256 << 20;
+/// A whole film takes far longer to come than a reply.
+constexpr float kLongestDownloadSeconds = 600;
 /// How far inside a clipping plane the picture stands, as a share of the camera's range.
 constexpr float kPlaneMargin = 0.001f;
 
 HttpRequest Fetch(std::string_view url) {
     if (url.starts_with("http://") || url.starts_with("https://")) {
-        return HttpRequest({.url = std::string(url), .maxReplyBytes = kLargestDownload});
+        return HttpRequest(
+            {.url = std::string(url), .timeoutSeconds = kLongestDownloadSeconds, .maxReplyBytes = kLargestDownload});
     }
     constexpr std::string_view kFileScheme = "file://";
     return HttpRequest::ReadPackagedFile(

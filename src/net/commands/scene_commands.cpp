@@ -7,6 +7,14 @@ namespace nightreap {
 
 namespace {
 
+/// The ids that an array holds; none when it is no array.
+std::vector<int> IdsIn(const engine::Json& value) {
+    std::vector<int> ids;
+    if (!value.IsArray()) return ids;
+    for (const engine::Json& id : value.Items()) ids.push_back(engine::ParseInt(BaseCommand::ReadString(id)));
+    return ids;
+}
+
 TDropVO ReadDrop(const ReplyObject& from) {
     return {.code = from.Text("code"), .drop_id = from.Int("drop_id"), .itemStr = from.Text("items")};
 }
@@ -21,7 +29,7 @@ FormFields CCMD12005::paramData() const {
 
 void SCMD30009::PaseData(const engine::Json& data) {
     const ReplyObject from(data);
-    for (const ReplyObject& id : from.Elements("drop")) dropList.push_back(engine::ParseInt(ReadString(id.json())));
+    if (from.Has("drop")) dropList = from.Value("drop", IdsIn);
     tdropList = from.List("tdrop", ReadDrop);
     overDropList = from.List("odrop", ReadDrop);
 }

@@ -7,6 +7,7 @@
 #include "game/base/records/social_records.hpp"
 #include "game/data/state/goods_list_manage.hpp"
 #include "game/data/state/skill_manager.hpp"
+#include "net/base_command.hpp"
 
 namespace nightreap {
 
@@ -60,11 +61,18 @@ void ReadStats(const ReplyObject& from, PlayerStats& to) {
     to.SetWeaponSpeed(static_cast<float>(from.Masked("weapon_speed")));
 }
 
+/// The ids of a weapon's parts, joined with "|".
+std::vector<int> PartIds(const engine::Json& value) {
+    std::vector<int> ids;
+    for (const std::string& piece : engine::Split(BaseCommand::ReadString(value), '|')) {
+        if (!piece.empty()) ids.push_back(engine::ParseInt(piece));
+    }
+    return ids;
+}
+
 void ReadWeapon(const ReplyObject& from, PlayerBaseVo& player) {
     player.gunBodyId = from.Int("gunbody");
-    for (const std::string& piece : engine::Split(from.Text("parts"), '|')) {
-        if (piece.empty()) continue;
-        const int id = engine::ParseInt(piece);
+    for (const int id : from.Value("parts", PartIds)) {
         const auto part = GoodsListManage::Instance().getBasicGood(id);
         if (!part) continue;
         switch (part->subtype) {

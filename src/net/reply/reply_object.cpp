@@ -18,7 +18,9 @@ ReplyObject ReplyObject::Object(std::string_view key) const {
     return member;
 }
 
-int ReplyObject::Int(std::string_view key) const { return BaseCommand::ReadInt(json_[key]); }
+int ReplyObject::Int(std::string_view key) const { return Value(key, &BaseCommand::ReadInt); }
+
+float ReplyObject::Float(std::string_view key) const { return Value(key, &BaseCommand::ReadFloat); }
 
 int ReplyObject::Masked(std::string_view key) const { return engine::WrapSubtract(Int(key), offset_); }
 

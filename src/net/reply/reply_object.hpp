@@ -22,12 +22,24 @@ public:
     ReplyObject Object(std::string_view key) const;
 
     int Int(std::string_view key) const;
+    float Float(std::string_view key) const;
     int Masked(std::string_view key) const;
     /// A masked number in ten-thousandths, as a fraction.
     float Rate(std::string_view key) const;
     std::string Text(std::string_view key) const;
     int OptionalInt(std::string_view key, int absent = 0) const;
     std::string OptionalText(std::string_view key) const;
+
+    /// What `read(value)` makes of the member's value. A value that it cannot take throws an error naming the key.
+    template <class Read>
+    auto Value(std::string_view key, Read read) const {
+        const engine::Json value = json_[key];
+        try {
+            return read(value);
+        } catch (const Error& failure) {
+            throw Error("\"{}\": {}", key, failure.what());
+        }
+    }
 
     /// The elements of an array; none when the member is absent or no array.
     std::vector<ReplyObject> Elements(std::string_view key) const;

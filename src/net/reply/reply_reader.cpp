@@ -23,10 +23,16 @@ namespace nightreap {
 void NetManager::ParseNetData(int cmd, const std::string& text, bool isLocal) {
     const auto makeReply = CommandInfoOf(cmd).makeReply;
     if (!makeReply || text == "null") return;
+    try {
+        ReadReply(cmd, makeReply(), text, isLocal);
+    } catch (const Error& failure) {
+        throw Error("The reply to command {} cannot be read: {}", cmd, failure.what());
+    }
+}
 
+void NetManager::ReadReply(int cmd, const Shared<BaseCommand>& reply, const std::string& text, bool isLocal) {
     const engine::Json json = LocalDataManager::Instance().LoadStringToJson(text);
-    if (!json.IsObject()) throw Error("The reply to command {} is not a JSON object", cmd);
-    const Shared<BaseCommand> reply = makeReply();
+    if (!json.IsObject()) throw Error("it is not a JSON object");
     reply->ReadError(json);
     if (!reply->errorMsg.empty()) return ReactToError(cmd, reply->errorMsg);
 
@@ -38,7 +44,7 @@ void NetManager::ParseNetData(int cmd, const std::string& text, bool isLocal) {
         mails.NPaseData(json, isLocal);
         MailManager::Instance().UpdateMailList(mails);
     }
-    if (json.Has("pid")) RoleManager::Instance().roleBaseInfo()->id = BaseCommand::ReadInt(json["pid"]);
+    if (json.Has("pid")) RoleManager::Instance().roleBaseInfo()->id = ReplyObject(json).Int("pid");
     reply->PaseData(json);
     if (cmd == NetWorkCMD::LOGIN) ReadLoginKeys(*reply, json);
 

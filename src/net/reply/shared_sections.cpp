@@ -65,7 +65,7 @@ CashShopVO ReadCashOffer(const ReplyObject& from) {
             .first_present = from.Int("first_present"),
             .present = from.Int("present"),
             .limitbuy = from.Int("limitbuy"),
-            .price = BaseCommand::ReadFloat(from.json()["price"]),
+            .price = from.Float("price"),
             .dec = from.Text("dec"),
             .icon = from.Text("icon"),
             .recommond = from.Int("recommond"),

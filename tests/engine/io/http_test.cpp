@@ -4,6 +4,7 @@
 
 #include <latch>
 
+#include "support/dripping_server.hpp"
 #include "support/loopback_server.hpp"
 
 namespace engine {
@@ -34,9 +35,16 @@ TEST(Http, EveryKindOfFailureEndsAsAnError) {
         }
     });
 
+    // Its bytes come too often to stall, and would end the reply only after ten seconds.
+    const support::DrippingServer dripping(std::chrono::milliseconds(100), 100);
+
     for (const std::string& url : {server.Url("/status"), server.Url("/huge"), server.Url("/stall"),
-                                   server.Url("/drop"), refusing, std::string("file:///etc/passwd")}) {
-        EXPECT_NE(Finished(HttpRequest({.url = url, .stallSeconds = 0.3f, .maxReplyBytes = 1000})).error(), "") << url;
+                                   server.Url("/drop"), dripping.Url(), refusing, std::string("file:///etc/passwd")}) {
+        const auto start = std::chrono::steady_clock::now();
+        const HttpRequest request =
+            Finished(HttpRequest({.url = url, .timeoutSeconds = 1, .stallSeconds = 0.3f, .maxReplyBytes = 1000}));
+        EXPECT_NE(request.error(), "") << url;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << url;
     }
     released.count_down();
 
