@@ -1,3 +1,4 @@
+#include "game/data/state/map_manager.hpp"
 #include "journeys/progress_journey.hpp"
 
 namespace nightreap {
@@ -65,6 +66,22 @@ TEST_F(Campaign, TooLittleEnergyRefusesTheEntry) {
     Tap("WorldMap/closeBtn");
     Visit("ditu01");
     Await("WorldMap");
+}
+
+TEST_F(Campaign, AFightIsPaidFromThePointsThatCameBackAtHome) {
+    support::StageSave({.energy = 2});
+    GoHome();
+    const int cost = MapManager::Instance().GeMapVOById(1, 101)->energy1;
+    MoveWallClock(cost * MapManager::Instance().EnergyTime() * 60 + 10);
+    Wait(2);
+    EXPECT_EQ(Player().energy, 2 + cost);
+
+    Visit("ditu01");
+    Tap("city1");
+    Tap("MapInfo/btnStart");
+    Order("Other/btnStart");
+    Await("ControlPanelWindow");
+    EXPECT_EQ(Player().energy, 2);
 }
 
 TEST_F(Campaign, TheShopAndTheUpgradesOpenOverTheMap) {

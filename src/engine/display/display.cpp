@@ -23,6 +23,7 @@ void Display::Open(Backend backend, const std::string& title) {
 
     surface_ = std::make_unique<Surface>(backend == Backend::Offscreen, title, windowSize_);
     backend_ = surface_->IsOffscreen() ? Backend::Offscreen : Backend::Window;
+    windowSize_ = surface_->WindowSize();
     Loop::At(Phase::Input).Add(this, &Display::PumpEvents);
     Loop::At(Phase::Draw).Add(this, &Display::DrawFrame);
 }

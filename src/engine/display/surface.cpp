@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <numeric>
+
 #include "engine/core/error.hpp"
 #include "engine/render/gpu_context.hpp"
 
@@ -20,8 +22,16 @@ bool DrawsInSoftware() {
 
 }  // namespace
 
+glm::ivec2 WindowSizeWithin(glm::ivec2 area, glm::ivec2 design) {
+    if (glm::all(glm::lessThanEqual(design, area))) return design;
+    // Whole steps of the reduced proportions keep them exact: 16 by 9 for the design size.
+    const glm::ivec2 step = design / std::gcd(design.x, design.y);
+    return step * std::max(std::min(area.x / step.x, area.y / step.y), 1);
+}
+
 Surface::Surface(bool offscreen, const std::string& title, glm::ivec2 size) : offscreen_(offscreen) {
     StartVideo();
+    if (!offscreen_) size = FitToDesktop(size);
     if (!OpenBest(title, size)) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -51,6 +61,13 @@ void Surface::StartVideo() {
         throw Error(
             "There is no display to draw on. Start the game from a desktop, with DISPLAY or WAYLAND_DISPLAY set.");
     }
+}
+
+glm::ivec2 Surface::FitToDesktop(glm::ivec2 size) const {
+    // The usable area leaves out the desktop's panels and docks.
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) return size;
+    return WindowSizeWithin({area.w, area.h}, size);
 }
 
 /// Multisampling would more than double a software rasteriser's work; without it the painter smooths edges itself.
@@ -87,6 +104,12 @@ bool Surface::TryOpen(const std::string& title, glm::ivec2 size, int samples) {
 glm::ivec2 Surface::PixelSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Surface::WindowSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window_, &size.x, &size.y);
     return size;
 }
 

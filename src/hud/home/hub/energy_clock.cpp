@@ -31,10 +31,31 @@ EnergyClock::~EnergyClock() {
 }
 
 void EnergyClock::Start() {
+    Remember(EnergyOwner().energy);
+    Run(false);
+}
+
+void EnergyClock::Follow() {
+    PlayerBaseVo& player = EnergyOwner();
+    const int reported = player.energy;
+    // A moved stamp means that the server has counted what came back; less than it named before, that it spent some.
+    const bool isCounted = player.energyStamp != stamp_;
+    if (!isCounted && reported >= reported_) player.energy = std::max(reported, counted_);
+    Remember(reported);
+    Run(!isCounted);
+}
+
+void EnergyClock::Remember(int reported) {
+    reported_ = reported;
+    stamp_ = EnergyOwner().energyStamp;
+    counted_ = EnergyOwner().energy;
+}
+
+void EnergyClock::Run(bool keepsCountdown) {
     if (IsFull() || Period() <= 0) return Stop();
     TimerManager& timers = TimerManager::Instance();
     if (tiredTimeId == 0) tiredTimeId = timers.Add({this, &EnergyClock::EnergyRestoreTime}, 1, false);
-    BeginCountdown();
+    BeginCountdown(keepsCountdown);
     if (!std::exchange(running_, true)) timers.Start(tiredTimeId);
 }
 
@@ -43,9 +64,12 @@ void EnergyClock::Stop() {
     TimerManager::Instance().Stop(tiredTimeId);
 }
 
-void EnergyClock::BeginCountdown() {
-    // The local server's records name no wait. A point at once would be one that the player does not have.
-    if (EnergyOwner().energy_time <= 0) EnergyOwner().energy_time = running_ ? SecondsLeft() : Period();
+void EnergyClock::BeginCountdown(bool keepsCountdown) {
+    // The local server's records name no wait, and a point at once would be one that the player does not have. Once
+    // the server has counted, its next point may come later than the old countdown's.
+    if (EnergyOwner().energy_time <= 0) {
+        EnergyOwner().energy_time = keepsCountdown && running_ ? SecondsLeft() : Period();
+    }
     beginTime = Now();
     tiredTime = beginTime + EnergyOwner().energy_time * kSecond;
 }
@@ -63,7 +87,8 @@ void EnergyClock::EnergyRestoreTime() {
     } else if (overdue > 0) {
         player.energy = static_cast<int>(std::min<int64_t>(player.energy + 1 + overdue / period, player.max_energy));
         player.energy_time = IsFull() ? 0 : period - static_cast<int>(overdue % period);
-        Start();
+        counted_ = player.energy;
+        Run(true);
     }
     onTick_();
 }

@@ -145,8 +145,7 @@ void MainInfoWindow::SetTitleInfo(Ref<BaseWindow> win) {
 }
 
 void MainInfoWindow::OnPlayerReplaced() {
-    // The new record counts its `energy_time` from now.
-    energyClock_.Start();
+    energyClock_.Follow();
     OnMainRoleInfoUpdate();
 }
 
