@@ -6,6 +6,7 @@
 #include "engine/io/files.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/kit.hpp"
+#include "framework/assets/asset_bundle_manager.hpp"
 #include "framework/config/shell_tables.hpp"
 #include "framework/store/db_user_manager.hpp"
 #include "support/bundles.hpp"
@@ -100,15 +101,46 @@ TEST(StartUp, APhoneCopiesOneFileAtATimeBehindTheLoadingBar) {
     EXPECT_FALSE(Node::FindInScene("Loading"));
 }
 
-TEST(StartUp, NamesABundleThatWasDamagedOrLostAfterTheCopy) {
+TEST(StartUp, CopiesABundleAgainThatWasDamagedOrLostAfterTheCopy) {
     ASSERT_TRUE(support::StartUp());
-    for (const bool isLost : {false, true}) {
+    const std::string packaged = ReadFile(StreamingAssetsPath() + "/configs.ab");
+    const auto damages = {+[] { DeleteFile(DataPath("configs.ab")); },
+                          +[] { WriteFile(DataPath("configs.ab"), std::string(100, 'x')); },
+                          // In the bytes that the loader skips.
+                          +[] { WriteFile(DataPath("configs.ab"), "x" + ReadFile(DataPath("configs.ab")).substr(1)); },
+                          +[] { DeleteFile(DataPath("bundles")); }};
+    for (const auto damage : damages) {
         support::RestartEngine();
-        isLost ? DeleteFile(DataPath("configs.ab")) : WriteFile(DataPath("configs.ab"), std::string(100, 'x'));
+        damage();
         EXPECT_TRUE(support::StartUp());
-        EXPECT_TRUE(Loomkit::TextConfig::Instance().Data().empty());
-        EXPECT_TRUE(support::TakeError(DataPath("configs.ab")));
+        EXPECT_FALSE(Loomkit::TextConfig::Instance().Data().empty());
+        EXPECT_EQ(ReadFile(DataPath("configs.ab")), packaged);
+        EXPECT_THAT(Loomkit::AssetBundleManager::Failures(), testing::IsEmpty());
     }
+}
+
+TEST(StartUp, ReadsThePackagedBundleWhenItsCopyCannotBeReplaced) {
+    ASSERT_TRUE(support::StartUp());
+    support::RestartEngine();
+    DeleteFile(DataPath("configs.ab"));
+    CreateFolder(DataPath("configs.ab/in-the-way"));
+    EXPECT_TRUE(support::StartUp());
+    EXPECT_FALSE(Loomkit::TextConfig::Instance().Data().empty());
+    ASSERT_EQ(Loomkit::AssetBundleManager::Failures().size(), 1u);
+    EXPECT_TRUE(Loomkit::AssetBundleManager::Failures()[0].isReadInPlace);
+    EXPECT_TRUE(support::TakeError("configs.ab"));
+}
+
+TEST(StartUp, NamesABundleWhosePackagedCopyIsDamagedToo) {
+    ASSERT_TRUE(support::StartUp());
+    support::RestartEngine();
+    const std::string folder = support::PackageBundles({});
+    for (const std::string& file : {DataPath("configs.ab"), folder + "/configs.ab"}) WriteFile(file, "");
+    EXPECT_TRUE(support::StartUp());
+    EXPECT_TRUE(Loomkit::TextConfig::Instance().Data().empty());
+    ASSERT_EQ(Loomkit::AssetBundleManager::Failures().size(), 1u);
+    EXPECT_FALSE(Loomkit::AssetBundleManager::Failures()[0].isReadInPlace);
+    EXPECT_TRUE(support::TakeError(folder + "/configs.ab"));
 }
 
 TEST(UserRecord, IsSavedAtQuitAndStaysWholeWhenASaveFails) {
