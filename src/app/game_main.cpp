@@ -1,11 +1,13 @@
 #include "app/game_main.hpp"
 
 #include "app/scenes/shell_scenes.hpp"
+#include "app/update/start_up_failures.hpp"
 #include "app/update/start_up_widgets.hpp"
 #include "app/update/update_manager.hpp"
 #include "app/windows/window_register.hpp"
 #include "engine/core/log.hpp"
 #include "engine/display/display.hpp"
+#include "engine/io/paths.hpp"
 #include "engine/io/resources.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/scene/loop.hpp"
@@ -50,7 +52,13 @@ void GameMain::WhenCreated() {
     Host().KeepAcrossLevels();
     Canvas->KeepAcrossLevels();
     EventSystem->KeepAcrossLevels();
-    DBManager::Instance().Start();
+    // Said on screen once the tip box is there.
+    try {
+        DBManager::Instance().Start();
+    } catch (const Error& error) {
+        engine::LogError("{}", error.what());
+        dataFolderFailure_ = error.what();
+    }
 }
 
 void GameMain::WhenStarted() {
@@ -60,6 +68,11 @@ void GameMain::WhenStarted() {
     FitScreen();
     CrashlyticsManager::Instance().Init();
     InitDataAndUI();
+    FrameRefreshManager::Instance().AddUpdate({&StartUpFailures::Instance(), &StartUpFailures::WatchBundles});
+    if (dataFolderFailure_) {
+        return StartUpFailures::Instance().Stop(StartUpFailures::CannotWrite, engine::PersistentDataPath(),
+                                                *dataFolderFailure_);
+    }
     OnHotFixUpdate();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/camera.hpp"
 #include "framework/singleton.hpp"
 
@@ -41,6 +43,8 @@ private:
     Ref<Node> EventSystem;
     /// Inactive until the hand-over.
     Ref<Node> _nightreapMain;
+
+    std::optional<std::string> dataFolderFailure_;
 };
 
 }  // namespace Tolvane

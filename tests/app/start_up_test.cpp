@@ -17,8 +17,15 @@ namespace {
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::string DataPath(const std::string& file) { return PersistentDataPath() + "/" + file; }
+
+/// The text of the first scene's tip box, when it is shown.
+std::string Said() {
+    const Ref<Node> tip = Node::FindInScene("ConnectTip");
+    return tip ? ui::At<ui::Label>(*tip, "Text").text() : "";
+}
 
 /// A file that is written again gets a new inode.
 std::map<std::string, ino_t> Bundles() {
@@ -70,17 +77,31 @@ TEST_P(StartUpOn, StopsAtADamagedListAndSparesThePlayersFiles) {
     const std::optional<std::string> lists[] = {std::nullopt, "", "version|x\n", "version|1\n\n../evil|0\n",
                                                 "version|1\n\nDB/a.db|0\n"};
     for (const auto& list : lists) {
-        const std::string folder = support::TestFolder() + "/packaged";
+        const std::string folder = support::PackageBundles({});
         WriteFile(folder + "/DB/a.db", "theirs");
-        if (list) WriteFile(folder + "/files.txt", *list);
-        SetStreamingAssetsPath(folder);
+        list ? WriteFile(folder + "/files.txt", *list) : DeleteFile(folder + "/files.txt");
         EXPECT_FALSE(support::StartUp(GetParam()));
         EXPECT_TRUE(support::TakeError(folder + "/files.txt"));
+        EXPECT_THAT(Said(), HasSubstr(folder + "/files.txt is damaged"));
         EXPECT_EQ(ReadFile(DataPath("DB/a.db")), "mine");
 
         support::RestartEngine();
         support::TakeErrors();
         WriteFile(DataPath("DB/a.db"), "mine");
+    }
+}
+
+TEST_P(StartUpOn, SaysOnScreenThatTheDataFolderCannotBeWritten) {
+    for (const bool isFirstStart : {true, false}) {
+        support::RestartEngine();
+        if (!isFirstStart) {
+            ASSERT_TRUE(support::StartUp(GetParam()));
+        }
+        support::RestartEngine();
+        const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
+        EXPECT_FALSE(support::StartUp(GetParam()));
+        EXPECT_THAT(Said(), HasSubstr("cannot save its files in " + PersistentDataPath()));
+        EXPECT_FALSE(support::TakeErrors().empty());
     }
 }
 
@@ -129,6 +150,8 @@ TEST(StartUp, ReadsThePackagedBundleWhenItsCopyCannotBeReplaced) {
     ASSERT_EQ(Loomkit::AssetBundleManager::Failures().size(), 1u);
     EXPECT_TRUE(Loomkit::AssetBundleManager::Failures()[0].isReadInPlace);
     EXPECT_TRUE(support::TakeError("configs.ab"));
+    Loop::RunFor(0.1f);
+    EXPECT_THAT(Said(), HasSubstr("configs.ab could not be copied"));
 }
 
 TEST(StartUp, NamesABundleWhosePackagedCopyIsDamagedToo) {
@@ -141,6 +164,8 @@ TEST(StartUp, NamesABundleWhosePackagedCopyIsDamagedToo) {
     ASSERT_EQ(Loomkit::AssetBundleManager::Failures().size(), 1u);
     EXPECT_FALSE(Loomkit::AssetBundleManager::Failures()[0].isReadInPlace);
     EXPECT_TRUE(support::TakeError(folder + "/configs.ab"));
+    Loop::RunFor(0.1f);
+    EXPECT_THAT(Said(), HasSubstr("is not a bundle")) << "the text table is lost with it, so the error is shown";
 }
 
 TEST(UserRecord, IsSavedAtQuitAndStaysWholeWhenASaveFails) {

@@ -1,0 +1,44 @@
+#include "app/update/start_up_failures.hpp"
+
+#include "app/update/start_up_widgets.hpp"
+#include "engine/io/paths.hpp"
+#include "engine/scene/loop.hpp"
+#include "engine/text/text.hpp"
+#include "framework/assets/asset_bundle_manager.hpp"
+#include "framework/config/language_manager.hpp"
+#include "framework/config/shell_tables.hpp"
+#include "framework/utils/util.hpp"
+
+namespace Tolvane {
+
+void StartUpFailures::Stop(int textId, std::string_view name, std::string_view reason) {
+    // The bundles are not open yet. Those that cannot be copied are read where they lie, for the text.
+    AssetBundleManager::Init(Util::Instance().DataPath, Util::EncyptBundle);
+    Say(textId, name, reason, &engine::Loop::RequestQuit);
+}
+
+void StartUpFailures::Stop(const Error& error) {
+    const std::string& dataFolder = Util::Instance().DataPath;
+    const bool isDataFolder = std::string_view(error.what()).find(dataFolder) != std::string_view::npos;
+    if (isDataFolder) return Stop(CannotWrite, engine::PersistentDataPath(), error.what());
+    Stop(Damaged, engine::StreamingAssetsPath() + "/files.txt", error.what());
+}
+
+void StartUpFailures::WatchBundles() {
+    const std::vector<BundleFailure>& failures = AssetBundleManager::Failures();
+    for (; toldBundles_ < failures.size(); ++toldBundles_) {
+        const BundleFailure& failure = failures[toldBundles_];
+        Say(failure.isReadInPlace ? ReadInPlace : Damaged, failure.file, failure.reason,
+            failure.isReadInPlace ? Handler<>() : Handler<>(&engine::Loop::RequestQuit));
+    }
+}
+
+void StartUpFailures::Say(int textId, std::string_view name, std::string_view reason, Handler<> onSure) {
+    if (std::exchange(isSaid_, true)) return;
+    // Without the text table there is still the error itself.
+    const bool hasText = bool(TextConfig::Instance().GetDataById(textId));
+    const std::string text = hasText ? LanguageManager::Instance().GetValueByKey(textId) : std::string(reason);
+    ConnectTips::Instance().Tip(engine::Replace(text, "%name%", name), std::move(onSure));
+}
+
+}  // namespace Tolvane
