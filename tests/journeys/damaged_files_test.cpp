@@ -4,6 +4,7 @@
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/text/text.hpp"
+#include "support/bundles.hpp"
 #include "support/journey.hpp"
 
 namespace {
@@ -59,6 +60,28 @@ TEST_F(DamagedFiles, ADamagedTableIsNamedOnScreenAndKeptAsItIs) {
     }
     EXPECT_FALSE(IsShown("CreateRoleWindow"));
     EXPECT_EQ(ReadFile(table), "not a table");
+}
+
+TEST_F(DamagedFiles, APackagedFileThatIsDamagedTooIsSaidOnScreen) {
+    // With the bundles whole, the text table tells of the list; without, the error does.
+    const auto damages = {+[](const std::string& packaged) { WriteFile(packaged + "/files.txt", "damaged"); },
+                          +[](const std::string& packaged) {
+                              WriteFile(packaged + "/configs.ab", "");
+                              WriteFile(DataPath("configs.ab"), "");
+                          }};
+    support::StageSave();
+    ExpectError("packaged/configs.ab");
+    ExpectError("packaged/files.txt");
+    ExpectError("The table \"lan\" is missing");
+    int shot = 0;
+    for (const auto damage : damages) {
+        damage(support::PackageBundles({}));
+        Start();
+        Await("ConnectTip");
+        EXPECT_THAT(Text("ConnectTip/Text"), testing::AnyOf(HasSubstr("is damaged"), HasSubstr("is not a bundle")));
+        Snap(fmt::format("packaged-file-{}", ++shot));
+        Quit();
+    }
 }
 
 }  // namespace
