@@ -52,12 +52,11 @@ void GameMain::WhenCreated() {
     Host().KeepAcrossLevels();
     Canvas->KeepAcrossLevels();
     EventSystem->KeepAcrossLevels();
-    // Said on screen once the tip box is there.
     try {
         DBManager::Instance().Start();
     } catch (const Error& error) {
         engine::LogError("{}", error.what());
-        dataFolderFailure_ = error.what();
+        StartUpFailures::Instance().Hold(StartUpFailures::CannotWrite, engine::PersistentDataPath(), error.what());
     }
 }
 
@@ -69,10 +68,7 @@ void GameMain::WhenStarted() {
     CrashlyticsManager::Instance().Init();
     InitDataAndUI();
     FrameRefreshManager::Instance().AddUpdate({&StartUpFailures::Instance(), &StartUpFailures::WatchBundles});
-    if (dataFolderFailure_) {
-        return StartUpFailures::Instance().Stop(StartUpFailures::CannotWrite, engine::PersistentDataPath(),
-                                                *dataFolderFailure_);
-    }
+    if (StartUpFailures::Instance().StopIfHeld()) return;
     OnHotFixUpdate();
 }
 
@@ -84,7 +80,8 @@ void GameMain::WhenFocusChanged(bool focused) {
 }
 
 void GameMain::WhenQuitting() {
-    DBUserManager::Instance().SaveDataBase();
+    // A start that stopped has read nothing to save, and may share the folder with another copy.
+    if (!StartUpFailures::Instance().IsStopped()) DBUserManager::Instance().SaveDataBase();
     PlatformUtil::SaveMetaData();
     AdsManager::Instance().Destroy();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/camera.hpp"
 #include "framework/singleton.hpp"
 
@@ -43,8 +41,6 @@ private:
     Ref<Node> EventSystem;
     /// Inactive until the hand-over.
     Ref<Node> _nightreapMain;
-
-    std::optional<std::string> dataFolderFailure_;
 };
 
 }  // namespace Tolvane

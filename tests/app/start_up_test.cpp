@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "app/update/start_up_failures.hpp"
 #include "engine/io/files.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/kit.hpp"
@@ -103,6 +104,16 @@ TEST_P(StartUpOn, SaysOnScreenThatTheDataFolderCannotBeWritten) {
         EXPECT_THAT(Said(), HasSubstr("cannot save its files in " + PersistentDataPath()));
         EXPECT_FALSE(support::TakeErrors().empty());
     }
+}
+
+TEST_P(StartUpOn, StopsAndTouchesNothingWhenAnotherCopyHasTheFolder) {
+    WriteFile(DataPath("DB/a.db"), "mine");
+    StartUpFailures::Instance().Hold(StartUpFailures::AlreadyRunning, PersistentDataPath(), "held");
+    EXPECT_FALSE(support::StartUp(GetParam()));
+    EXPECT_THAT(Said(), HasSubstr("already running, with its files in " + PersistentDataPath()));
+    EXPECT_FALSE(FileExists(DataPath("files.txt")));
+    support::RestartEngine();
+    EXPECT_EQ(ReadFile(DataPath("DB/a.db")), "mine");
 }
 
 INSTANTIATE_TEST_SUITE_P(, StartUpOn, testing::Values(RuntimePlatform::Desktop, RuntimePlatform::Android),

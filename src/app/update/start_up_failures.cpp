@@ -12,9 +12,19 @@
 namespace Tolvane {
 
 void StartUpFailures::Stop(int textId, std::string_view name, std::string_view reason) {
-    // The bundles are not open yet. Those that cannot be copied are read where they lie, for the text.
-    AssetBundleManager::Init(Util::Instance().DataPath, Util::EncyptBundle);
+    isStopped_ = true;
+    // The data folder cannot be trusted yet, so the text comes from the packaged bundles.
+    AssetBundleManager::Init(engine::StreamingAssetsPath() + "/", Util::EncyptBundle);
     Say(textId, name, reason, &engine::Loop::RequestQuit);
+}
+
+void StartUpFailures::Hold(int textId, std::string name, std::string reason) {
+    if (!held_) held_ = Held{textId, std::move(name), std::move(reason)};
+}
+
+bool StartUpFailures::StopIfHeld() {
+    if (held_) Stop(held_->textId, held_->name, held_->reason);
+    return held_.has_value();
 }
 
 void StartUpFailures::Stop(const Error& error) {

@@ -78,6 +78,7 @@ private:
         }
         std::string copyFailure;
         try {
+            if (file == packaged) throw Error("{} is a packaged file itself", file);
             engine::CopyFile(packaged, file);
             return Read(file, offset);
         } catch (const Error& error) {
