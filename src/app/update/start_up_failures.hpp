@@ -18,8 +18,8 @@ public:
 
     /// Start-up goes no further, before it has opened the bundles: the box's button quits.
     void Stop(int textId, std::string_view name, std::string_view reason);
-    /// For an error that names the file it came from: a file of the data folder could not be written, else a
-    /// packaged file is damaged.
+    /// For an error of the update: one that names the data folder could not write there; any other is the packaged
+    /// list's.
     void Stop(const Error& error);
 
     /// Keeps a failure found before the tip box is there.
