@@ -35,9 +35,9 @@ void StartUpFailures::Stop(const Error& error) {
 }
 
 void StartUpFailures::WatchBundles() {
-    const std::vector<BundleFailure>& failures = AssetBundleManager::Failures();
-    for (; toldBundles_ < failures.size(); ++toldBundles_) {
-        const BundleFailure& failure = failures[toldBundles_];
+    while (toldBundles_ < AssetBundleManager::Failures().size()) {
+        // A copy, since reading the text may add failures.
+        const BundleFailure failure = AssetBundleManager::Failures()[toldBundles_++];
         Say(failure.isReadInPlace ? ReadInPlace : Damaged, failure.file, failure.reason,
             failure.isReadInPlace ? Handler<>() : Handler<>(&engine::Loop::RequestQuit));
     }
