@@ -1,11 +1,13 @@
 #include "app/game_main.hpp"
 
 #include "app/scenes/shell_scenes.hpp"
+#include "app/update/start_up_failures.hpp"
 #include "app/update/start_up_widgets.hpp"
 #include "app/update/update_manager.hpp"
 #include "app/windows/window_register.hpp"
 #include "engine/core/log.hpp"
 #include "engine/display/display.hpp"
+#include "engine/io/paths.hpp"
 #include "engine/io/resources.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/scene/loop.hpp"
@@ -50,7 +52,12 @@ void GameMain::WhenCreated() {
     Host().KeepAcrossLevels();
     Canvas->KeepAcrossLevels();
     EventSystem->KeepAcrossLevels();
-    DBManager::Instance().Start();
+    try {
+        DBManager::Instance().Start();
+    } catch (const Error& error) {
+        engine::LogError("{}", error.what());
+        StartUpFailures::Instance().Hold(StartUpFailures::CannotWrite, engine::PersistentDataPath(), error.what());
+    }
 }
 
 void GameMain::WhenStarted() {
@@ -60,6 +67,8 @@ void GameMain::WhenStarted() {
     FitScreen();
     CrashlyticsManager::Instance().Init();
     InitDataAndUI();
+    FrameRefreshManager::Instance().AddUpdate({&StartUpFailures::Instance(), &StartUpFailures::WatchBundles});
+    if (StartUpFailures::Instance().StopIfHeld()) return;
     OnHotFixUpdate();
 }
 
@@ -71,7 +80,8 @@ void GameMain::WhenFocusChanged(bool focused) {
 }
 
 void GameMain::WhenQuitting() {
-    DBUserManager::Instance().SaveDataBase();
+    // A start that stopped has read nothing to save, and may share the folder with another copy.
+    if (!StartUpFailures::Instance().IsStopped()) DBUserManager::Instance().SaveDataBase();
     PlatformUtil::SaveMetaData();
     AdsManager::Instance().Destroy();
 }

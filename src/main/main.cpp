@@ -1,9 +1,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <utility>
 
+#include "app/update/start_up_failures.hpp"
 #include "engine/audio/mixer.hpp"
 #include "engine/core/log.hpp"
 #include "engine/display/display.hpp"
@@ -37,14 +39,24 @@ struct RunningEngine {
     ~RunningEngine() { Loop::Shutdown(); }
 };
 
-void Play() {
+/// Tells whether the game started, rather than stopping to say why it could not.
+bool Play() {
     // Taken first, so that it is still held while the last saves are written.
-    const engine::InstanceLock lock(engine::PersistentDataPath());
+    std::optional<engine::InstanceLock> lock;
+    try {
+        lock.emplace(engine::PersistentDataPath());
+    } catch (const engine::Error& error) {
+        // This copy only says so, and leaves the folder to the other.
+        engine::LogError("{}", error.what());
+        Tolvane::StartUpFailures::Instance().Hold(Tolvane::StartUpFailures::AlreadyRunning,
+                                                  engine::PersistentDataPath(), error.what());
+    }
     const RunningEngine running;
     engine::Display::Instance().Open(engine::Backend::Window, "Nightreap");
     engine::Mixer::Instance().Open();
     nightreap::Boot();
     RunUntilQuit();
+    return !Tolvane::StartUpFailures::Instance().IsStopped();
 }
 
 }  // namespace
@@ -52,8 +64,7 @@ void Play() {
 int main() {
     HandleSignals();
     try {
-        Play();
-        return EXIT_SUCCESS;
+        return Play() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         engine::LogError("{}", error.what());
         return EXIT_FAILURE;

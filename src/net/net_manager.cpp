@@ -1,8 +1,10 @@
 #include "net/net_manager.hpp"
 
 #include "engine/core/time.hpp"
+#include "engine/text/text.hpp"
 #include "game/base/base_manager.hpp"
 #include "game/base/main_manager.hpp"
+#include "game/data/config/language_manager.hpp"
 #include "net/command_table.hpp"
 #include "net/local_server.hpp"
 
@@ -85,9 +87,15 @@ Routine NetManager::PostDataToLocal(int cmd, Shared<BaseCommand> data) {
     co_await Wait::Frame();
     // A command that fails gets no reply, but it must not hold up the ones behind it.
     engine::Guarded(nullptr, [&] {
-        BaseManager::ShowLoading(true);
-        const std::string text = Socket<LocalServer>::Get().HandleCMD(cmd, data);
-        if (!text.empty()) ParseNetData(cmd, text, true);
+        try {
+            BaseManager::ShowLoading(true);
+            const std::string text = Socket<LocalServer>::Get().HandleCMD(cmd, data);
+            if (!text.empty()) ParseNetData(cmd, text, true);
+        } catch (const engine::DamagedFile& damage) {
+            // Nothing the player does can go on until the save is mended, so they must hear of it.
+            BaseManager::AlertMessageBox(engine::Replace(TextOf("DAMAGED_SAVE"), "%name%", damage.path));
+            throw;
+        }
     });
     stopSendData = false;
     BaseManager::ShowLoading(false);

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "app/update/start_up_failures.hpp"
 #include "engine/io/files.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/kit.hpp"
+#include "framework/assets/asset_bundle_manager.hpp"
 #include "framework/config/shell_tables.hpp"
 #include "framework/store/db_user_manager.hpp"
 #include "support/bundles.hpp"
@@ -16,8 +18,15 @@ namespace {
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::string DataPath(const std::string& file) { return PersistentDataPath() + "/" + file; }
+
+/// The text of the first scene's tip box, when it is shown.
+std::string Said() {
+    const Ref<Node> tip = Node::FindInScene("ConnectTip");
+    return tip ? ui::At<ui::Label>(*tip, "Text").text() : "";
+}
 
 /// A file that is written again gets a new inode.
 std::map<std::string, ino_t> Bundles() {
@@ -69,18 +78,42 @@ TEST_P(StartUpOn, StopsAtADamagedListAndSparesThePlayersFiles) {
     const std::optional<std::string> lists[] = {std::nullopt, "", "version|x\n", "version|1\n\n../evil|0\n",
                                                 "version|1\n\nDB/a.db|0\n"};
     for (const auto& list : lists) {
-        const std::string folder = support::TestFolder() + "/packaged";
+        const std::string folder = support::PackageBundles({});
         WriteFile(folder + "/DB/a.db", "theirs");
-        if (list) WriteFile(folder + "/files.txt", *list);
-        SetStreamingAssetsPath(folder);
+        list ? WriteFile(folder + "/files.txt", *list) : DeleteFile(folder + "/files.txt");
         EXPECT_FALSE(support::StartUp(GetParam()));
         EXPECT_TRUE(support::TakeError(folder + "/files.txt"));
+        EXPECT_THAT(Said(), HasSubstr(folder + "/files.txt is damaged"));
         EXPECT_EQ(ReadFile(DataPath("DB/a.db")), "mine");
 
         support::RestartEngine();
         support::TakeErrors();
         WriteFile(DataPath("DB/a.db"), "mine");
     }
+}
+
+TEST_P(StartUpOn, SaysOnScreenThatTheDataFolderCannotBeWritten) {
+    for (const bool isFirstStart : {true, false}) {
+        support::RestartEngine();
+        if (!isFirstStart) {
+            ASSERT_TRUE(support::StartUp(GetParam()));
+        }
+        support::RestartEngine();
+        const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
+        EXPECT_FALSE(support::StartUp(GetParam()));
+        EXPECT_THAT(Said(), HasSubstr("cannot save its files in " + PersistentDataPath()));
+        EXPECT_FALSE(support::TakeErrors().empty());
+    }
+}
+
+TEST_P(StartUpOn, StopsAndTouchesNothingWhenAnotherCopyHasTheFolder) {
+    WriteFile(DataPath("DB/a.db"), "mine");
+    StartUpFailures::Instance().Hold(StartUpFailures::AlreadyRunning, PersistentDataPath(), "held");
+    EXPECT_FALSE(support::StartUp(GetParam()));
+    EXPECT_THAT(Said(), HasSubstr("already running, with its files in " + PersistentDataPath()));
+    EXPECT_FALSE(FileExists(DataPath("files.txt")));
+    support::RestartEngine();
+    EXPECT_EQ(ReadFile(DataPath("DB/a.db")), "mine");
 }
 
 INSTANTIATE_TEST_SUITE_P(, StartUpOn, testing::Values(RuntimePlatform::Desktop, RuntimePlatform::Android),
@@ -100,15 +133,50 @@ TEST(StartUp, APhoneCopiesOneFileAtATimeBehindTheLoadingBar) {
     EXPECT_FALSE(Node::FindInScene("Loading"));
 }
 
-TEST(StartUp, NamesABundleThatWasDamagedOrLostAfterTheCopy) {
+TEST(StartUp, CopiesABundleAgainThatWasDamagedOrLostAfterTheCopy) {
     ASSERT_TRUE(support::StartUp());
-    for (const bool isLost : {false, true}) {
+    const std::string packaged = ReadFile(StreamingAssetsPath() + "/configs.ab");
+    const auto damages = {+[] { DeleteFile(DataPath("configs.ab")); },
+                          +[] { WriteFile(DataPath("configs.ab"), std::string(100, 'x')); },
+                          // In the bytes that the loader skips.
+                          +[] { WriteFile(DataPath("configs.ab"), "x" + ReadFile(DataPath("configs.ab")).substr(1)); },
+                          +[] { DeleteFile(DataPath("bundles")); }};
+    for (const auto damage : damages) {
         support::RestartEngine();
-        isLost ? DeleteFile(DataPath("configs.ab")) : WriteFile(DataPath("configs.ab"), std::string(100, 'x'));
+        damage();
         EXPECT_TRUE(support::StartUp());
-        EXPECT_TRUE(Loomkit::TextConfig::Instance().Data().empty());
-        EXPECT_TRUE(support::TakeError(DataPath("configs.ab")));
+        EXPECT_FALSE(Loomkit::TextConfig::Instance().Data().empty());
+        EXPECT_EQ(ReadFile(DataPath("configs.ab")), packaged);
+        EXPECT_THAT(Loomkit::AssetBundleManager::Failures(), testing::IsEmpty());
     }
+}
+
+TEST(StartUp, ReadsThePackagedBundleWhenItsCopyCannotBeReplaced) {
+    ASSERT_TRUE(support::StartUp());
+    support::RestartEngine();
+    DeleteFile(DataPath("configs.ab"));
+    CreateFolder(DataPath("configs.ab/in-the-way"));
+    EXPECT_TRUE(support::StartUp());
+    EXPECT_FALSE(Loomkit::TextConfig::Instance().Data().empty());
+    ASSERT_EQ(Loomkit::AssetBundleManager::Failures().size(), 1u);
+    EXPECT_TRUE(Loomkit::AssetBundleManager::Failures()[0].isReadInPlace);
+    EXPECT_TRUE(support::TakeError("configs.ab"));
+    Loop::RunFor(0.1f);
+    EXPECT_THAT(Said(), HasSubstr("configs.ab could not be copied"));
+}
+
+TEST(StartUp, NamesABundleWhosePackagedCopyIsDamagedToo) {
+    ASSERT_TRUE(support::StartUp());
+    support::RestartEngine();
+    const std::string folder = support::PackageBundles({});
+    for (const std::string& file : {DataPath("configs.ab"), folder + "/configs.ab"}) WriteFile(file, "");
+    EXPECT_TRUE(support::StartUp());
+    EXPECT_TRUE(Loomkit::TextConfig::Instance().Data().empty());
+    ASSERT_EQ(Loomkit::AssetBundleManager::Failures().size(), 1u);
+    EXPECT_FALSE(Loomkit::AssetBundleManager::Failures()[0].isReadInPlace);
+    EXPECT_TRUE(support::TakeError(folder + "/configs.ab"));
+    Loop::RunFor(0.1f);
+    EXPECT_THAT(Said(), HasSubstr("is not a bundle")) << "the text table is lost with it, so the error is shown";
 }
 
 TEST(UserRecord, IsSavedAtQuitAndStaysWholeWhenASaveFails) {

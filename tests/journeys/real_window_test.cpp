@@ -82,17 +82,23 @@ TEST(GameProgram, SavesWhenItIsToldToEnd) {
 }
 
 TEST(GameProgram, SaysWhyItCannotStart) {
+    EXPECT_EQ(Process(GameCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=x11,offscreen"))
+                  .ExitCode(),
+              1);
+    EXPECT_THAT(Read("game.log"), testing::HasSubstr("There is no display"));
+
     // Nobody, not even root, can make a folder below a file.
     const std::string file = support::TestFolder() + "/file";
     engine::WriteFile(file, "mine");
-    const std::pair<std::string, std::string> obstacles[] = {
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=x11,offscreen", "There is no display"},
-        {fmt::format("{} XDG_DATA_HOME='{}'", kUnseen, file), file + "/nightreap"},
-    };
-    for (const auto& [environment, reason] : obstacles) {
-        EXPECT_EQ(Process(GameCommand(environment)).ExitCode(), 1) << environment;
-        EXPECT_THAT(Read("game.log"), testing::HasSubstr(reason));
-    }
+    const VirtualScreen screen;
+    Process game(GameCommand(fmt::format("{} XDG_DATA_HOME='{}'", screen.Environment(), file)));
+    ASSERT_TRUE(Eventually([&] { return Read("game.log").find(file + "/nightreap") != std::string::npos; }));
+    // The tip box's button, in the middle of the screen.
+    EXPECT_TRUE(Eventually([&] {
+        screen.Click({640, 280});
+        return !game.IsRunning();
+    })) << Read("game.log");
+    EXPECT_EQ(game.ExitCode(), 1);
     EXPECT_EQ(Read("file"), "mine");
 }
 

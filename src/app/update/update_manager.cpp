@@ -2,6 +2,7 @@
 
 #include "app/update/android_ext_files.hpp"
 #include "app/update/file_list.hpp"
+#include "app/update/start_up_failures.hpp"
 #include "app/update/start_up_widgets.hpp"
 #include "engine/core/log.hpp"
 #include "engine/io/files.hpp"
@@ -29,17 +30,33 @@ void UpdateManager::Start() {
         tempWWW = engine::HttpRequest::ReadPackagedFile(_streamPath + kListFile);
         FrameRefreshManager::Instance().AddUpdate({this, &UpdateManager::OnReadInfoFileCompleteHandler1});
     } else {
-        engine::CopyFile(_streamPath + kListFile, _dataPath + kListFile);
-        OnCheckVersion();
+        StopOnFailure([&] {
+            engine::CopyFile(_streamPath + kListFile, _dataPath + kListFile);
+            OnCheckVersion();
+        });
     }
 }
 
 void UpdateManager::OnReadInfoFileCompleteHandler1() {
     if (!tempWWW->IsDone()) return;
     FrameRefreshManager::Instance().RemoveUpdate({this, &UpdateManager::OnReadInfoFileCompleteHandler1});
-    if (!tempWWW->error().empty()) return engine::LogError("{}", tempWWW->error());
-    engine::WriteFile(_dataPath + kListFile, tempWWW->reply());
-    OnCheckVersion();
+    if (!tempWWW->error().empty()) {
+        engine::LogError("{}", tempWWW->error());
+        return StartUpFailures::Instance().Stop(StartUpFailures::Damaged, _streamPath + kListFile, tempWWW->error());
+    }
+    StopOnFailure([&] {
+        engine::WriteFile(_dataPath + kListFile, tempWWW->reply());
+        OnCheckVersion();
+    });
+}
+
+void UpdateManager::StopOnFailure(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const Error& error) {
+        engine::LogError("{}", error.what());
+        StartUpFailures::Instance().Stop(error);
+    }
 }
 
 void UpdateManager::OnCheckVersion() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "app/update/ext_files.hpp"
@@ -9,8 +10,8 @@ namespace Tolvane {
 
 class FileList;
 
-/// Brings the device's copies of the packaged files up to date. When their list cannot be read, the reason is logged
-/// and the update never completes.
+/// Brings the device's copies of the packaged files up to date. When their list cannot be read or copied, the reason
+/// is logged and said on screen, and the update never completes.
 class UpdateManager final : public Singleton<UpdateManager> {
 public:
     /// Runs once: inside `Start` when there is nothing to wait for, else in a later frame.
@@ -24,6 +25,7 @@ private:
     void OnUpdateModeFileListCreateComplete(const FileList& list);
     void OnUpdateCompleteHandler(bool allCopied);
     void OnExtFaildHandler() const;
+    static void StopOnFailure(const std::function<void()>& step);
 
     std::optional<engine::HttpRequest> tempWWW;
     Shared<ExtFiles> copier_;

@@ -13,8 +13,14 @@
 namespace engine {
 
 InstanceLock::InstanceLock(const std::string& folder) {
-    CreateFolder(folder);
-    if (access(folder.c_str(), W_OK) != 0) file_layer::Fail("write to", folder, errno);
+    // No copy can write to a folder that cannot be made or written, so there is nothing to keep off; the game tells
+    // the player when it first writes there.
+    try {
+        CreateFolder(folder);
+    } catch (const Error&) {
+        return;
+    }
+    if (access(folder.c_str(), W_OK) != 0) return;
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) file_layer::Fail("open", folder, errno);
     // A file system that has no locks is no reason to keep the player out.
@@ -24,6 +30,8 @@ InstanceLock::InstanceLock(const std::string& folder) {
     }
 }
 
-InstanceLock::~InstanceLock() { close(descriptor_); }
+InstanceLock::~InstanceLock() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "framework/assets/asset_bundle_manager.hpp"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/log.hpp"
@@ -29,16 +31,19 @@ public:
     void Init(const std::string& dataPath, bool encyptBundle) {
         _dataPath = dataPath;
         _offset = encyptBundle ? kLeadingBytes : 0;
+        const std::string file(kManifestFile);
+        const std::optional<engine::Bundle> bundle = OpenOrReplace(file, 0);
+        if (!bundle) return;
         try {
-            const std::string file = SpliceString::Do(_dataPath, kManifestFile);
-            const engine::Bundle bundle = engine::Bundle::Open(file);
-            const std::string* manifest = bundle.Find(kManifestAsset);
+            const std::string* manifest = bundle->Find(kManifestAsset);
             if (!manifest) throw Error("{} holds no manifest", file);
             _manifest = engine::proto::Decode<Manifest>(*manifest, file);
         } catch (const Error& error) {
             engine::LogError("{}", error.what());
         }
     }
+
+    const std::vector<BundleFailure>& Failures() const { return failures_; }
 
     const engine::Bundle* LoadAssetBundle(std::string_view name) {
         const std::string key = KeyOf(name);
@@ -56,19 +61,59 @@ private:
 
     void Open(const std::string& key) {
         if (_dataPath.empty() || bundles.contains(key) || !engine::IsContainedPath(key)) return;
-        const std::string file = SpliceString::Do(_dataPath, key);
-        if (!engine::FileExists(file) && !_manifest.Contains(key)) return;
+        if (!engine::FileExists(SpliceString::Do(_dataPath, key)) && !_manifest.Contains(key)) return;
+        if (std::optional<engine::Bundle> bundle = OpenOrReplace(key, _offset))
+            bundles.emplace(key, *std::move(bundle));
+    }
+
+    /// A bundle of the data folder that is damaged or lost is copied again from the packaged files. When that copy
+    /// cannot be written, the packaged one is read where it lies, for this run.
+    std::optional<engine::Bundle> OpenOrReplace(const std::string& name, uint64_t offset) {
+        const std::string file = SpliceString::Do(_dataPath, name);
+        const std::string packaged = SpliceString::Do(engine::StreamingAssetsPath(), "/", name);
         try {
-            bundles.emplace(key, engine::Bundle::Open(file, _offset));
+            return Read(file, offset);
         } catch (const Error& error) {
-            engine::LogOnce(engine::LogLevel::Error, error.what());
+            engine::LogWarning("{}; it is copied again from the packaged files", error.what());
         }
+        std::string copyFailure;
+        try {
+            if (file == packaged) throw Error("{} is a packaged file itself", file);
+            engine::CopyFile(packaged, file);
+            return Read(file, offset);
+        } catch (const Error& error) {
+            copyFailure = error.what();
+        }
+        try {
+            engine::Bundle bundle = Read(packaged, offset);
+            Fail({.file = name, .reason = copyFailure, .isReadInPlace = true});
+            return bundle;
+        } catch (const Error& error) {
+            Fail({.file = name, .reason = error.what(), .isReadInPlace = false});
+            return std::nullopt;
+        }
+    }
+
+    /// The leading bytes are zeros, so that a damaged one is found as well.
+    static engine::Bundle Read(const std::string& file, uint64_t offset) {
+        const std::string bytes = engine::ReadFile(file);
+        const std::string_view lead = std::string_view(bytes).substr(0, std::min<uint64_t>(offset, bytes.size()));
+        if (std::ranges::any_of(lead, [](char byte) { return byte != 0; })) throw Error("{} is damaged", file);
+        return engine::Bundle::Parse(std::string_view(bytes).substr(lead.size()), file);
+    }
+
+    /// A bundle is tried again at each request, but its failure is told once.
+    void Fail(BundleFailure failure) {
+        if (std::ranges::any_of(failures_, [&](const auto& each) { return each.file == failure.file; })) return;
+        engine::LogError("{}", failure.reason);
+        failures_.push_back(std::move(failure));
     }
 
     Manifest _manifest;
     std::string _dataPath;
     uint64_t _offset = 0;
     std::map<std::string, engine::Bundle> bundles;
+    std::vector<BundleFailure> failures_;
 };
 
 /// Tries each suffix in turn.
@@ -123,5 +168,7 @@ Shared<const engine::Template> LoadObjectTemplate(std::string_view path) {
 }
 
 void LoadScene(std::string_view bundleName) { Shelf::Instance().LoadAssetBundle(bundleName); }
+
+const std::vector<BundleFailure>& Failures() { return Shelf::Instance().Failures(); }
 
 }  // namespace Loomkit::AssetBundleManager

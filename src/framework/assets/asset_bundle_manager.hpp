@@ -21,8 +21,18 @@ struct FontAsset {
     std::string bytes;
 };
 
-/// Loads assets from the bundles that the packaged-file update has copied to the device. A missing asset gives none;
-/// a bundle that is damaged, or listed in the manifest but missing, is also logged. Bundles are never unloaded.
+/// A bundle of the data folder that was damaged or lost and could not be copied again.
+struct BundleFailure {
+    /// Relative to the data folder.
+    std::string file;
+    std::string reason;
+    /// The packaged copy is read in its place, so the game goes on.
+    bool isReadInPlace = false;
+};
+
+/// Loads assets from the bundles that the packaged-file update has copied to the device. A missing asset gives none.
+/// A bundle that is damaged, or listed in the manifest but missing, is copied again from the packaged files; where
+/// that fails it is logged and kept among the failures. Bundles are never unloaded.
 namespace AssetBundleManager {
 
 /// `dataPath` ends with a slash.
@@ -43,6 +53,9 @@ Shared<const engine::Template> LoadObjectTemplate(std::string_view path);
 
 /// Opens a scene's bundle and those it depends on.
 void LoadScene(std::string_view bundleName);
+
+/// Those of this run, oldest first.
+const std::vector<BundleFailure>& Failures();
 
 }  // namespace AssetBundleManager
 }  // namespace Loomkit

@@ -58,7 +58,8 @@ MData TableStore::LoadData(std::string_view name, bool isEncrypt) {
         table.name = name;
         return table;
     } catch (const engine::Error& error) {
-        throw engine::Error("{} is damaged or was saved with another key: {}", path, error.what());
+        throw engine::DamagedFile(path,
+                                  fmt::format("{} is damaged or was saved with another key: {}", path, error.what()));
     }
 }
 

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "engine/data/crypto.hpp"
+#include "engine/io/files.hpp"
+#include "engine/io/paths.hpp"
+#include "engine/text/text.hpp"
+#include "support/bundles.hpp"
+#include "support/journey.hpp"
+
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+
+std::string DataPath(const std::string& file) { return PersistentDataPath() + "/" + file; }
+
+/// The files of the data folder whose digest is not the one that "files.txt" lists.
+std::vector<std::string> FilesUnlikeTheList() {
+    std::vector<std::string> unlike;
+    const std::vector<std::string> lines = SplitLines(ReadFile(StreamingAssetsPath() + "/files.txt"));
+    for (size_t line = 2; line < lines.size(); ++line) {
+        const std::vector<std::string> fields = Split(lines[line], '|');
+        const std::optional<std::string> copy = ReadFileIfExists(DataPath(fields[0]));
+        if (!copy || Md5Hex(*copy) != fields[1]) unlike.push_back(fields[0]);
+    }
+    return unlike;
+}
+
+using DamagedFiles = support::Journey;
+
+TEST_F(DamagedFiles, ABundleWithAFlippedByteIsCopiedAgainAndTheGameGoesHome) {
+    support::StageSave({.level = 5});
+    GoHome();
+    Quit();
+    for (const int64_t place : {int64_t(0), FileSize(DataPath("configs.ab")) / 2}) {
+        std::string bundle = ReadFile(DataPath("configs.ab"));
+        bundle[place] = static_cast<char>(bundle[place] ^ 1);
+        WriteFile(DataPath("configs.ab"), bundle);
+        GoHome();
+        EXPECT_THAT(FilesUnlikeTheList(), testing::IsEmpty());
+        Quit();
+    }
+}
+
+TEST_F(DamagedFiles, ADamagedTableIsNamedOnScreenAndKeptAsItIs) {
+    support::StageSave();
+    const std::string table = DataPath("DB/player.db");
+    WriteFile(table, "not a table");
+    ExpectError(table);
+    Start();
+    Await("StartWindow");
+    for (int tap = 0; tap < 2; ++tap) {
+        Tap("satrtGameBtn");
+        Await("AlertWin");
+        EXPECT_THAT(Text("AlertWin/Messsage"), AllOf(HasSubstr(table), HasSubstr("kept as it is")));
+        Wait(1);
+        Snap("damaged-table");
+        Tap("AlertWin/OkBtn");
+        AwaitGone("AlertWin");
+    }
+    EXPECT_FALSE(IsShown("CreateRoleWindow"));
+    EXPECT_EQ(ReadFile(table), "not a table");
+}
+
+TEST_F(DamagedFiles, APackagedFileThatIsDamagedTooIsSaidOnScreen) {
+    // With the bundles whole, the text table tells of the list; without, the error does.
+    const auto damages = {+[](const std::string& packaged) { WriteFile(packaged + "/files.txt", "damaged"); },
+                          +[](const std::string& packaged) {
+                              WriteFile(packaged + "/configs.ab", "");
+                              WriteFile(DataPath("configs.ab"), "");
+                          }};
+    support::StageSave();
+    ExpectError("packaged/configs.ab");
+    ExpectError("packaged/files.txt");
+    ExpectError("The table \"lan\" is missing");
+    int shot = 0;
+    for (const auto damage : damages) {
+        damage(support::PackageBundles({}));
+        Start();
+        Await("ConnectTip");
+        EXPECT_THAT(Text("ConnectTip/Text"), testing::AnyOf(HasSubstr("is damaged"), HasSubstr("is not a bundle")));
+        Snap(fmt::format("packaged-file-{}", ++shot));
+        Quit();
+    }
+}
+
+}  // namespace
