@@ -10,7 +10,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/core/error.hpp"
+#include "engine/io/file_error.hpp"
 #include "engine/io/files.hpp"
 
 namespace engine {
@@ -35,6 +35,24 @@ void PassFault(std::string_view action, const std::string& path) {
 
 }  // namespace
 
+FileError::Kind FileErrorKind(int errorNumber) {
+    switch (errorNumber) {
+        case ENOSPC:
+        case EDQUOT: return FileError::Kind::DiskFull;
+        case EROFS: return FileError::Kind::ReadOnly;
+        case EACCES:
+        case EPERM: return FileError::Kind::NoPermission;
+        case ENOENT: return FileError::Kind::Missing;
+        default: return FileError::Kind::Other;
+    }
+}
+
+FileError::FileError(std::string_view action, std::string path, int errorNumber)
+    : Error("Cannot {} {}: {}", action, path, std::generic_category().message(errorNumber)),
+      path(std::move(path)),
+      errorNumber(errorNumber),
+      kind(FileErrorKind(errorNumber)) {}
+
 FileFault::FileFault(int operation, Lasting lasting) {
     operationsMade = 0;
     keepsFailing = lasting == Lasting::FromThenOn;
@@ -48,7 +66,7 @@ bool FileFault::Happened() const { return operationsMade >= failingOperation; }
 namespace file_layer {
 
 void Fail(std::string_view action, const std::string& path, int errorNumber) {
-    throw Error("Cannot {} {}: {}", action, path, std::generic_category().message(errorNumber));
+    throw FileError(action, path, errorNumber);
 }
 
 File::File(std::string path, int flags, int mode) : path_(std::move(path)) {

@@ -6,7 +6,7 @@
 /// The system calls that change files, each of which a `FileFault` can make fail. Failures throw.
 namespace engine::file_layer {
 
-/// Throws "Cannot ACTION PATH: " and the reason for that error number.
+/// Throws a `FileError`: "Cannot ACTION PATH: " and the reason for that error number.
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int errorNumber);
 
 /// An open file or folder.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/error.hpp"
+
+namespace engine {
+
+/// A file or folder that the system would not read, write or make. Whoever tells the player of it chooses the words by
+/// `kind`, and names `path`.
+class FileError : public Error {
+public:
+    enum class Kind {
+        DiskFull,      // no space or quota left
+        ReadOnly,      // the file system is mounted read-only
+        NoPermission,  // the file or its folder may not be changed by us (mode, owner, immutable flag)
+        Missing,       // the file or a folder on its way is not there
+        Other,
+    };
+
+    /// `action` is what was tried ("open", "write", ...); the kind comes from the system's error number.
+    FileError(std::string_view action, std::string path, int errorNumber);
+
+    const std::string path;
+    const int errorNumber;
+    const Kind kind;
+};
+
+/// How the system's error number reads as a kind.
+FileError::Kind FileErrorKind(int errorNumber);
+
+}  // namespace engine
