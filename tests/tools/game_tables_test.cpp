@@ -19,14 +19,15 @@ struct Slip {
     const char* reason;
 };
 
-/// The shipped content with the slips, baked with the build's cache, which holds all but the tables. The cache is
-/// keyed by the packer's sources too, so they stand beside the content as in the project.
-std::vector<std::string> PackWith(const std::vector<Slip>& slips, std::vector<std::string>& places) {
+/// Packs the shipped content with the slips, with the build's cache, which holds all but the tables, and expects each
+/// slip to be refused at its place. The cache is keyed by the packer's sources too, so they stand beside the content.
+void ExpectRefused(const std::vector<Slip>& slips) {
     const fs::path folder = support::TestFolder();
     const fs::path project = support::ProjectFolder();
     fs::copy(project / "content", folder / "content", fs::copy_options::recursive);
     fs::create_directory_symlink(project / "tools", folder / "tools");
     fs::create_directory_symlink(fs::path(support::BuildFolder()) / "pack-cache", folder / "pack-cache");
+    std::vector<std::string> places;
     for (const Slip& slip : slips) {
         const std::string path = folder / "content/tables" / slip.file;
         const std::string before = engine::ReadFileIfExists(path).value_or("");
@@ -36,11 +37,14 @@ std::vector<std::string> PackWith(const std::vector<Slip>& slips, std::vector<st
         engine::WriteFile(path, before + slip.rows + "\n");
         places.push_back(fmt::format("tables/{}:{}: ", slip.file, line));
     }
-    return Packer(folder / "content", folder / "baked").Run();
+    const std::vector<std::string> refusals = Packer(folder / "content", folder / "baked").Run();
+    for (size_t i = 0; i < slips.size(); ++i) {
+        EXPECT_THAT(refusals, Contains(AllOf(HasSubstr(places[i]), HasSubstr(slips[i].reason))));
+    }
 }
 
 TEST(GameTables, ARowThatBreaksARuleIsRefusedWithItsFileAndLine) {
-    const std::vector<Slip> slips{
+    ExpectRefused({
         {"economy/shop.csv", "900, 77777, 1, 5", "there is no goods 77777"},
         {"economy/task.csv", "900, 2, , kill|1|5, gold|1", "there is no condition kill"},
         {"economy/libao.csv", "9, 4|10", "friendship"},
@@ -51,17 +55,12 @@ TEST(GameTables, ARowThatBreaksARuleIsRefusedWithItsFileAndLine) {
         {"world/drop/slip.yaml", "- {id: 77777, items: [{id: 1, type: 6, goods_id: 11001}]}", "needs a probability"},
         {"goods/goodsBasic/slip.yaml", "- {goods_id: 77000, type: 6, subtype: 9}",
          "there is no deComposeequip row 6_9_1"},
-    };
-    std::vector<std::string> places;
-    const std::vector<std::string> refusals = PackWith(slips, places);
-    for (size_t i = 0; i < slips.size(); ++i) {
-        EXPECT_THAT(refusals, Contains(AllOf(HasSubstr(places[i]), HasSubstr(slips[i].reason))));
-    }
+    });
 }
 
 // A row within a row, or one that takes its fields from an anchor or a $for, is refused at its own line.
 TEST(GameTables, WhatARecipeLeavesOutIsRefusedAtTheRowThatAsksForIt) {
-    const std::vector<Slip> slips{
+    ExpectRefused({
         {"goods/goodsBasic/guns.yaml", "- {goods_id: 77100, modelId: rifle_9, $barrel: 0.5, <<: *gun, subtype: 100}",
          R"(modelId: there is no template "Prefab/Weapon/rifle_9")"},
         {"goods/goodsBasic/guns.yaml", "- {goods_id: 77200, modelId: rilfe, icon: rifle, $barrel: 0.5, <<: *gun}",
@@ -118,12 +117,7 @@ TEST(GameTables, WhatARecipeLeavesOutIsRefusedAtTheRowThatAsksForIt) {
           monsters:
             - {$for: n=1..2, times: =n, id: 1001, level: 999, num: 1}  # here)",
          "there is no monster 1001 of level 999"},
-    };
-    std::vector<std::string> places;
-    const std::vector<std::string> refusals = PackWith(slips, places);
-    for (size_t i = 0; i < slips.size(); ++i) {
-        EXPECT_THAT(refusals, Contains(AllOf(HasSubstr(places[i]), HasSubstr(slips[i].reason))));
-    }
+    });
 }
 
 }  // namespace
