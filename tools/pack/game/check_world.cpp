@@ -98,11 +98,11 @@ bool IsCampaignMap(const MapVO& map) {
 
 void CheckSpawn(Checker& check, const MapVO& map, const AreaMonsterVO& row) {
     const Checker::Inside inside(check, &row);
-    const Shared<MostXMlVO> monster = check.Find(check.game.monsters, row.id, fmt::format("monster (map {})", map.id));
+    const Shared<MostXMlVO> monster = check.Find(check.game.monsters, row.id, "monster");
     if (!monster) return;
     const bool isProp = monster->type == MonsterType::TYPE4;
-    check.Expect(isProp == (row.times == 0), fmt::format("map {}: wave 0 holds the props and nothing else", map.id));
-    check.Expect(isProp || row.num > 0, fmt::format("map {}: a spawn row needs a num", map.id));
+    check.Expect(isProp == (row.times == 0), "wave 0 holds the props and nothing else");
+    check.Expect(isProp || row.num > 0, "a spawn row needs a num");
     const bool scales = IsCampaignMap(map) && !isProp;
     for (const int added : {0, scales ? map.middle : 0, scales ? map.difficult : 0}) {
         check.Find(monster->levDict, row.level + added, fmt::format("monster {} of level", row.id));
@@ -111,35 +111,33 @@ void CheckSpawn(Checker& check, const MapVO& map, const AreaMonsterVO& row) {
 }
 
 /// A wave that has no row ends the area's fight before the waves after it: the first row beyond the gap is refused.
-void CheckWaves(Checker& check, const std::string& place, const AreaVO& area) {
+void CheckWaves(Checker& check, const AreaVO& area) {
     std::set<int> waves;
     for (const Shared<AreaMonsterVO>& row : area.monsters) waves.insert(row->times);
     for (int wave = 1; wave < area.totalTimes; ++wave) {
         if (waves.contains(wave)) continue;
         const auto beyond = std::ranges::find_if(area.monsters, [wave](const auto& row) { return row->times > wave; });
         const Checker::Inside inside(check, beyond->Get());
-        check.Expect(false, fmt::format("{}: there is no wave {} before wave {}", place, wave, (*beyond)->times));
+        check.Expect(false, fmt::format("there is no wave {} before wave {}", wave, (*beyond)->times));
     }
 }
 
 void CheckArea(Checker& check, const MapVO& map, const AreaVO& area, int number) {
-    const Checker::Inside inside(check, &area);
-    const std::string place = fmt::format("map {}, area {}", map.id, area.id);
-    check.Expect(area.id == number, fmt::format("the areas of map {} must count from 1", map.id));
+    const Checker::Inside inside(check, &area, fmt::format("map {}, area {}", map.id, area.id));
+    check.Expect(area.id == number, "the areas of a map must count from 1");
     for (const Shared<AreaMonsterVO>& row : area.monsters) CheckSpawn(check, map, *row);
-    CheckWaves(check, place, area);
-    check.Expect(!area.playerPos.empty() && !area.cameraoffset.empty(),
-                 place + ": needs a playerPos and a cameraoffset");
+    CheckWaves(check, area);
+    check.Expect(!area.playerPos.empty() && !area.cameraoffset.empty(), "needs a playerPos and a cameraoffset");
     if (IsCampaignMap(map) && area.id < std::ssize(map.areas)) {
-        check.Expect(!area.doorname.empty() && !area.lockname.empty(), place + ": needs a door and a lock");
+        check.Expect(!area.doorname.empty() && !area.lockname.empty(), "needs a door and a lock");
     }
     check.Asset("door", fmt::format("{}/", map.resid), area.doorname, "doorname");
     check.Asset("door", fmt::format("{}/", map.resid), area.lockname, "lockname");
 }
 
 void CheckMap(Checker& check, const MapVO& map) {
-    const Checker::Inside inside(check, &map);
-    if (check.Expect(map.resid > 0, fmt::format("map {} needs the resid of its level", map.id)))
+    const Checker::Inside inside(check, &map, fmt::format("map {}", map.id));
+    if (check.Expect(map.resid > 0, "needs the resid of its level"))
         check.Asset("level", "", std::to_string(map.resid), "resid");
     check.Asset("texture", "Texture/FuBen/", map.thumbnail, "thumbnail");
     check.Sound(map.bgSound);
@@ -147,11 +145,9 @@ void CheckMap(Checker& check, const MapVO& map) {
     if (map.type == GameSenceType::CHALLENGE_SENCE) check.Drop(map.dropid);
     if (IsCampaignMap(map)) {
         for (const int id : {map.dropid, map.dropid1, map.dropid2}) check.Drop(id);
-        check.Expect(check.Numbers(map.exp).size() == 3,
-                     fmt::format("map {} needs an exp for each difficulty", map.id));
+        check.Expect(check.Numbers(map.exp).size() == 3, "needs an exp for each difficulty");
     }
-    check.Expect(map.type == GameSenceType::CITY_SENCE || !map.areas.empty(),
-                 fmt::format("map {} needs an area", map.id));
+    check.Expect(map.type == GameSenceType::CITY_SENCE || !map.areas.empty(), "needs an area");
     int number = 0;
     for (const Shared<AreaVO>& area : map.areas) CheckArea(check, map, *area, ++number);
 }
@@ -161,7 +157,7 @@ void CheckCity(Checker& check, const CityVO& city) {
     for (const Shared<MapVO>& map : city.maps) {
         // A win opens the map with the next id.
         if (map->type == GameSenceType::MMO_SENCE && !ids.empty()) {
-            const Checker::Inside inside(check, map.Get());
+            const Checker::Inside inside(check, map.Get(), fmt::format("map {}", map->id));
             check.Expect(map->id == *ids.rbegin() + 1, "a city's map ids must follow one another");
         }
         ids.insert(map->id);

@@ -12,13 +12,15 @@ void Checker::At(const std::string& source, const std::string& row) {
     refusals_ = 0;
 }
 
-Checker::Inside::Inside(Checker& check, const void* record)
-    : check_(check), outer_(check.place_), refusals_(check.refusals_) {
+Checker::Inside::Inside(Checker& check, const void* record, std::string name)
+    : check_(check), outerRow_(check.row_), outer_(check.place_), refusals_(check.refusals_) {
     if (const std::optional<Place> place = check.tables_.PlaceOf(record)) check.place_ = *place;
+    if (!name.empty()) check.row_ = std::move(name);
     check.refusals_ = 0;
 }
 
 Checker::Inside::~Inside() {
+    check_.row_ = std::move(outerRow_);
     check_.place_ = outer_;
     check_.refusals_ = refusals_;
 }

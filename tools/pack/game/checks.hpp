@@ -16,15 +16,17 @@ public:
     void At(const std::string& source, const std::string& row = {});
 
     /// For as long as it lives, refusals stand at the place of a record within the row in hand: a map of a city, say.
+    /// A `name` stands for the row's in them: "map 105".
     class Inside {
     public:
-        Inside(Checker& check, const void* record);
+        Inside(Checker& check, const void* record, std::string name = {});
         ~Inside();
         Inside(const Inside&) = delete;
         Inside& operator=(const Inside&) = delete;
 
     private:
         Checker& check_;
+        std::string outerRow_;
         Place outer_;
         int refusals_;
     };
