@@ -117,6 +117,10 @@ TEST(GameTables, WhatARecipeLeavesOutIsRefusedAtTheRowThatAsksForIt) {
           monsters:
             - {$for: n=1..2, times: =n, id: 1001, level: 999, num: 1}  # here)",
          "there is no monster 1001 of level 999"},
+        {"world/map/slip.yaml",
+         R"(- {id: 82, maps: [{id: 8201, type: 2, resid: 101, areas: [{id: 1, totalTimes: 2, playerPos: "1,0,1",
+       cameraoffset: "7,11,7"}]}]})",
+         "there is no wave 1 of the 2"},
     });
 }
 

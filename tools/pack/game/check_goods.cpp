@@ -112,6 +112,7 @@ void CheckMaterials(Checker& check) {
 
 void CheckGoods(Checker& check) {
     check.Each("goodsBasic", check.game.goods, [&](const GoodsBasic& item) {
+        // An icon that a row leaves out is named after its model.
         check.Asset("texture", "Texture/Goods/", item.icon, item.icon == item.modelId ? "modelId" : "icon");
         if (GoodsType::IsEquipment(item.type)) CheckEquipment(check, item);
         if (item.type != GoodsType::TYPE_5) return;

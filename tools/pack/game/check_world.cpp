@@ -114,9 +114,13 @@ void CheckSpawn(Checker& check, const MapVO& map, const AreaMonsterVO& row) {
 void CheckWaves(Checker& check, const AreaVO& area) {
     std::set<int> waves;
     for (const Shared<AreaMonsterVO>& row : area.monsters) waves.insert(row->times);
-    for (int wave = 1; wave < area.totalTimes; ++wave) {
+    for (int wave = 1; wave <= area.totalTimes; ++wave) {
         if (waves.contains(wave)) continue;
         const auto beyond = std::ranges::find_if(area.monsters, [wave](const auto& row) { return row->times > wave; });
+        if (beyond == area.monsters.end()) {
+            check.Expect(false, fmt::format("there is no wave {} of the {}", wave, area.totalTimes));
+            continue;
+        }
         const Checker::Inside inside(check, beyond->Get());
         check.Expect(false, fmt::format("there is no wave {} before wave {}", wave, (*beyond)->times));
     }

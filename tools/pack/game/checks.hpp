@@ -16,7 +16,7 @@ public:
     void At(const std::string& source, const std::string& row = {});
 
     /// For as long as it lives, refusals stand at the place of a record within the row in hand: a map of a city, say.
-    /// A `name` stands for the row's in them: "map 105".
+    /// A `name` ("map 105") takes the row's in them.
     class Inside {
     public:
         Inside(Checker& check, const void* record, std::string name = {});

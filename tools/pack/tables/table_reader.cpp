@@ -124,7 +124,8 @@ void TableReader::ReadValue(const Tree& source, void* value, const Type& type, F
 
 void TableReader::ReadRecord(const Tree& source, void* record, const Type& type, FormulaScope& scope, Fields which) {
     if (!source.IsMap()) throw Error("a record's fields are needed here");
-    // What a row takes over from an anchor was written earlier, for another row: its rules are this row's.
+    // A record that a row takes over from an anchor was written above it, for another row: its mistakes are this
+    // row's. Anchors stand before their aliases, so a record above the row is never its own.
     const Place written = source.Where();
     const bool isOwn = written.file == top_.file && written.line >= top_.line;
     if (recordRead) recordRead(record, isOwn ? written : top_);
