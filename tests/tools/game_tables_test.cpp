@@ -26,7 +26,9 @@ void ExpectRefused(const std::vector<Slip>& slips) {
     const fs::path project = support::ProjectFolder();
     fs::copy(project / "content", folder / "content", fs::copy_options::recursive);
     fs::create_directory_symlink(project / "tools", folder / "tools");
-    fs::create_directory_symlink(fs::path(support::BuildFolder()) / "pack-cache", folder / "pack-cache");
+    const fs::path cache = fs::path(support::BuildFolder()) / "pack-cache";
+    fs::create_directories(cache);
+    fs::create_directory_symlink(cache, folder / "pack-cache");
     std::vector<std::string> places;
     for (const Slip& slip : slips) {
         const std::string path = folder / "content/tables" / slip.file;
