@@ -122,19 +122,16 @@ void NetManager::OnTransportError(int cmd, const FormFields& fields, const engin
     if (fields.Contains("pi")) lastSent_.reset();
     const std::string line =
         fmt::format("Command {} got no reply: {} ({})", cmd, CauseOf(request, *this), request.error());
-    // The game is played with no server at all, so a failure that the player does not wait for is no warning.
-    if (FailsSilently(cmd) || RunsInBackground(cmd)) {
-        DebugPrint::Log(line);
-    } else {
-        DebugPrint::LogWarning(line);
-    }
-
+    // The game is played with no server at all, so a failure that the player is not told of is no warning.
     if (FailsSilently(cmd)) {
+        DebugPrint::Log(line);
         OnReplyText(cmd, "{}");
     } else if (cmd == GET_FIGHT_FRIEND) {
+        DebugPrint::Log(line);
         isSending = false;
         OnConnectEvent(0, static_cast<int>(NETWOKR_CONNECT_STATE::CONNECT_HTTP_FAILED), cmd);
     } else {
+        DebugPrint::LogWarning(line);
         AlertNetErrorMessage();
     }
 }

@@ -238,7 +238,7 @@ TEST_P(FailingServer, EachFailureIsLoggedOnceWithItsCommandAndCause) {
         return Pair(level, AllOf(StartsWith(fmt::format("Command {} got no reply: {} (", cmd, cause)),
                                  Not(HasSubstr("k&y")), Not(HasSubstr("k%26y"))));
     };
-    // A failure that the player does not wait for is told only to a verbose log.
+    // A failure that the player is not told of goes only to a verbose log.
     EXPECT_THAT(lines, ElementsAre(line(engine::LogLevel::Info, GET_NOTICE_MESSAGE),
                                    line(engine::LogLevel::Warning, GET_USER_INFO),
                                    line(engine::LogLevel::Warning, GET_USER_INFO)));
