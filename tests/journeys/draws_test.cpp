@@ -128,6 +128,10 @@ TEST_F(Draws, TheShakenRevealLetsNoTouchThroughToTheRoom) {
     Tap("MainInfoWindow/btnAdd");
     Await("CashShopWindow");
     Back();
+    const float camera = Find("HomeObject")->Position().x;
+    DragFrom(engine::ScreenSize() / 2.0f, {-400, 0}, 1);
+    Wait(1);
+    EXPECT_EQ(Find("HomeObject")->Position().x, camera) << "the room's camera moved under the draw";
     Tap("betOneBtn");
     Tap("btnSkip");
 
