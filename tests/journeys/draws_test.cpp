@@ -142,8 +142,9 @@ TEST_F(Draws, TheShakenRevealLetsNoTouchThroughToTheRoom) {
     const auto uncovered = []() -> std::optional<engine::Vec2> {
         const engine::Vec2 size = engine::ScreenSize();
         for (float along = 0; along < 1; along += 0.02f) {
-            for (const engine::Vec2 point : {engine::Vec2(0, along * size.y), engine::Vec2(size.x - 1, along * size.y),
-                                             engine::Vec2(along * size.x, 0), engine::Vec2(along * size.x, size.y - 1)}) {
+            for (const engine::Vec2 point :
+                 {engine::Vec2(0, along * size.y), engine::Vec2(size.x - 1, along * size.y),
+                  engine::Vec2(along * size.x, 0), engine::Vec2(along * size.x, size.y - 1)}) {
                 if (PickRoomObject(point)) return point;
             }
         }
