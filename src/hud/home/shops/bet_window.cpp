@@ -75,7 +75,7 @@ void BetWindow::OnBack() {
         } else {
             nextStep_ = nullptr;
         }
-        // The star row stands apart from the window, so that covering the window does not hide it.
+        // The star row is not under the window, so it is not hidden with it.
         if (newStarCotent) ui::Show(newStarCotent, false);
     }
     BaseWindow::OnBack();
