@@ -56,7 +56,7 @@ void GameMain::WhenCreated() {
         DBManager::Instance().Start();
     } catch (const Error& error) {
         engine::LogError("{}", error.what());
-        StartUpFailures::Instance().Hold(StartUpFailures::CannotWrite, engine::PersistentDataPath(), error.what());
+        StartUpFailures::Instance().Hold(error);
     }
 }
 
@@ -67,7 +67,7 @@ void GameMain::WhenStarted() {
     FitScreen();
     CrashlyticsManager::Instance().Init();
     InitDataAndUI();
-    FrameRefreshManager::Instance().AddUpdate({&StartUpFailures::Instance(), &StartUpFailures::WatchBundles});
+    FrameRefreshManager::Instance().AddUpdate({&StartUpFailures::Instance(), &StartUpFailures::Watch});
     if (StartUpFailures::Instance().StopIfHeld()) return;
     OnHotFixUpdate();
 }
@@ -105,11 +105,17 @@ void GameMain::OnHotFixUpdate() {
 }
 
 void GameMain::StartGame() {
-    Layers::Instance().Init();
-    UICameraManager::Instance().Init(UICamera, *Canvas);
-    MainCameraManager::Instance().Start(*MainCamera);
-    FitScreen();
-    InitLoomkit();
+    // What fails here is no fault of the player's files, which are kept at quit.
+    try {
+        Layers::Instance().Init();
+        UICameraManager::Instance().Init(UICamera, *Canvas);
+        MainCameraManager::Instance().Start(*MainCamera);
+        FitScreen();
+        InitLoomkit();
+    } catch (const Error& error) {
+        engine::LogError("{}", error.what());
+        StartUpFailures::Instance().Fail(error);
+    }
 }
 
 void GameMain::InitLoomkit() {
