@@ -52,6 +52,8 @@ void GameMain::WhenCreated() {
     Host().KeepAcrossLevels();
     Canvas->KeepAcrossLevels();
     EventSystem->KeepAcrossLevels();
+    // A copy that found before its first scene that it cannot start (another holds the folder) makes nothing there.
+    if (StartUpFailures::Instance().HasHeld()) return;
     try {
         DBManager::Instance().Start();
     } catch (const Error& error) {

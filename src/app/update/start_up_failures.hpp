@@ -52,6 +52,7 @@ public:
     void Hold(const engine::Error& error);
     /// Another copy of the game holds the data folder: this one writes nothing there, and stops at the box.
     void HoldAnotherCopy(const engine::Error& error);
+    bool HasHeld() const { return held_.has_value(); }
     /// Stops with the failure held, if there is one, and tells whether there was.
     bool StopIfHeld();
     /// Whether start-up stopped before the hand-over, so that nothing of the player's was read.
