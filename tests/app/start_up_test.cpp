@@ -153,7 +153,7 @@ TEST_P(StartUpOn, StopsAndTouchesNothingWhenAnotherCopyHasTheFolder) {
     }
 }
 
-TEST(StartUp, SaysOnceThatDamagedSettingsWereSetAside) {
+TEST(StartUp, NamesOnceTheCopyOfDamagedSettingsThatWasKept) {
     WriteFile(DataPath("settings.json"), R"({"home_url": "http://mine")");
     for (const bool isDamaged : {true, false}) {
         EXPECT_TRUE(support::StartUp());
@@ -167,6 +167,14 @@ TEST(StartUp, SaysOnceThatDamagedSettingsWereSetAside) {
         support::RestartEngine();
     }
     EXPECT_EQ(ReadFile(DataPath("settings.json.damaged")), R"({"home_url": "http://mine")");
+
+    // Where it cannot be moved, it stays, and so does the box at each start.
+    WriteFile(DataPath("settings.json"), "{");
+    const ImmutableFile locked(DataPath("settings.json"));
+    EXPECT_TRUE(support::StartUp());
+    EXPECT_TRUE(support::TakeError("Settings will not be saved"));
+    EXPECT_THAT(Said(), HasSubstr("kept as settings.json in the folder " + PersistentDataPath()));
+    support::RestartEngine();
 }
 
 TEST(StartUp, AnErrorAfterTheUpdateIsShownAsItselfAndThePlayersFilesAreKept) {

@@ -13,8 +13,8 @@ namespace Tolvane {
 /// quits when one of them stops the game.
 class StartUpFailures final : public Singleton<StartUpFailures> {
 public:
-    /// Texts of the shell's text table. "%name%" stands for a file, "%folder%" for the folder that holds it and
-    /// "%reason%" for the system's words.
+    /// Texts of the shell's text table. "%name%" stands for a file's whole path, "%file%" for its name, "%folder%"
+    /// for the folder that holds it and "%reason%" for the system's words. An advice follows a text.
     static constexpr int CannotWrite = 20;
     static constexpr int Damaged = 21;
     static constexpr int ReadInPlace = 22;
@@ -52,6 +52,7 @@ public:
     void Hold(const engine::Error& error);
     /// Another copy of the game holds the data folder: this one writes nothing there, and stops at the box.
     void HoldAnotherCopy(const engine::Error& error);
+    /// Whether a failure was found before the first scene, so that start-up will stop.
     bool HasHeld() const { return held_.has_value(); }
     /// Stops with the failure held, if there is one, and tells whether there was.
     bool StopIfHeld();
@@ -77,7 +78,6 @@ private:
     bool isFailed_ = false;
     /// A failure that was told or waits ends the game after the last box.
     bool quitsAfterBoxes_ = false;
-    bool hasBundles_ = false;
 };
 
 }  // namespace Tolvane

@@ -78,6 +78,7 @@ private:
         } catch (const Error& error) {
             // It may hold the only copy of the account key.
             mayReplaceFile_ = false;
+            setAside = path_;
             LogError("{}. Settings will not be saved. {}", damage.what(), error.what());
         }
     }

@@ -26,7 +26,8 @@ void Save();
 /// when it is damaged.
 void LeaveFileAlone();
 
-/// Where a damaged file was set aside when the settings were read, once; later calls answer none.
+/// Where a damaged file was set aside when the settings were read (its own place when it could not be moved, and then
+/// nothing is saved), once; later calls answer none.
 std::optional<std::string> TakeSetAside();
 
 /// This installation's identifier: random, made once, kept with the settings.
