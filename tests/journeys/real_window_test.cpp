@@ -33,7 +33,9 @@ std::string Read(const std::string& name) {
 /// An X server with no monitor. Points count from the bottom left, as the driver's do.
 class VirtualScreen {
 public:
-    VirtualScreen() {
+    explicit VirtualScreen(glm::ivec2 size = {1280, 720})
+        : size_(size),
+          server_(fmt::format("Xvfb -displayfd 3 -screen 0 {}x{}x24 -fbdir . 3>display 2>xvfb.log", size.x, size.y)) {
         if (!Eventually([] { return Read("display").ends_with('\n'); }, 30s))
             throw engine::Error("{}", Read("xvfb.log"));
     }
@@ -47,21 +49,26 @@ public:
         return std::system(fmt::format("{} xdotool {}", Environment(), input).c_str()) == 0;
     }
 
-    static void Click(Vec2 point) {
-        Do(fmt::format("mousemove {:.0f} {:.0f} mousedown 1 sleep 0.1 mouseup 1", point.x, kSize.y - point.y));
+    /// What the tool prints, or nothing when it fails.
+    static std::string Ask(const std::string& input) {
+        const std::string answer = support::TestFolder() + "/answer";
+        return Do(fmt::format("{} > '{}'", input, answer)) ? engine::ReadFile(answer) : "";
+    }
+
+    void Click(Vec2 point) const {
+        Do(fmt::format("mousemove {:.0f} {:.0f} mousedown 1 sleep 0.1 mouseup 1", point.x, size_.y - point.y));
     }
 
     /// Red, green and blue. The server's file ends with the pixels, in rows from the top.
-    static glm::ivec3 Pixel(glm::ivec2 point) {
+    glm::ivec3 Pixel(glm::ivec2 point) const {
         const std::string dump = Read("Xvfb_screen0");
-        const size_t at = dump.size() - 4 * static_cast<size_t>((point.y + 1) * kSize.x - point.x);
+        const size_t at = dump.size() - 4 * static_cast<size_t>((point.y + 1) * size_.x - point.x);
         return {uint8_t(dump.at(at + 2)), uint8_t(dump.at(at + 1)), uint8_t(dump.at(at))};
     }
 
 private:
-    static constexpr glm::ivec2 kSize{1280, 720};
-
-    Process server_{"Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir . 3>display 2>xvfb.log"};
+    glm::ivec2 size_;
+    Process server_;
 };
 
 bool IsGreen(glm::ivec3 color) { return color.g > 120 && color.g > color.r + 30 && color.g > color.b + 50; }
@@ -101,6 +108,28 @@ TEST(GameProgram, SaysWhyItCannotStart) {
     })) << Read("game.log");
     EXPECT_EQ(game.ExitCode(), 1);
     EXPECT_EQ(Read("file"), "mine");
+}
+
+TEST(GameProgram, OpensAWindowThatASmallScreenHasRoomFor) {
+    const VirtualScreen screen({1024, 768});
+    Process game(GameCommand(screen.Environment()));
+    std::map<std::string, int> window;
+    ASSERT_TRUE(Eventually([&] {
+        for (const std::string& line :
+             engine::SplitLines(screen.Ask("search --onlyvisible --name Nightreap getwindowgeometry --shell"))) {
+            if (const size_t equals = line.find('='); equals != std::string::npos)
+                window[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+        }
+        return window.contains("HEIGHT");
+    })) << Read("game.log");
+    // The largest whole size of the design's shape that fits, and all of it on the screen.
+    EXPECT_EQ(window["WIDTH"], 1024);
+    EXPECT_EQ(window["HEIGHT"], 576);
+    EXPECT_GE(window["X"], 0);
+    EXPECT_GE(window["Y"], 0);
+    EXPECT_LE(window["X"] + window["WIDTH"], 1024);
+    EXPECT_LE(window["Y"] + window["HEIGHT"], 768);
+    EXPECT_TRUE(game.Stop()) << Read("game.log");
 }
 
 /// Every file below the folder, with its bytes and its time of change.

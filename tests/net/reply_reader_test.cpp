@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.hpp"
+#include "engine/io/file_error.hpp"
 #include "game/base/scene/scene_manager.hpp"
 #include "game/data/config/language_manager.hpp"
 #include "game/data/state/arena_manager.hpp"
@@ -16,6 +17,7 @@
 #include "game/data/state/skill_manager.hpp"
 #include "game/data/state/task_manager.hpp"
 #include "net/net_manager.hpp"
+#include "support/engine_test.hpp"
 #include "support/running_game.hpp"
 #include "support/sample_sections.hpp"
 #include "support/tables.hpp"
@@ -97,6 +99,39 @@ TEST_F(Reader, AnErrorIsShownAndGoesNoFurther) {
     EXPECT_THAT(game.hud->windows, ElementsAre("UseDaoJuWin"));
     EXPECT_THAT(game.hud->tips, ElementsAre("No gold", "No cash", "Too low", "CASH_NOT_ENOUGH"));
     EXPECT_EQ(RoleManager::Instance().roleBaseInfo()->id, 0);
+}
+
+TEST_F(Reader, AFileThatFailsWhileAReplyIsReadKeepsItsKindAndPath) {
+    std::function<void()> fail;
+    net.OnNewStepsFinished.Add([&](const auto&) { fail(); });
+    const std::string text = R"({"newstep":[{"key":"first_fight"}]})";
+
+    fail = [] { throw engine::DamagedFile("/saves/player.db", "player.db is damaged"); };
+    try {
+        net.ParseNetData(GET_LIBAO, text, true);
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const engine::DamagedFile& damage) {
+        EXPECT_EQ(damage.path, "/saves/player.db");
+        EXPECT_STREQ(damage.what(), "The reply to command 30007 cannot be read: player.db is damaged");
+    }
+    fail = [] { throw engine::FileError("write", "/saves/goods.db", ENOSPC); };
+    try {
+        net.ParseNetData(GET_LIBAO, text, true);
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const engine::FileError& failure) {
+        EXPECT_EQ(failure.kind, engine::FileError::Kind::DiskFull);
+        EXPECT_EQ(failure.path, "/saves/goods.db");
+    }
+
+    // A local command whose reply meets a damaged save tells the player which file it is.
+    support::SubstituteTable("lan", OrderedMap<std::string, std::string>{{"DAMAGED_SAVE", "%name% is damaged"}});
+    LanguageManager::Instance().InitData();
+    fail = [] { throw engine::DamagedFile("/saves/player.db", "player.db is damaged"); };
+    game.local->replies[GET_LIBAO] = text;
+    EXPECT_FALSE(game.Ask(GET_LIBAO));
+    ASSERT_EQ(game.hud->boxes.size(), 1u);
+    EXPECT_EQ(game.hud->boxes[0].message, "/saves/player.db is damaged");
+    EXPECT_TRUE(support::TakeError("player.db is damaged"));
 }
 
 TEST_F(Reader, NotLoggedInOpensOneBoxAndOnlyAfterALogin) {
