@@ -132,6 +132,34 @@ TEST(GameProgram, OpensAWindowThatASmallScreenHasRoomFor) {
     EXPECT_TRUE(game.Stop()) << Read("game.log");
 }
 
+/// Every file below the folder, with its bytes and its time of change.
+std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> FilesBelow(const std::string& folder) {
+    std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string path = entry.path().string();
+        files[path] = {entry.is_regular_file() ? engine::ReadFile(path) : "", entry.last_write_time()};
+    }
+    return files;
+}
+
+TEST(GameProgram, ASecondCopyWritesNothingInTheFolderOfTheFirst) {
+    const std::string& data = engine::PersistentDataPath();
+    // Without a language, the first text read would choose one and store it.
+    engine::WriteFile(data + "/settings.json", R"({"home_url": "http://mine"})");
+    const auto before = FilesBelow(data);
+    // Holds the folder as a running copy does.
+    Process first(fmt::format("sh -c 'exec 9<\"$0\" && flock 9 && touch held && exec sleep 600' '{}'", data));
+    ASSERT_TRUE(Eventually([] { return std::filesystem::exists(support::TestFolder() + "/held"); }, 30s));
+
+    Process second(GameCommand(kUnseen));
+    ASSERT_TRUE(Eventually([&] { return Read("game.log").find("already running") != std::string::npos; }))
+        << Read("game.log");
+    // Long enough for the frames that would write the settings.
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(second.Stop()) << "it ends as a start that failed";
+    EXPECT_EQ(FilesBelow(data), before) << Read("game.log");
+}
+
 using RealWindow = support::Journey;
 
 TEST_F(RealWindow, TakesMouseAndKeysThroughTheTitleAndIntoAFight) {
