@@ -89,6 +89,20 @@ TEST(GameProgram, SavesWhenItIsToldToEnd) {
     EXPECT_TRUE(engine::FileExists(data + "/DB/a.db"));
 }
 
+TEST(GameProgram, PrintsItsOrdinaryLogLinesOnlyWhenAskedTo) {
+    for (const bool verbose : {false, true}) {
+        const std::string home = fmt::format("{}/home{}", support::TestFolder(), int(verbose));
+        Process game(
+            GameCommand(fmt::format("env {} XDG_DATA_HOME='{}' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                                    verbose ? "NIGHTREAP_VERBOSE=1" : "-u NIGHTREAP_VERBOSE", home)));
+        // The first start copies the packaged files, and says how many.
+        ASSERT_TRUE(Eventually([&] { return engine::FileExists(home + "/nightreap/version.txt"); }))
+            << Read("game.log");
+        EXPECT_TRUE(game.Stop()) << Read("game.log");
+        EXPECT_EQ(Read("game.log").find("extFiles.Count") != std::string::npos, verbose) << Read("game.log");
+    }
+}
+
 TEST(GameProgram, SaysWhyItCannotStart) {
     EXPECT_EQ(Process(GameCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=x11,offscreen"))
                   .ExitCode(),

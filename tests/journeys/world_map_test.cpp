@@ -17,14 +17,16 @@ protected:
 };
 
 TEST_F(Campaign, AStarAwardIsClaimedOnce) {
-    support::StageSave({.level = 6, .gold = 0, .clearedMaps = 2});
+    support::StageSave({.level = 6, .gold = 0, .clearedUpTo = 102});
     OpenFirstCity();
     Snap("city");
     EXPECT_TRUE(IsShown("top/btnAward/notice"));
     Tap("top/btnAward");
     Wait(1);
     Snap("awards");
-    EXPECT_EQ(Text("labProg"), "6/36");
+    // Three stars on each of three difficulties for every map of the city; two maps won with all three.
+    const auto maps = MapManager::Instance().GetCityVOById(1)->maps.size();
+    EXPECT_EQ(Text("labProg"), fmt::format("6/{}", 9 * maps));
     Tap("FubenAwardItem[1]/btnAward");
     Tap("FubenAwardItem[0]/WeaponItem[1]");
     Await("WeaponTip");
