@@ -157,7 +157,8 @@ protected:
 
 private:
     /// The player section as a reply carries it. The table keeps the Unix second at which the restore clock started;
-    /// the reply names the energy as counted now and the seconds left to its next point, as the game's clock reads them.
+    /// the reply names the energy as counted now and the seconds left to its next point, as the game's clock reads
+    /// them.
     Json PlayerSectionNow() const;
 
     MData gains_;
