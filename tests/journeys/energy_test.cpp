@@ -75,6 +75,14 @@ protected:
         EXPECT_NEAR(SecondsToThePoint(), ServersSecondsToThePoint(), 1) << step;
     }
 
+    /// With 20 points, from the moment that the restore clock starts.
+    void StayAtHomeForAPeriodDividedBy(int parts) {
+        support::StageSave({.level = 20, .energy = 20});
+        GoHome();
+        MoveWallClock(PerPoint() / parts);
+        Wait(1);
+    }
+
     void EnterAFightAndLeaveIt() {
         Visit("ditu01");
         Tap("city1");
@@ -196,10 +204,7 @@ TEST_F(TitleBarEnergy, NoDoorAtHomeTakesAPointBackOrShowsOneTooMany) {
 }
 
 TEST_F(TitleBarEnergy, ARestartMidPeriodKeepsTheServersCountdown) {
-    support::StageSave({.level = 20, .energy = 20});
-    GoHome();
-    MoveWallClock(PerPoint() / 2);
-    Wait(1);
+    StayAtHomeForAPeriodDividedBy(2);
     ExpectTheServersCount("half a period at home");
 
     Quit();
@@ -213,10 +218,7 @@ TEST_F(TitleBarEnergy, ARestartMidPeriodKeepsTheServersCountdown) {
 }
 
 TEST_F(TitleBarEnergy, AfterAFightTheCountdownGoesOnWhereTheServersPeriodStands) {
-    support::StageSave({.level = 20, .energy = 20});
-    GoHome();
-    MoveWallClock(PerPoint() / 3);
-    Wait(1);
+    StayAtHomeForAPeriodDividedBy(3);
     const int before = Shown();
 
     EnterAFightAndLeaveIt();

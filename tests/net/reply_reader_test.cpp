@@ -277,7 +277,8 @@ TEST_F(Reader, HandsTheOtherSectionsToTheirManagers) {
     const auto& checkIn = DialyCheckManager::Instance();
     EXPECT_THAT(steps, ElementsAre("1", "8"));
     EXPECT_THAT(SkillManager::Instance().BDSkillIds, ElementsAre(1));
-    EXPECT_THAT(*GoodsListManage::Instance().TrainGoods.at(0), FieldsAre(1, 2, 3, 4102444800, 4102448400, 6)) << "times after 2038";
+    EXPECT_THAT(*GoodsListManage::Instance().TrainGoods.at(0), FieldsAre(1, 2, 3, 4102444800, 4102448400, 6))
+        << "times after 2038";
     EXPECT_THAT(*friends.friendList.At(1), FieldsAre(0, 1, 2, "A", 3, 4, 5, 0, 6, now + 60));
     EXPECT_EQ(friends.friendList.At(2)->flight_time, now - 25 * 3600);
     EXPECT_THAT(*friends.recommList.at(0), FieldsAre(0, 1, 2, "C", 0, 3, 4, 0, 0, 0));
@@ -304,8 +305,8 @@ TEST_F(Reader, HandsTheOtherSectionsToTheirManagers) {
 
 TEST_F(Reader, RemoteMailsGetLocalIdsOnlyWhereTheLocalServerPaysThem) {
     const auto mail = [](int id) {
-        return fmt::format(R"({{"id":{},"type":2,"title":"T","content":"C","award":"1|5","state":1,"sendtime":4102444800}})",
-                           id);
+        return fmt::format(
+            R"({{"id":{},"type":2,"title":"T","content":"C","award":"1|5","state":1,"sendtime":4102444800}})", id);
     };
     Read(R"({"mail":[)" + mail(1) + "]}", GET_LIBAO, true);
     Read(R"({"mail":[)" + mail(2) + "," + mail(3) + "]}", GET_LIBAO, false);

@@ -38,7 +38,9 @@ void EnergyClock::Start() {
     if (player.energy_time <= 0) player.energy_time = Period();
     TimerManager& timers = TimerManager::Instance();
     if (tiredTimeId == 0) tiredTimeId = timers.Add({this, &EnergyClock::EnergyRestoreTime}, 1, false);
-    if (!std::exchange(running_, true)) timers.Start(tiredTimeId);
+    // From now on, so that a countdown from a reply just read ticks on its own seconds.
+    running_ = true;
+    timers.Start(tiredTimeId);
     // The record may have waited for the bar, in a fight or while the home loaded.
     EnergyRestoreTime();
 }
@@ -55,7 +57,9 @@ int64_t EnergyClock::TiredTime() const {
 
 std::string EnergyClock::TimeLeft() const {
     if (!running_) return "";
-    return TimerUtils::Convert(static_cast<int>(std::max<int64_t>(TiredTime() - Now(), 0) / kSecond), false, false);
+    // Rounded up, as a server counts the seconds to its point: the point comes when the countdown reaches nought.
+    const int64_t left = std::max<int64_t>(TiredTime() - Now(), 0);
+    return TimerUtils::Convert(static_cast<int>((left + kSecond - 1) / kSecond), false, false);
 }
 
 void EnergyClock::EnergyRestoreTime() {
