@@ -75,6 +75,34 @@ protected:
         EXPECT_NEAR(SecondsToThePoint(), ServersSecondsToThePoint(), 1) << step;
     }
 
+    /// With a mail to take and a gun to claim, the first point comes back on the bar's clock.
+    void GetAPointBackAtHome() {
+        support::StageSave({.level = 20, .gold = 50'000, .energy = 20, .items = {{40100, 3}}, .mailAwards = {"1|500"}});
+        GoHome();
+        Check("home");
+        MoveWallClock(PerPoint() - 30);
+        Wait(40);
+        Check("the first point");
+        EXPECT_EQ(Shown(), 21);
+    }
+
+    void TakeTheMailAndClaimTheGun() {
+        Tap("HomeInfoWindow/btnMail");
+        Tap("btnRongYu");
+        Order("MailWindow/btnGetAllGoods");
+        Check("the mail");
+        Dismiss("GetGoodsWin");
+        Snap("mail");
+        Tap("MailWindow/closeBtn");
+
+        Visit("yifugui01");
+        Order("TuJianGunItem_40100/btnAward");
+        Check("the claim");
+        Dismiss("GetGoodsWin");
+        Snap("claim");
+        Back();
+    }
+
     /// With 20 points, from the moment that the restore clock starts.
     void StayAtHomeForAPeriodDividedBy(int parts) {
         support::StageSave({.level = 20, .energy = 20});
@@ -102,30 +130,9 @@ protected:
 };
 
 TEST_F(TitleBarEnergy, KeepsThePointsThatCameBackAcrossReplies) {
-    support::StageSave({.level = 20, .energy = 20, .items = {{40100, 3}}, .mailAwards = {"1|500"}});
-    GoHome();
-    Check("home");
-
-    MoveWallClock(PerPoint() - 30);
-    Wait(40);
-    Check("the first point");
-    EXPECT_EQ(Shown(), 21);
+    GetAPointBackAtHome();
     Snap("a-point-back");
-
-    Tap("HomeInfoWindow/btnMail");
-    Tap("btnRongYu");
-    Order("MailWindow/btnGetAllGoods");
-    Check("the mail");
-    Dismiss("GetGoodsWin");
-    Snap("mail");
-    Tap("MailWindow/closeBtn");
-
-    Visit("yifugui01");
-    Order("TuJianGunItem_40100/btnAward");
-    Check("the claim");
-    Dismiss("GetGoodsWin");
-    Snap("claim");
-    Back();
+    TakeTheMailAndClaimTheGun();
 
     // The next point comes within the minute.
     MoveWallClock(SecondsToThePoint() - 30);
@@ -139,12 +146,7 @@ TEST_F(TitleBarEnergy, KeepsThePointsThatCameBackAcrossReplies) {
 }
 
 TEST_F(TitleBarEnergy, NoDoorAtHomeTakesAPointBackOrShowsOneTooMany) {
-    support::StageSave({.level = 20, .gold = 50'000, .energy = 20, .items = {{40100, 3}}, .mailAwards = {"1|500"}});
-    GoHome();
-    MoveWallClock(PerPoint() - 30);
-    Wait(40);
-    Check("the first point");
-    ASSERT_EQ(Shown(), 21);
+    GetAPointBackAtHome();
 
     Tap("HomeInfoWindow/btnArena");
     Await("ArenaWindow/ListContent/avatar");
@@ -174,18 +176,7 @@ TEST_F(TitleBarEnergy, NoDoorAtHomeTakesAPointBackOrShowsOneTooMany) {
     Check("the wave challenge");
     Back();
 
-    Tap("HomeInfoWindow/btnMail");
-    Tap("btnRongYu");
-    Order("MailWindow/btnGetAllGoods");
-    Check("the mail");
-    Dismiss("GetGoodsWin");
-    Tap("MailWindow/closeBtn");
-
-    Visit("yifugui01");
-    Order("TuJianGunItem_40100/btnAward");
-    Check("the claim");
-    Dismiss("GetGoodsWin");
-    Back();
+    TakeTheMailAndClaimTheGun();
 
     Visit("qiangba");
     Tap("SkillListItem[0]");
