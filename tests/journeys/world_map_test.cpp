@@ -71,19 +71,26 @@ TEST_F(Campaign, TooLittleEnergyRefusesTheEntry) {
 }
 
 TEST_F(Campaign, AFightIsPaidFromThePointsThatCameBackAtHome) {
-    support::StageSave({.energy = 2});
+    support::StageSave({.energy = 4});
     GoHome();
     const int cost = MapManager::Instance().GeMapVOById(1, 101)->energy1;
-    MoveWallClock(cost * MapManager::Instance().EnergyTime() * 60 + 10);
+    const int perPoint = MapManager::Instance().EnergyTime() * 60;
+    ASSERT_EQ(cost, 5);
+    // The point comes back half before a restart and half after it.
+    MoveWallClock(perPoint / 2);
+    Wait(1);
+    ComeBackLater();
+    MoveWallClock(perPoint / 2 + 1);
     Wait(2);
-    EXPECT_EQ(Player().energy, 2 + cost);
+    EXPECT_EQ(Player().energy, cost);
 
     Visit("ditu01");
     Tap("city1");
+    EXPECT_EQ(Text("MapInfo/labPower"), fmt::format("{}/{}", cost, Player().max_energy));
     Tap("MapInfo/btnStart");
     Order("Other/btnStart");
     Await("ControlPanelWindow");
-    EXPECT_EQ(Player().energy, 2);
+    EXPECT_EQ(Player().energy, 0);
 }
 
 TEST_F(Campaign, TheShopAndTheUpgradesOpenOverTheMap) {

@@ -160,7 +160,7 @@ void MainInfoWindow::SetTitleInfo(Ref<BaseWindow> win) {
 }
 
 void MainInfoWindow::OnPlayerReplaced() {
-    energyClock_.Follow();
+    energyClock_.Start();
     OnMainRoleInfoUpdate();
 }
 
