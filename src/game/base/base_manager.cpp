@@ -1,9 +1,12 @@
 #include "game/base/base_manager.hpp"
 
+#include "engine/text/text.hpp"
+#include "framework/log/player_notices.hpp"
 #include "game/base/hud.hpp"
 #include "game/base/main_manager.hpp"
 #include "game/base/scene/game_scene.hpp"
 #include "game/base/scene/scene_manager.hpp"
+#include "game/data/config/language_manager.hpp"
 #include "net/net_manager.hpp"
 
 namespace QelGameBaseScene {
@@ -33,6 +36,15 @@ void BaseManager::AlertMessageBox(const std::string& msg, Handler<> onOKEvent) {
 
 void BaseManager::AlertMessageBox(AlertMessageType type, const std::string& msg, Handler<> onOKEvent) {
     CurrentScene()->AlertMessageBox(type, msg, std::move(onOKEvent));
+}
+
+void BaseManager::ShowPlayerNotices() {
+    // A box over the loading window would go with the scene that is being left.
+    if (!CurrentScene() || SceneManager::Instance().SceneLoadingShowing()) return;
+    for (const Loomkit::PlayerNotice& notice : Loomkit::PlayerNotices::Instance().TakeAll()) {
+        const std::string text = engine::Replace(TextOf(notice.textKey), "%name%", notice.name);
+        AlertMessageBox(engine::Replace(text, "%reason%", notice.reason));
+    }
 }
 
 }  // namespace QelGameBaseScene
