@@ -142,4 +142,25 @@ TEST_F(RealWindow, TakesMouseAndKeysThroughTheTitleAndIntoAFight) {
     EXPECT_THAT(engine::ToLower(Read("game.log")), Not(testing::HasSubstr("error")));
 }
 
+TEST_F(RealWindow, EndsWithAFailureWhenItsLastSaveCouldNotBeWritten) {
+    support::StageSave({.level = 5});
+    Start();
+    Await("StartWindow");
+    const Vec2 start = PointOn("satrtGameBtn");
+    Quit();
+    // A folder in the way of the list of tables fails every save, as a full disk would.
+    engine::WriteFile(engine::PersistentDataPath() + "/DB/table_sys.db.next/in the way", "");
+
+    const VirtualScreen screen;
+    Process game(GameCommand(screen.Environment()));
+    ASSERT_TRUE(Eventually([&] { return screen.Do("search --onlyvisible --name Nightreap windowfocus"); }))
+        << Read("game.log");
+    ASSERT_TRUE(Eventually([&] {
+        screen.Click(start);
+        return Read("game.log").find("The game could not be saved") != std::string::npos;
+    })) << Read("game.log");
+    EXPECT_FALSE(game.Stop()) << "the exit code says that all is well";
+    EXPECT_THAT(Read("game.log"), testing::HasSubstr("could not be saved before it closed"));
+}
+
 }  // namespace
