@@ -46,6 +46,11 @@ public:
         return std::system(fmt::format("{} xdotool {}", Environment(), input).c_str()) == 0;
     }
 
+    /// Waits until the game's window is up, and gives it the focus.
+    static bool AwaitGameWindow() {
+        return Eventually([] { return Do("search --onlyvisible --name Nightreap windowfocus"); });
+    }
+
     static void Click(Vec2 point) {
         Do(fmt::format("mousemove {:.0f} {:.0f} mousedown 1 sleep 0.1 mouseup 1", point.x, kSize.y - point.y));
     }
@@ -122,8 +127,7 @@ TEST_F(RealWindow, TakesMouseAndKeysThroughTheTitleAndIntoAFight) {
 
     const VirtualScreen screen;
     Process game(GameCommand(screen.Environment()));
-    ASSERT_TRUE(Eventually([&] { return screen.Do("search --onlyvisible --name Nightreap windowfocus"); }))
-        << Read("game.log");
+    ASSERT_TRUE(screen.AwaitGameWindow()) << Read("game.log");
     ASSERT_TRUE(Eventually([&] {
         screen.Click(start);
         return IsGreen(screen.Pixel(healthBar));
@@ -153,8 +157,7 @@ TEST_F(RealWindow, EndsWithAFailureWhenItsLastSaveCouldNotBeWritten) {
 
     const VirtualScreen screen;
     Process game(GameCommand(screen.Environment()));
-    ASSERT_TRUE(Eventually([&] { return screen.Do("search --onlyvisible --name Nightreap windowfocus"); }))
-        << Read("game.log");
+    ASSERT_TRUE(screen.AwaitGameWindow()) << Read("game.log");
     ASSERT_TRUE(Eventually([&] {
         screen.Click(start);
         return Read("game.log").find("The game could not be saved") != std::string::npos;
