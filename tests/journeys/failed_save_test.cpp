@@ -43,7 +43,7 @@ protected:
         Await("AlertWin");
         EXPECT_THAT(
             Text("AlertWin/Messsage"),
-            AllOf(testing::ContainsRegex(engine::PersistentDataPath() + "/DB/[a-z_]+\\.db could not be written"),
+            AllOf(testing::ContainsRegex(engine::PersistentDataPath() + "/DB/[A-Za-z_]+\\.db could not be written"),
                   HasSubstr("the disk is full"), HasSubstr("not kept yet"), HasSubstr("Free some space")));
         Wait(1);
         // The shot needs room of its own. No save is made meanwhile.

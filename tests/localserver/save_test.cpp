@@ -210,7 +210,7 @@ TEST_F(SavePass, AFailureIsToldOnceByItsKindUntilAPassSucceedsAndAtQuitOnStandar
     const std::string folder = Loomkit::DBManager::Instance().DBFolder();
     {
         const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
-        EXPECT_THAT(passAndTell(), ElementsAre(testing::MatchesRegex("Full: " + folder + "[a-z_]+\\.db")));
+        EXPECT_THAT(passAndTell(), ElementsAre(testing::MatchesRegex("Full: " + folder + "[A-Za-z_]+\\.db")));
         EXPECT_THAT(passAndTell(), IsEmpty()) << "the player was told already";
     }
     EXPECT_THAT(passAndTell(), IsEmpty());
