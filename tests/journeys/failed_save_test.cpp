@@ -17,12 +17,14 @@ class FailedSave : public ProgressJourney {
 protected:
     void SetUp() override {
         support::StageSave({.level = 5, .gold = 0, .cash = 0, .mailAwards = {"2|100"}});
-        GoHome();
-        FillTheDisk();
         ExpectError("could not be saved");
     }
 
-    void FillTheDisk() { fullDisk_.emplace(1, FileFault::Lasting::FromThenOn); }
+    /// Once what was done so far is written.
+    void FillTheDisk() {
+        localserver::TableStore::Instance().WaitForSaves();
+        fullDisk_.emplace(1, FileFault::Lasting::FromThenOn);
+    }
 
     void FreeTheDisk() { fullDisk_.reset(); }
 
@@ -59,6 +61,8 @@ private:
 };
 
 TEST_F(FailedSave, ARewardTakenOnAFullDiskIsSaidToBeUnsavedAndIsKeptOnceThereIsRoom) {
+    GoHome();
+    FillTheDisk();
     Tap("HomeInfoWindow/btnDialyCheck");
     Tap("btncheckIn");
     AwaitTheBox("check-in");
@@ -84,6 +88,8 @@ TEST_F(FailedSave, ARewardTakenOnAFullDiskIsSaidToBeUnsavedAndIsKeptOnceThereIsR
 }
 
 TEST_F(FailedSave, QuittingWhileTheDiskIsStillFullSaysOnStandardErrorWhatIsLost) {
+    GoHome();
+    FillTheDisk();
     OpenTheMail();
     Tap("MailWindow/btnGetAllGoods");
     AwaitTheBox("mail");
@@ -96,6 +102,17 @@ TEST_F(FailedSave, QuittingWhileTheDiskIsStillFullSaysOnStandardErrorWhatIsLost)
     FreeTheDisk();
     GoHome();
     EXPECT_EQ(Player().cash, 0);
+}
+
+TEST_F(FailedSave, AFailureAsTheGameGoesHomeIsSaidAtHome) {
+    Start();
+    Await("StartWindow");
+    FillTheDisk();
+    ExpectError("The settings were not saved");
+    Tap("StartWindow/satrtGameBtn");
+    AwaitTheBox("on-the-way-home");
+    Await("MainInfoWindow");
+    Await("HomeInfoWindow/btnMail");
 }
 
 }  // namespace

@@ -10,6 +10,20 @@
 #include "net/net_manager.hpp"
 
 namespace QelGameBaseScene {
+namespace {
+
+/// The box of a failure that the player must hear of.
+struct NoticeBox {
+    std::string text;
+    Ref<Node> box;
+    engine::ObjectId scene;
+};
+
+struct NoticeBoxes : engine::Single<NoticeBoxes> {
+    std::vector<NoticeBox> boxes;
+};
+
+}  // namespace
 
 void BaseManager::Initialize() {
     MainManager::Instance().OnGameStartDelegateEvent.Add(this, &BaseManager::OnStartGame);
@@ -39,11 +53,20 @@ void BaseManager::AlertMessageBox(AlertMessageType type, const std::string& msg,
 }
 
 void BaseManager::ShowPlayerNotices() {
+    const Shared<GameScene> scene = CurrentScene();
     // A box over the loading window would go with the scene that is being left.
-    if (!CurrentScene() || SceneManager::Instance().SceneLoadingShowing()) return;
+    if (!scene || SceneManager::Instance().SceneLoadingShowing()) return;
+    std::vector<NoticeBox>& boxes = NoticeBoxes::Instance().boxes;
     for (const Loomkit::PlayerNotice& notice : Loomkit::PlayerNotices::Instance().TakeAll()) {
         const std::string text = engine::Replace(TextOf(notice.textKey), "%name%", notice.name);
-        AlertMessageBox(engine::Replace(text, "%reason%", notice.reason));
+        boxes.push_back({.text = engine::Replace(text, "%reason%", notice.reason)});
+    }
+    // One that closed in the scene that showed it was read; a scene switch closes the others unread.
+    std::erase_if(boxes, [&](const NoticeBox& shown) { return !shown.box && shown.scene == scene->Identity(); });
+    for (NoticeBox& shown : boxes) {
+        if (shown.box) continue;
+        shown.box = scene->AlertMessageBox(AlertMessageType::OK, shown.text);
+        shown.scene = scene->Identity();
     }
 }
 
