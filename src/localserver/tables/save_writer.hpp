@@ -20,7 +20,7 @@ public:
     /// The file that a pass could not write, and why.
     struct Failure {
         std::string path;
-        engine::FileError::Kind kind;
+        engine::FileError::Kind kind = engine::FileError::Kind::Other;
         /// The system's words for it.
         std::string reason;
     };
