@@ -12,6 +12,7 @@
 #include "engine/io/instance_lock.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/scene/loop.hpp"
+#include "localserver/tables/table_store.hpp"
 #include "main/boot.hpp"
 
 namespace {
@@ -63,7 +64,10 @@ bool Play() {
 int main() {
     HandleSignals();
     try {
-        return Play() ? EXIT_SUCCESS : EXIT_FAILURE;
+        const bool started = Play();
+        // The tables are written last, as the engine shuts down; what they could not keep was said then.
+        const bool saved = !nightreap::localserver::TableStore::TakeUnsavedAtQuit();
+        return started && saved ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         engine::LogError("{}", error.what());
         return EXIT_FAILURE;

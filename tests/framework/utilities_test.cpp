@@ -6,6 +6,7 @@
 #include "engine/scene/loop.hpp"
 #include "engine/text/text.hpp"
 #include "framework/log/log_manager.hpp"
+#include "framework/log/player_notices.hpp"
 #include "framework/runtime/delay_manager.hpp"
 #include "framework/runtime/frame_refresh_manager.hpp"
 #include "framework/runtime/stack_pool.hpp"
@@ -110,10 +111,42 @@ TEST(DBDictionary, KeepsWhatWasSavedAndStartsAfreshBesideADamagedFile) {
         Scores("scores.db").Update("lost", 1, true);
         EXPECT_TRUE(support::TakeError("It will not be saved"));
     }
+    const auto notices = PlayerNotices::Instance().TakeAll();
+    ASSERT_EQ(notices.size(), 1) << "the player hears that the record is not kept";
+    EXPECT_EQ(notices[0].textKey, "RECORD_NOT_SET_ASIDE");
+    EXPECT_EQ(notices[0].name, path);
+    EXPECT_EQ(notices[0].reason, "No space left on device");
     EXPECT_EQ(engine::ReadFile(path), "\xfe") << "what could not be kept is never replaced";
     Scores("scores.db").SaveData();
     support::TakeErrors();
     EXPECT_EQ(engine::ReadFile(path + ".damaged2"), "\xfe") << "an older damaged file stays too";
+}
+
+TEST(DBDictionary, LeavesAFileThatCouldNotBeReadAndSaysSo) {
+    using Scores = DBDictionary<std::string, int>;
+    const std::string path = engine::PersistentDataPath() + "/DB/scores.db";
+    engine::WriteFile(path + "/kept", "mine");
+    Scores scores("scores.db");
+    EXPECT_TRUE(support::TakeError("Load DB <" + path + "> Error : Cannot read " + path));
+    scores.Update("unsaved", 4, true);
+    EXPECT_EQ(engine::ReadFile(path + "/kept"), "mine");
+    EXPECT_FALSE(engine::FileExists(path + ".damaged") || engine::FolderExists(path + ".damaged"));
+    const auto notices = PlayerNotices::Instance().TakeAll();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].textKey, "RECORD_UNREADABLE");
+    EXPECT_EQ(notices[0].name, path);
+    EXPECT_EQ(notices[0].reason, "Is a directory");
+}
+
+TEST(DBDictionary, ClearsWhatAKilledSaveWasStillWriting) {
+    using Scores = DBDictionary<std::string, int>;
+    const std::string path = engine::PersistentDataPath() + "/DB/scores.db";
+    const std::string cache = engine::PersistentDataPath() + "/DBCache/scores.db";
+    Scores("scores.db").Update("saved", 3, true);
+    engine::WriteFile(path + ".new", "half");
+    engine::WriteFile(cache + ".new", "half");
+    EXPECT_EQ(Scores("scores.db").GetValueByKey("saved"), 3);
+    EXPECT_FALSE(engine::FileExists(path + ".new") || engine::FileExists(cache + ".new"));
 }
 
 TEST(FrameworkLog, WritesErrorsToTheFileOfTheDayUntilItIsStopped) {

@@ -20,6 +20,17 @@ protected:
         Quit();
     }
 
+    /// Closes the box that names the device's record.
+    void AwaitTheBox(std::string_view says, std::string_view shot) {
+        Await("AlertWin");
+        EXPECT_THAT(Text("AlertWin/Messsage"),
+                    testing::AllOf(testing::HasSubstr(SavePath("a.db")), testing::HasSubstr(says)));
+        Wait(1);
+        Snap(shot);
+        Tap("AlertWin/OkBtn");
+        AwaitGone("AlertWin");
+    }
+
     /// Every table's file, by name.
     static std::map<std::string, std::string> Tables() {
         std::map<std::string, std::string> tables;
@@ -57,6 +68,40 @@ TEST_F(DamagedSave, ADamagedDeviceRecordIsKeptBesideTheFreshOne) {
     Quit();
     EXPECT_EQ(engine::ReadFile(SavePath("a.db.damaged")), damaged);
     EXPECT_NO_THROW(engine::proto::Decode<Loomkit::DBUser>(engine::ReadFile(SavePath("a.db")), "a.db"));
+}
+
+TEST_F(DamagedSave, ADeviceRecordThatCannotBeReadIsNamedOnScreenAndLeftAsItIs) {
+    PlayOnce();
+    engine::DeleteFile(SavePath("a.db"));
+    engine::WriteFile(SavePath("a.db/mine"), "kept");
+    ExpectError(SavePath("a.db"));
+    Start();
+    Await("StartWindow");
+    Tap("StartWindow/satrtGameBtn");
+    AwaitTheBox("could not be read (Is a directory)", "unreadable-record");
+    Await("MainInfoWindow");
+    Quit();
+    EXPECT_EQ(engine::ReadFile(SavePath("a.db/mine")), "kept");
+    EXPECT_FALSE(engine::FolderExists(SavePath("a.db.damaged")));
+}
+
+TEST_F(DamagedSave, ADamagedDeviceRecordThatCannotBeMovedAsideIsNamedOnScreenAndLeftAsItIs) {
+    PlayOnce();
+    const std::string damaged = "\x18\xff";
+    engine::WriteFile(SavePath("a.db"), damaged);
+    ExpectError(SavePath("a.db"));
+    Start();
+    Await("StartWindow");
+    {
+        // Moving it aside is the first change to a file that loading it makes.
+        const engine::FileFault fullDisk(1);
+        Loomkit::DBUserManager::Instance();
+    }
+    AwaitTheBox("could not be moved aside", "record-not-set-aside");
+    Tap("StartWindow/satrtGameBtn");
+    Await("MainInfoWindow");
+    Quit();
+    EXPECT_EQ(engine::ReadFile(SavePath("a.db")), damaged);
 }
 
 }  // namespace

@@ -55,6 +55,11 @@ public:
         return Do(fmt::format("{} > '{}'", input, answer)) ? engine::ReadFile(answer) : "";
     }
 
+    /// Waits until the game's window is up, and gives it the focus.
+    static bool AwaitGameWindow() {
+        return Eventually([] { return Do("search --onlyvisible --name Nightreap windowfocus"); });
+    }
+
     void Click(Vec2 point) const {
         Do(fmt::format("mousemove {:.0f} {:.0f} mousedown 1 sleep 0.1 mouseup 1", point.x, size_.y - point.y));
     }
@@ -194,8 +199,7 @@ TEST_F(RealWindow, TakesMouseAndKeysThroughTheTitleAndIntoAFight) {
 
     const VirtualScreen screen;
     Process game(GameCommand(screen.Environment()));
-    ASSERT_TRUE(Eventually([&] { return screen.Do("search --onlyvisible --name Nightreap windowfocus"); }))
-        << Read("game.log");
+    ASSERT_TRUE(screen.AwaitGameWindow()) << Read("game.log");
     ASSERT_TRUE(Eventually([&] {
         screen.Click(start);
         return IsGreen(screen.Pixel(healthBar));
@@ -212,6 +216,26 @@ TEST_F(RealWindow, TakesMouseAndKeysThroughTheTitleAndIntoAFight) {
 
     EXPECT_TRUE(game.Stop());
     EXPECT_THAT(engine::ToLower(Read("game.log")), Not(testing::HasSubstr("error")));
+}
+
+TEST_F(RealWindow, EndsWithAFailureWhenItsLastSaveCouldNotBeWritten) {
+    support::StageSave({.level = 5});
+    Start();
+    Await("StartWindow");
+    const Vec2 start = PointOn("satrtGameBtn");
+    Quit();
+    // A folder in the way of the list of tables fails every save, as a full disk would.
+    engine::WriteFile(engine::PersistentDataPath() + "/DB/table_sys.db.next/in the way", "");
+
+    const VirtualScreen screen;
+    Process game(GameCommand(screen.Environment()));
+    ASSERT_TRUE(screen.AwaitGameWindow()) << Read("game.log");
+    ASSERT_TRUE(Eventually([&] {
+        screen.Click(start);
+        return Read("game.log").find("The game could not be saved") != std::string::npos;
+    })) << Read("game.log");
+    EXPECT_FALSE(game.Stop()) << "the exit code says that all is well";
+    EXPECT_THAT(Read("game.log"), testing::HasSubstr("could not be saved before it closed"));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "engine/io/files.hpp"
 #include "engine/io/settings.hpp"
+#include "engine/scene/loop.hpp"
 #include "engine/text/text.hpp"
 #include "framework/store/db_manager.hpp"
+#include "game/data/config/language_manager.hpp"
 #include "localserver/server_fixture.hpp"
 #include "localserver/tables/table_file.hpp"
+#include "support/tables.hpp"
 
 namespace nightreap::localserver {
 namespace {
@@ -11,6 +14,7 @@ namespace {
 using engine::FileFault;
 using engine::ReadFile;
 using engine::WriteFile;
+using testing::IsEmpty;
 
 class SaveFiles : public NoRoleTest {
 protected:
@@ -187,6 +191,41 @@ TEST_F(SavePass, AfterAnyOneFailureTheNextPassSavesEverything) {
         Restart();
         ASSERT_EQ(AllTables(), expected);
     }
+}
+
+TEST_F(SavePass, AFailureIsToldOnceByItsKindUntilAPassSucceedsAndAtQuitOnStandardError) {
+    support::SubstituteTable("lan", OrderedMap<std::string, std::string>{{"SAVE_FAILED_DISK_FULL", "Full: %name%"},
+                                                                         {"SAVE_FAILED", "Other: %name%, %reason%"}});
+    LanguageManager::Instance().InitData();
+    // The boxes that a pass and a frame bring.
+    const auto passAndTell = [this] {
+        Player().Add("gold", 1);
+        Ask(GET_ALL_TASK);
+        TableStore::Instance().WaitForSaves();
+        engine::Loop::RunFrame(0);
+        std::vector<std::string> messages;
+        for (const auto& box : std::exchange(game->hud->boxes, {})) messages.push_back(box.message);
+        return messages;
+    };
+    const std::string folder = Loomkit::DBManager::Instance().DBFolder();
+    {
+        const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
+        EXPECT_THAT(passAndTell(), ElementsAre(testing::MatchesRegex("Full: " + folder + "[A-Za-z_]+\\.db")));
+        EXPECT_THAT(passAndTell(), IsEmpty()) << "the player was told already";
+    }
+    EXPECT_THAT(passAndTell(), IsEmpty());
+    EXPECT_TRUE(support::TakeError("could not be saved"));
+
+    // A folder in the way of the player's new file fails each pass without filling the disk.
+    WriteFile(PathOf("player") + ".next/in the way", "");
+    EXPECT_THAT(passAndTell(), ElementsAre("Other: " + PathOf("player") + ", Is a directory"));
+    EXPECT_THAT(passAndTell(), IsEmpty());
+    support::RestartEngine();
+    EXPECT_TRUE(support::TakeError("could not be saved before it closed"));
+    EXPECT_TRUE(TableStore::TakeUnsavedAtQuit());
+    EXPECT_FALSE(TableStore::TakeUnsavedAtQuit());
+    support::TakeError("could not be saved");
+    engine::DeleteFolder(PathOf("player") + ".next");
 }
 
 TEST_F(SavePass, WritesNothingWhenNothingChanged) {

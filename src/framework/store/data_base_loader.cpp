@@ -1,10 +1,13 @@
 #include "framework/store/data_base_loader.hpp"
 
+#include <system_error>
 #include <utility>
 
+#include "engine/io/file_error.hpp"
 #include "engine/io/files.hpp"
 #include "engine/scene/loop.hpp"
 #include "framework/log/debug_print.hpp"
+#include "framework/log/player_notices.hpp"
 #include "framework/store/db_manager.hpp"
 
 namespace Loomkit {
@@ -16,10 +19,33 @@ void DataBaseFile::Load(const std::string& fileName, const std::function<void(st
     if (folders.DBFolder().empty()) folders.Start();
     _filePath = folders.DBFolder() + fileName;
     _cachePath = folders.DBCacheFolder() + fileName;
+    ClearUnfinished();
+    std::optional<std::string> bytes;
     try {
-        if (const auto bytes = engine::ReadFileIfExists(_filePath)) decode(*bytes);
+        bytes = engine::ReadFileIfExists(_filePath);
+    } catch (const Error& error) {
+        // The bytes may well be sound, so they are neither set aside nor replaced.
+        _mayReplaceFile = false;
+        DebugPrint::LogError(fmt::format("Load DB <{0}> Error : {1}. It will not be saved", _filePath, error.what()));
+        Tell("RECORD_UNREADABLE", error);
+        return;
+    }
+    if (!bytes) return;
+    try {
+        decode(*bytes);
     } catch (const Error& error) {
         SetAside(fmt::format("Load DB <{0}> Error : {1}", _filePath, error.what()));
+    }
+}
+
+void DataBaseFile::ClearUnfinished() const {
+    // What a killed save was still writing; nothing reads it.
+    for (const std::string& path : {_filePath, _cachePath}) {
+        try {
+            engine::DeleteFile(path + std::string(engine::kUnfinishedSuffix));
+        } catch (const Error& error) {
+            DebugPrint::LogError(error.what());
+        }
     }
 }
 
@@ -30,7 +56,14 @@ void DataBaseFile::SetAside(const std::string& damage) {
     } catch (const Error& error) {
         _mayReplaceFile = false;
         DebugPrint::LogError(fmt::format("{}. It will not be saved. {}", damage, error.what()));
+        Tell("RECORD_NOT_SET_ASIDE", error);
     }
+}
+
+void DataBaseFile::Tell(const char* textKey, const Error& error) const {
+    const auto* fileError = dynamic_cast<const engine::FileError*>(&error);
+    PlayerNotices::Instance().Tell(
+        {textKey, _filePath, fileError ? std::generic_category().message(fileError->errorNumber) : error.what()});
 }
 
 void DataBaseFile::Save(std::string_view bytes) const {

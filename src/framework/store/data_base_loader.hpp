@@ -11,14 +11,16 @@ namespace Loomkit {
 class DataBaseFile {
 protected:
     /// Only the first call does anything. A missing file is passed over, a damaged one logged and set aside as
-    /// "NAME.damaged".
+    /// "NAME.damaged". One that cannot be read is left as it is. What a killed save left half-written is removed.
     void Load(const std::string& fileName, const std::function<void(std::string_view bytes)>& decode);
-    /// A failure is logged and closes the application, leaving the previous file whole. A damaged file that could not
-    /// be set aside is never replaced.
+    /// A failure is logged and closes the application, leaving the previous file whole. A file that could not be read,
+    /// or was damaged and could not be set aside, is never replaced; the player is told so at its load.
     void Save(std::string_view bytes) const;
 
 private:
+    void ClearUnfinished() const;
     void SetAside(const std::string& damage);
+    void Tell(const char* textKey, const Error& error) const;
 
     std::string _filePath;
     std::string _cachePath;

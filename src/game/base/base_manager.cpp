@@ -1,12 +1,29 @@
 #include "game/base/base_manager.hpp"
 
+#include "engine/text/text.hpp"
+#include "framework/log/player_notices.hpp"
 #include "game/base/hud.hpp"
 #include "game/base/main_manager.hpp"
 #include "game/base/scene/game_scene.hpp"
 #include "game/base/scene/scene_manager.hpp"
+#include "game/data/config/language_manager.hpp"
 #include "net/net_manager.hpp"
 
 namespace QelGameBaseScene {
+namespace {
+
+/// The box of a failure that the player must hear of.
+struct NoticeBox {
+    std::string text;
+    Ref<Node> box;
+    engine::ObjectId scene;
+};
+
+struct NoticeBoxes : engine::Single<NoticeBoxes> {
+    std::vector<NoticeBox> boxes;
+};
+
+}  // namespace
 
 void BaseManager::Initialize() {
     MainManager::Instance().OnGameStartDelegateEvent.Add(this, &BaseManager::OnStartGame);
@@ -33,6 +50,24 @@ void BaseManager::AlertMessageBox(const std::string& msg, Handler<> onOKEvent) {
 
 void BaseManager::AlertMessageBox(AlertMessageType type, const std::string& msg, Handler<> onOKEvent) {
     CurrentScene()->AlertMessageBox(type, msg, std::move(onOKEvent));
+}
+
+void BaseManager::ShowPlayerNotices() {
+    const Shared<GameScene> scene = CurrentScene();
+    // A box over the loading window would go with the scene that is being left.
+    if (!scene || SceneManager::Instance().SceneLoadingShowing()) return;
+    std::vector<NoticeBox>& boxes = NoticeBoxes::Instance().boxes;
+    for (const Loomkit::PlayerNotice& notice : Loomkit::PlayerNotices::Instance().TakeAll()) {
+        const std::string text = engine::Replace(TextOf(notice.textKey), "%name%", notice.name);
+        boxes.push_back({.text = engine::Replace(text, "%reason%", notice.reason)});
+    }
+    // One that closed in the scene that showed it was read; a scene switch closes the others unread.
+    std::erase_if(boxes, [&](const NoticeBox& shown) { return !shown.box && shown.scene == scene->Identity(); });
+    for (NoticeBox& shown : boxes) {
+        if (shown.box) continue;
+        shown.box = scene->AlertMessageBox(AlertMessageType::OK, shown.text);
+        shown.scene = scene->Identity();
+    }
 }
 
 }  // namespace QelGameBaseScene

@@ -28,6 +28,9 @@ public:
     /// A box with an OK button.
     static void AlertMessageBox(const std::string& msg, Handler<> onOKEvent = {});
     static void AlertMessageBox(AlertMessageType type, const std::string& msg, Handler<> onOKEvent = {});
+    /// Says in boxes the failures that the player must hear of, once a scene is up to show them. A box that a scene
+    /// switch closes unread comes again in the next scene.
+    static void ShowPlayerNotices();
 };
 
 }  // namespace QelGameBaseScene

@@ -4,6 +4,7 @@
 #include "engine/display/display.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/scene/loop.hpp"
+#include "game/base/base_manager.hpp"
 #include "game/base/game_manager.hpp"
 #include "game/base/resources/resources_manager.hpp"
 #include "game/base/runtime/frame_refresh_manager.hpp"
@@ -47,6 +48,7 @@ void MainManager::WhenCreated() {
 void MainManager::EachFrame() {
     FrameRefreshManager::Instance().RunUpdate();
     OnUpdate();
+    BaseManager::ShowPlayerNotices();
 }
 
 void MainManager::WhenFocusChanged(bool focused) { focused ? OnGameComeBack() : OnGameBackHome(); }

@@ -1,5 +1,7 @@
 #include "localserver/tables/save_writer.hpp"
 
+#include <system_error>
+
 #include "engine/core/log.hpp"
 #include "engine/io/files.hpp"
 #include "localserver/tables/table_file.hpp"
@@ -23,6 +25,14 @@ void Overlay(SaveWriter::Texts& older, SaveWriter::Texts& newer) {
     newer.clear();
 }
 
+/// The table's own file rather than the one that stands in for it while it is written.
+std::string SavedFileOf(std::string path) {
+    for (const std::string_view suffix : {engine::kUnfinishedSuffix, kNextSuffix}) {
+        if (path.ends_with(suffix)) path.resize(path.size() - suffix.size());
+    }
+    return path;
+}
+
 }  // namespace
 
 SaveWriter::SaveWriter(std::string folder, std::string key) : folder_(std::move(folder)), key_(std::move(key)) {
@@ -31,12 +41,17 @@ SaveWriter::SaveWriter(std::string folder, std::string key) : folder_(std::move(
 }
 
 SaveWriter::~SaveWriter() {
+    if (thread_.joinable()) Finish();
+}
+
+bool SaveWriter::Finish() {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     changed_.notify_all();
     thread_.join();
+    return !lastPassFailed_;
 }
 
 void SaveWriter::Submit(Texts texts) {
@@ -50,6 +65,11 @@ void SaveWriter::Submit(Texts texts) {
 void SaveWriter::WaitUntilIdle() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return queued_.empty() && !writing_; });
+}
+
+std::optional<SaveWriter::Failure> SaveWriter::TakeUntoldFailure() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(untold_, std::nullopt);
 }
 
 void SaveWriter::Run() {
@@ -74,13 +94,27 @@ void SaveWriter::TryPass() {
     try {
         if (lastPassFailed_) SettleFolder();
         WritePass();
-        lastPassFailed_ = false;
+        if (std::exchange(lastPassFailed_, false)) {
+            const std::lock_guard lock(mutex_);
+            untold_.reset();
+        }
+    } catch (const engine::FileError& error) {
+        engine::LogError("The game could not be saved: {}", error.what());
+        Fail({SavedFileOf(error.path), error.kind, std::generic_category().message(error.errorNumber)});
     } catch (const std::exception& error) {
         engine::LogError("The game could not be saved: {}", error.what());
-        lastPassFailed_ = true;
-        // The pass may have reached its marker, so it is no longer known which text these files hold.
-        for (const auto& [name, text] : unwritten_) onDisk_.erase(name);
+        Fail({folder_, engine::FileError::Kind::Other, error.what()});
     }
+}
+
+void SaveWriter::Fail(Failure failure) {
+    // The pass may have reached its marker, so it is no longer known which text these files hold.
+    for (const auto& [name, text] : unwritten_) onDisk_.erase(name);
+    if (!std::exchange(lastPassFailed_, true)) {
+        const std::lock_guard lock(mutex_);
+        untold_ = failure;
+    }
+    lastFailure_ = std::move(failure);
 }
 
 void SaveWriter::WritePass() {

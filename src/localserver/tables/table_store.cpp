@@ -1,10 +1,13 @@
 #include "localserver/tables/table_store.hpp"
 
 #include "engine/core/error.hpp"
+#include "engine/core/log.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/resources.hpp"
 #include "engine/io/settings.hpp"
+#include "engine/scene/loop.hpp"
 #include "engine/text/text.hpp"
+#include "framework/log/player_notices.hpp"
 #include "framework/store/db_manager.hpp"
 #include "localserver/tables/save_writer.hpp"
 #include "localserver/tables/table_file.hpp"
@@ -14,6 +17,8 @@ namespace {
 
 constexpr std::string_view kKeySetting = "table_key";
 constexpr size_t kKeyLength = 8;
+
+bool unsavedAtQuit = false;
 
 std::string ReadKey() {
     const std::string key = engine::settings::Has(kKeySetting)
@@ -29,7 +34,18 @@ std::string ReadKey() {
 }  // namespace
 
 TableStore::TableStore() = default;
-TableStore::~TableStore() = default;
+
+TableStore::~TableStore() {
+    if (!writer_ || writer_->Finish()) return;
+    const SaveWriter::Failure& failure = writer_->LastFailure();
+    engine::LogError(
+        "The game could not be saved before it closed, so what was done since the last save is lost: {} "
+        "could not be written: {}",
+        failure.path, failure.reason);
+    unsavedAtQuit = true;
+}
+
+bool TableStore::TakeUnsavedAtQuit() { return std::exchange(unsavedAtQuit, false); }
 
 void TableStore::Open() {
     if (writer_) return;
@@ -37,6 +53,17 @@ void TableStore::Open() {
     if (dataPath_.empty()) throw engine::Error("The local data store has not been started");
     encryptKey_ = ReadKey();
     writer_ = std::make_unique<SaveWriter>(dataPath_, encryptKey_);
+    engine::Loop::At(engine::Phase::AfterSteps).Add(this, &TableStore::TellFailure);
+}
+
+void TableStore::TellFailure() {
+    const std::optional<SaveWriter::Failure> failure = writer_->TakeUntoldFailure();
+    if (!failure) return;
+    using Kind = engine::FileError::Kind;
+    const char* textKey = failure->kind == Kind::DiskFull   ? "SAVE_FAILED_DISK_FULL"
+                          : failure->kind == Kind::ReadOnly ? "SAVE_FAILED_READ_ONLY"
+                                                            : "SAVE_FAILED";
+    Loomkit::PlayerNotices::Instance().Tell({textKey, failure->path, failure->reason});
 }
 
 MData& TableStore::StaticM(std::string_view name) {

@@ -15,11 +15,15 @@ class SaveWriter;
 /// The record that lists every table whose file is encrypted.
 inline constexpr std::string_view TABLE_SYS = "table_sys";
 
-/// The player's tables: each is read from its file at first use and then lives here. Its end waits for the writer.
-class TableStore final : public engine::Single<TableStore> {
+/// The player's tables: each is read from its file at first use and then lives here. Its end waits for the writer,
+/// and says on standard error when the last texts could still not be written.
+class TableStore final : public engine::Object, public engine::Single<TableStore> {
 public:
     TableStore();
     ~TableStore();
+
+    /// Whether a store has ended with texts that it could not write since this was last asked.
+    static bool TakeUnsavedAtQuit();
 
     /// A file that cannot be read throws, naming its path. Such a table is never cached, and so never overwritten.
     MData& StaticM(std::string_view name);
@@ -40,6 +44,8 @@ private:
     void Open();
     bool IsEncrypted(std::string_view name);
     void Submit(std::map<std::string, std::string> texts);
+    /// Each frame: has the player told of a pass that failed, once until a pass succeeds again.
+    void TellFailure();
 
     std::string dataPath_;
     std::string encryptKey_;

@@ -68,7 +68,8 @@ public:
     void SetWinModel();
     virtual void LockHomeObjectButton(bool /*isLock*/) {}
 
-    void AlertMessageBox(AlertMessageType type, const std::string& msg, Handler<> onOKEvent = {});
+    /// Gives the box, which is empty when it could not be shown.
+    Ref<Node> AlertMessageBox(AlertMessageType type, const std::string& msg, Handler<> onOKEvent = {});
     /// A box with no buttons that closes by itself.
     void AlertMessageBox(const std::string& msg, Handler<> onOKEvent = {});
     void AlertConfirm(const std::string& msg, Handler<> onOKEvent);

@@ -76,8 +76,10 @@ void GameScene::DisposeWindows() {
     WinDic.Clear();
 }
 
-void GameScene::AlertMessageBox(AlertMessageType type, const std::string& msg, Handler<> onOKEvent) {
-    if (const Ref<Node> box = Socket<Hud>::Get().AlertMessageBox(type, msg, std::move(onOKEvent))) PushModal(*box);
+Ref<Node> GameScene::AlertMessageBox(AlertMessageType type, const std::string& msg, Handler<> onOKEvent) {
+    const Ref<Node> box = Socket<Hud>::Get().AlertMessageBox(type, msg, std::move(onOKEvent));
+    if (box) PushModal(*box);
+    return box;
 }
 
 void GameScene::AlertMessageBox(const std::string& msg, Handler<> onOKEvent) {
