@@ -182,8 +182,8 @@ TEST(Commands, ItemReplies) {
 TEST(Commands, SocialReplies) {
     const auto chat = Read<SCMD15500>(
         {15500, 15501},
-        R"({"chat":[{"id":1,"player_id":2,"vip":3,"nickname":"A","type":4,"text":"Hi","time":5,"goodsinfo":"6|7"}]})");
-    EXPECT_THAT(*chat.messageList.at(0), FieldsAre(1, 2, 3, "A", 4, "Hi", 5, "6|7"));
+        R"({"chat":[{"id":1,"player_id":2,"vip":3,"nickname":"A","type":4,"text":"Hi","time":4102444800,"goodsinfo":"6|7"}]})");
+    EXPECT_THAT(*chat.messageList.at(0), FieldsAre(1, 2, 3, "A", 4, "Hi", 4102444800, "6|7")) << "a time after 2038";
 
     const std::string row =
         R"([{"id":1,"player_id":2,"vip":3,"nickname":"A","sex":4,"level":5,"arena_score":6,"fscore":7}])";

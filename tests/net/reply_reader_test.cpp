@@ -292,7 +292,8 @@ TEST_F(Reader, HandsTheOtherSectionsToTheirManagers) {
                   {"friend_id":2,"vip":0,"nickname":"B","sex":0,"level":0,"arena_score":0,"state":0,"flight_time":0}],
         "friend_recommond":[{"id":1,"vip":2,"nickname":"C","level":3,"arena_score":4}],
         "friend_apply":[{"player_id":1,"vip":2,"nickname":"D","level":3,"arena_score":4,"state":5}],
-        "shop":[{"id":1,"goods_id":2,"star":3,"price":4,"honour":5,"xs_price":6,"xs_start_time":7,"xs_end_time":8,
+        "shop":[{"id":1,"goods_id":2,"star":3,"price":4,"honour":5,"xs_price":6,"xs_start_time":4102444800,
+                 "xs_end_time":4102448400,
                  "limit_num":9,"limit_day":10,"payid":"p","gold":11}],
         "cashshop":[{"id":1,"type":2,"cash":3,"first_present":4,"present":5,"limitbuy":6,"price":"0.99","dec":"d",
                      "icon":"i","recommond":7,"identifier":8}],
@@ -318,7 +319,9 @@ TEST_F(Reader, HandsTheOtherSectionsToTheirManagers) {
     EXPECT_EQ(friends.friendList.At(2)->flight_time, now - 25 * 3600);
     EXPECT_THAT(*friends.recommList.at(0), FieldsAre(0, 1, 2, "C", 0, 3, 4, 0, 0, 0));
     EXPECT_THAT(*friends.applyList.At(1), FieldsAre(0, 1, 2, "D", 0, 3, 4, 0, 5, 0));
-    EXPECT_THAT(*shop.shopGoodsList.at(0), FieldsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, "p", 11, testing::IsTrue()));
+    EXPECT_THAT(*shop.shopGoodsList.at(0),
+                FieldsAre(1, 2, 3, 4, 5, 6, 4102444800, 4102448400, 9, 10, "p", 11, testing::IsTrue()))
+        << "times after 2038";
     EXPECT_THAT(*shop.cashShopList.at(0), FieldsAre(1, 2, 3, 4, 5, 6, 0.99f, "d", "i", 7, 8));
     EXPECT_THAT(*TaskManager::Instance().playerTaskDic.At(1), FieldsAre(2, 0, "", "", "a", 0, "", 1, 3, 4, 2));
     EXPECT_THAT(*checkIn.dialyCheckList.at(0), FieldsAre("301", 2, 3, 1));

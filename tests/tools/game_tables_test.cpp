@@ -48,6 +48,11 @@ void ExpectRefused(const std::vector<Slip>& slips) {
 TEST(GameTables, ARowThatBreaksARuleIsRefusedWithItsFileAndLine) {
     ExpectRefused({
         {"economy/shop.csv", "900, 77777, 1, 5", "there is no goods 77777"},
+        // A sale time after 2038 is read, so the row goes on to be checked; one past 64 bits is not.
+        {"economy/shop.yaml", "- {id: 901, goods_id: 77778, price: 5, xs_start_time: 4102444800}",
+         "there is no goods 77778"},
+        {"economy/shop.yaml", "- {id: 902, goods_id: 10000, price: 5, xs_end_time: 9300000000000000000}",
+         "\"9300000000000000000\" is not a 64-bit integer"},
         {"economy/task.csv", "900, 2, , kill|1|5, gold|1", "there is no condition kill"},
         {"economy/libao.csv", "9, 4|10", "friendship"},
         {"skills/nrskill.csv", "77777, 1", "there is no skill 77777"},

@@ -9,8 +9,9 @@
 ///
 ///     void Describe(auto& field) { field(1, "key", key); field(2, "levels", levels); }
 ///
-/// A field is an int, an int-sized enumeration, a bool, a float, a text, a record (also in a `Shared`), a vector of
-/// those, or an `OrderedMap` from int or text to those or to a vector. A vector or map at the root is field 1.
+/// A field is an int, an int-sized enumeration, an `int64_t`, a bool, a float, a text, a record (also in a `Shared`),
+/// a vector of those, or an `OrderedMap` from int or text to those or to a vector. A vector or map at the root is
+/// field 1.
 /// A record's own header needs no include for this.
 namespace engine::proto {
 

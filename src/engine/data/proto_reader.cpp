@@ -1,6 +1,7 @@
 #include <protozero/pbf_reader.hpp>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/error.hpp"
 #include "engine/data/proto.hpp"
@@ -20,6 +21,7 @@ void ReadField(pbf_reader& message, void* value, const Type& type, int depth);
 pbf_wire_type WireTypeOf(const Type& type) {
     switch (type.kind) {
         case Kind::Int:
+        case Kind::Long:
         case Kind::Bool: return pbf_wire_type::varint;
         case Kind::Float: return pbf_wire_type::fixed32;
         default: return pbf_wire_type::length_delimited;
@@ -38,13 +40,26 @@ void ReadMessage(pbf_reader message, const std::vector<Field>& fields, int depth
     }
 }
 
+/// Both widths are written as 64 bits, a negative number in ten bytes, so a 32-bit field refuses what does not fit
+/// instead of keeping its low half.
+void StoreWhole(void* value, const Type& type, uint64_t varint) {
+    const auto number = static_cast<int64_t>(varint);
+    if (type.kind == Kind::Long) {
+        *static_cast<int64_t*>(value) = number;
+    } else if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) {
+        throw Error("{} does not fit in 32 bits", number);
+    } else {
+        StoreInt(value, static_cast<int32_t>(number));
+    }
+}
+
 void ReadPacked(protozero::data_view bytes, void* list, const Type& type) {
     const char* place = bytes.data();
     const char* end = place + bytes.size();
     while (place != end) {
         void* item = type.add(list, nullptr);
-        if (type.element->kind == Kind::Int) {
-            StoreInt(item, static_cast<int32_t>(protozero::decode_varint(&place, end)));
+        if (type.element->kind != Kind::Float) {
+            StoreWhole(item, *type.element, protozero::decode_varint(&place, end));
             continue;
         }
         if (static_cast<size_t>(end - place) < sizeof(float)) throw Error("a packed list is cut short");
@@ -54,7 +69,8 @@ void ReadPacked(protozero::data_view bytes, void* list, const Type& type) {
 }
 
 void ReadListItems(pbf_reader& message, void* list, const Type& type, int depth) {
-    const bool holdsNumbers = type.element->kind == Kind::Int || type.element->kind == Kind::Float;
+    const Kind kind = type.element->kind;
+    const bool holdsNumbers = kind == Kind::Int || kind == Kind::Long || kind == Kind::Float;
     if (holdsNumbers && message.has_wire_type(pbf_wire_type::length_delimited)) {
         ReadPacked(message.get_view(), list, type);
     } else {
@@ -84,7 +100,8 @@ void ReadField(pbf_reader& message, void* value, const Type& type, int depth) {
         throw Error("field {} holds the wrong kind of value", message.tag());
     }
     switch (type.kind) {
-        case Kind::Int: StoreInt(value, message.get_int32()); break;
+        case Kind::Int:
+        case Kind::Long: StoreWhole(value, type, message.get_uint64()); break;
         case Kind::Bool: *static_cast<bool*>(value) = message.get_uint64() != 0; break;
         case Kind::Float: *static_cast<float*>(value) = message.get_float(); break;
         case Kind::Text: *static_cast<std::string*>(value) = message.get_string(); break;

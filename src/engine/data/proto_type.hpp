@@ -12,7 +12,8 @@
 // A record's shape as data, so that reading and writing are compiled once instead of once for every record.
 namespace engine::proto {
 
-enum class Kind { Int, Bool, Float, Text, Record, Shared, List, Map };
+/// `Int` is 32 bits and `Long` 64; both are varints on the wire, so a field may widen from one to the other.
+enum class Kind { Int, Long, Bool, Float, Text, Record, Shared, List, Map };
 
 class FieldList;
 
@@ -45,6 +46,8 @@ struct Shape {
     static constexpr Type Get() {
         if constexpr (std::is_same_v<T, int32_t> || (std::is_enum_v<T> && sizeof(T) == sizeof(int32_t))) {
             return {Kind::Int};
+        } else if constexpr (std::is_same_v<T, int64_t>) {
+            return {Kind::Long};
         } else if constexpr (std::is_same_v<T, bool>) {
             return {Kind::Bool};
         } else if constexpr (std::is_same_v<T, float>) {

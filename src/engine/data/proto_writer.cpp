@@ -18,6 +18,7 @@ std::vector<Element> ElementsOf(const void* container, const Type& type) {
 bool IsZero(const void* value, const Type& type) {
     switch (type.kind) {
         case Kind::Int: return LoadInt(value) == 0;
+        case Kind::Long: return *static_cast<const int64_t*>(value) == 0;
         case Kind::Bool: return !*static_cast<const bool*>(value);
         case Kind::Float: return *static_cast<const float*>(value) == 0;
         case Kind::Text: return static_cast<const std::string*>(value)->empty();
@@ -52,6 +53,7 @@ std::string EncodeMapEntry(const Element& element, const Type& map) {
 void WriteField(pbf_writer& message, int number, const void* value, const Type& type) {
     switch (type.kind) {
         case Kind::Int: return message.add_int32(number, LoadInt(value));
+        case Kind::Long: return message.add_int64(number, *static_cast<const int64_t*>(value));
         case Kind::Bool: return message.add_bool(number, *static_cast<const bool*>(value));
         case Kind::Float: return message.add_float(number, *static_cast<const float*>(value));
         case Kind::Text: return message.add_string(number, *static_cast<const std::string*>(value));

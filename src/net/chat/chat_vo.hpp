@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace nightreap {
@@ -20,7 +21,8 @@ struct ChatVo {
     std::string nickname;
     int type = MessageType::SYSTEM;
     std::string content;
-    int time = 0;
+    /// Unix seconds.
+    int64_t time = 0;
     /// Describes the item that the message shows; empty when it shows none.
     std::string goodsinfo;
 };

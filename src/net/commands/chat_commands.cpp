@@ -13,7 +13,7 @@ ChatVo ReadMessage(const ReplyObject& from) {
             .nickname = from.Text("nickname"),
             .type = from.Int("type"),
             .content = from.Text("text"),
-            .time = from.Int("time"),
+            .time = from.Long("time"),
             .goodsinfo = from.Text("goodsinfo")};
 }
 

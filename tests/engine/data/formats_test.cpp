@@ -42,6 +42,17 @@ struct Gun {
     }
 };
 
+/// A gun's id and holes, widened to 64 bits.
+struct WideGun {
+    int64_t id = 0;
+    std::vector<int64_t> holes;
+
+    void Describe(auto& field) {
+        field(1, "id", id);
+        field(4, "holes", holes);
+    }
+};
+
 /// What `protoc --encode` writes for a gun without a level, and then for a field that guns do not have.
 const std::string kGun = *FromHex("08feffffffffffffffff01153333b33e1801220301ac022a0708071203e69eaa2a0032050805120162");
 const std::string kUnknownField = *FromHex("4a0178");
@@ -57,8 +68,20 @@ TEST(Proto, ReadsAndWritesWhatProtocDoes) {
     EXPECT_EQ(proto::Decode<Gun>(proto::Encode(Gun{.level = 0}), "gun").level, 0);
 }
 
+// A 32-bit field and a 64-bit one write the same varint, so a field widened to 64 bits reads what was written before.
+TEST(Proto, A64BitFieldReadsWhatA32BitOneWroteAndHoldsTimesPast2038) {
+    EXPECT_THAT(proto::Decode<WideGun>(kGun, "gun"), testing::FieldsAre(-2, testing::ElementsAre(1, 300)));
+    const WideGun in2100{.id = 4102444800, .holes = {-4102444800, 1}};
+    const std::string bytes = proto::Encode(in2100);
+    EXPECT_EQ(ToHex(bytes), "0880ae99a40f2080d2e6dbf0ffffffff012001");
+    EXPECT_THAT(proto::Decode<WideGun>(bytes, "gun"), testing::FieldsAre(in2100.id, in2100.holes));
+}
+
 TEST(Proto, DamagedBytesAndARepeatedKeyAreErrorsThatNameTheSource) {
-    for (const std::string& bytes : {kGun.substr(0, 5), kGun + kGun, *FromHex("2affffffff07"), *FromHex("0f")}) {
+    // A number that outgrows a 32-bit field is refused rather than cut to its low half.
+    const std::string tooLarge = proto::Encode(WideGun{.id = int64_t{1} << 31});
+    for (const std::string& bytes :
+         {kGun.substr(0, 5), kGun + kGun, *FromHex("2affffffff07"), *FromHex("0f"), tooLarge}) {
         EXPECT_THAT([&] { proto::Decode<Gun>(bytes, "guns.pb"); }, ThrowsNaming("guns.pb")) << ToHex(bytes);
     }
 }

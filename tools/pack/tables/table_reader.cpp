@@ -26,10 +26,15 @@ void StoreScalar(std::string_view written, void* value, const Type& type, const 
         *static_cast<std::string*>(value) = text;
     } else if (type.kind == Kind::Float) {
         *static_cast<float*>(value) = engine::ParseFloat(text);
-    } else if (type.kind == Kind::Int) {
+    } else if (type.kind == Kind::Int || type.kind == Kind::Long) {
+        // Written out in full, so that a large result is parsed, or refused for its size, like a written number.
         const bool isFormula = written.starts_with('=');
-        const std::string whole = isFormula ? engine::ToText(engine::Round(engine::ParseDouble(text))) : text;
-        engine::proto::StoreInt(value, engine::ParseInt(whole));
+        const std::string whole = isFormula ? engine::ToFixed(engine::Round(engine::ParseDouble(text)), 0) : text;
+        if (type.kind == Kind::Int) {
+            engine::proto::StoreInt(value, engine::ParseInt(whole));
+        } else {
+            *static_cast<int64_t*>(value) = engine::ParseLong(whole);
+        }
     } else if (text == "true" || text == "1" || text == "false" || text == "0") {
         *static_cast<bool*>(value) = text == "true" || text == "1";
     } else {
@@ -40,6 +45,7 @@ void StoreScalar(std::string_view written, void* value, const Type& type, const 
 std::string ScalarText(const void* value, const Type& type) {
     switch (type.kind) {
         case Kind::Int: return engine::ToText(engine::proto::LoadInt(value));
+        case Kind::Long: return engine::ToText(*static_cast<const int64_t*>(value));
         case Kind::Bool: return *static_cast<const bool*>(value) ? "1" : "0";
         case Kind::Float: return engine::ToText(*static_cast<const float*>(value));
         default: return *static_cast<const std::string*>(value);

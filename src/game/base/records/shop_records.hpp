@@ -13,8 +13,8 @@ struct ShopGoodsVo {
     int price = 0;  ///< In cash.
     int honour = 0;
     int xs_price = 0;
-    int xs_start_time = 0;
-    int xs_end_time = 0;
+    int64_t xs_start_time = 0;
+    int64_t xs_end_time = 0;
     int limit_num = 0;
     int limit_day = 0;
     std::string payid;
