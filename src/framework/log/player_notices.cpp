@@ -1,0 +1,17 @@
+#include "framework/log/player_notices.hpp"
+
+#include <algorithm>
+
+namespace Loomkit {
+
+std::string TextKeyByKind(std::string_view prefix, engine::FileError::Kind kind) {
+    using Kind = engine::FileError::Kind;
+    const std::string_view suffix = kind == Kind::DiskFull ? "_DISK_FULL" : kind == Kind::ReadOnly ? "_READ_ONLY" : "";
+    return std::string(prefix).append(suffix);
+}
+
+std::vector<PlayerNotice> PlayerNotices::TakeAll() { return std::exchange(waiting_, {}); }
+
+bool PlayerNotices::ClosesGame() const { return std::ranges::any_of(waiting_, &PlayerNotice::closesGame); }
+
+}  // namespace Loomkit
