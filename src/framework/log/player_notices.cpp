@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/io/settings.hpp"
+
 namespace Loomkit {
 
 std::string TextKeyByKind(std::string_view prefix, engine::FileError::Kind kind) {
@@ -10,7 +12,12 @@ std::string TextKeyByKind(std::string_view prefix, engine::FileError::Kind kind)
     return std::string(prefix).append(suffix);
 }
 
-std::vector<PlayerNotice> PlayerNotices::TakeAll() { return std::exchange(waiting_, {}); }
+std::vector<PlayerNotice> PlayerNotices::TakeAll() {
+    if (const std::optional<engine::FileError> failure = engine::settings::TakeSaveFailure()) {
+        Tell({TextKeyByKind("SETTINGS_NOT_SAVED", failure->kind), failure->path, failure->Cause()});
+    }
+    return std::exchange(waiting_, {});
+}
 
 bool PlayerNotices::ClosesGame() const { return std::ranges::any_of(waiting_, &PlayerNotice::closesGame); }
 

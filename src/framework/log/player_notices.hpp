@@ -28,6 +28,7 @@ std::string TextKeyByKind(std::string_view prefix, engine::FileError::Kind kind)
 class PlayerNotices final : public Singleton<PlayerNotices> {
 public:
     void Tell(PlayerNotice notice) { waiting_.push_back(std::move(notice)); }
+    /// Those told, and the failures that the engine holds for the player, such as a settings file not written.
     std::vector<PlayerNotice> TakeAll();
     bool ClosesGame() const;
 
