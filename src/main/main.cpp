@@ -70,7 +70,7 @@ int main() {
         const bool saved = !nightreap::localserver::TableStore::TakeUnsavedAtQuit();
         const std::optional<Loomkit::FailedSave> failedRecord = Loomkit::DataBaseFile::TakeFailedSave();
         if (failedRecord) {
-            engine::LogError("The game closed because {} could not be written: {}", failedRecord->path,
+            engine::LogError("The game ended with a save that failed: {} could not be written: {}", failedRecord->path,
                              failedRecord->reason);
         }
         return started && saved && !failedRecord ? EXIT_SUCCESS : EXIT_FAILURE;

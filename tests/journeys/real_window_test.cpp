@@ -248,8 +248,8 @@ TEST_F(RealWindow, EndsWithAFailureWhenTheDeviceRecordCouldNotBeWrittenAsItQuit)
     ASSERT_TRUE(screen.AwaitGameWindow()) << Read("game.log");
     std::this_thread::sleep_for(2s);
     EXPECT_FALSE(game.Stop()) << "the exit code says that all is well";
-    EXPECT_THAT(Read("game.log"), testing::HasSubstr("The game closed because " + engine::PersistentDataPath() +
-                                                     "/DB/a.db could not be written"));
+    EXPECT_THAT(Read("game.log"), testing::HasSubstr("The game ended with a save that failed: " +
+                                                     engine::PersistentDataPath() + "/DB/a.db could not be written"));
 }
 
 }  // namespace

@@ -14,6 +14,12 @@ namespace {
 /// Outside the records, so that it outlives them for the program's exit code.
 std::optional<FailedSave> failedSave;
 
+/// The system's words for a file's failure, or the whole message of another.
+std::string ReasonOf(const Error& error) {
+    const auto* fileError = dynamic_cast<const engine::FileError*>(&error);
+    return fileError ? fileError->Cause() : error.what();
+}
+
 }  // namespace
 
 std::optional<FailedSave> DataBaseFile::TakeFailedSave() { return std::exchange(failedSave, std::nullopt); }
@@ -67,18 +73,16 @@ void DataBaseFile::SetAside(const std::string& damage) {
 }
 
 void DataBaseFile::Tell(const std::string& textKey, const Error& error, bool closesGame) const {
-    const auto* fileError = dynamic_cast<const engine::FileError*>(&error);
-    PlayerNotices::Instance().Tell({textKey, _filePath, fileError ? fileError->Cause() : error.what(), closesGame});
+    PlayerNotices::Instance().Tell({textKey, _filePath, ReasonOf(error), closesGame});
 }
 
 void DataBaseFile::Fail(const Error& error) const {
     // The game is closing for the first one already.
     if (failedSave) return;
+    // Kept for the program's exit, which tells it where no box can be shown, as at quit.
+    failedSave = {_filePath, ReasonOf(error)};
     const auto* fileError = dynamic_cast<const engine::FileError*>(&error);
-    failedSave = {_filePath, fileError ? fileError->Cause() : error.what()};
-    // Where no box can be shown, as at quit, the program's exit code tells it.
-    const auto kind = fileError ? fileError->kind : engine::FileError::Kind::Other;
-    Tell(TextKeyByKind("RECORD_NOT_SAVED", kind), error, true);
+    Tell(TextKeyByKind("RECORD_NOT_SAVED", fileError ? fileError->kind : engine::FileError::Kind::Other), error, true);
 }
 
 void DataBaseFile::Save(std::string_view bytes) const {
