@@ -12,6 +12,7 @@
 #include "engine/io/instance_lock.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/scene/loop.hpp"
+#include "framework/store/data_base_loader.hpp"
 #include "localserver/tables/table_store.hpp"
 #include "main/boot.hpp"
 
@@ -67,7 +68,12 @@ int main() {
         const bool started = Play();
         // The tables are written last, as the engine shuts down; what they could not keep was said then.
         const bool saved = !nightreap::localserver::TableStore::TakeUnsavedAtQuit();
-        return started && saved ? EXIT_SUCCESS : EXIT_FAILURE;
+        const std::optional<Loomkit::FailedSave> failedRecord = Loomkit::DataBaseFile::TakeFailedSave();
+        if (failedRecord) {
+            engine::LogError("The game ended with a save that failed: {} could not be written: {}", failedRecord->path,
+                             failedRecord->reason);
+        }
+        return started && saved && !failedRecord ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         engine::LogError("{}", error.what());
         return EXIT_FAILURE;

@@ -2,6 +2,8 @@
 
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
+#include "engine/scene/loop.hpp"
+#include "framework/store/data_base_loader.hpp"
 #include "journeys/progress_journey.hpp"
 #include "localserver/tables/table_store.hpp"
 
@@ -42,18 +44,33 @@ protected:
 
     /// The box that says so, which names a table's file.
     void AwaitTheBox(std::string_view shot) {
+        const std::string table = "/DB/[A-Za-z_]+\\.db could not be written";
+        EXPECT_THAT(ReadTheBoxes(table, shot),
+                    AllOf(testing::ContainsRegex(engine::PersistentDataPath() + table), HasSubstr("the disk is full"),
+                          HasSubstr("not kept yet"), HasSubstr("Free some space")));
+    }
+
+    /// Reads the boxes as they come, the settings' and the device record's too, and takes a shot of the one whose
+    /// text matches `pattern`. Answers with its text.
+    std::string ReadTheBoxes(const std::string& pattern, std::string_view shot) {
         Await("AlertWin");
-        EXPECT_THAT(
-            Text("AlertWin/Messsage"),
-            AllOf(testing::ContainsRegex(engine::PersistentDataPath() + "/DB/[A-Za-z_]+\\.db could not be written"),
-                  HasSubstr("the disk is full"), HasSubstr("not kept yet"), HasSubstr("Free some space")));
         Wait(1);
-        // The shot needs room of its own. No save is made meanwhile.
-        FreeTheDisk();
-        Snap(shot);
-        FillTheDisk();
-        Tap("AlertWin/OkBtn");
-        AwaitGone("AlertWin");
+        std::string found;
+        for (int box = 0; box < 4 && IsShown("AlertWin"); ++box) {
+            const std::string text = Text("AlertWin/Messsage");
+            if (found.empty() && testing::Matches(testing::ContainsRegex(pattern))(text)) {
+                found = text;
+                EXPECT_FALSE(engine::Loop::IsQuitRequested()) << "the game closed before the player could read why";
+                // The shot needs room of its own. No save is made meanwhile.
+                FreeTheDisk();
+                Snap(shot);
+                FillTheDisk();
+            }
+            Tap("AlertWin/OkBtn");
+            Wait(1);
+        }
+        EXPECT_FALSE(IsShown("AlertWin"));
+        return found;
     }
 
 private:
@@ -99,9 +116,32 @@ TEST_F(FailedSave, QuittingWhileTheDiskIsStillFullSaysOnStandardErrorWhatIsLost)
     EXPECT_TRUE(
         support::TakeError("could not be saved before it closed, so what was done since the last save is lost"));
     EXPECT_TRUE(localserver::TableStore::TakeUnsavedAtQuit());
+    // With no box to say it in, the exit code tells that the device record was not written either.
+    const std::optional<Loomkit::FailedSave> record = Loomkit::DataBaseFile::TakeFailedSave();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->path, engine::PersistentDataPath() + "/DB/a.db");
     FreeTheDisk();
     GoHome();
     EXPECT_EQ(Player().cash, 0);
+}
+
+TEST_F(FailedSave, ADeviceRecordNotWrittenIsSaidAndTheGameClosesOnceTheBoxIsRead) {
+    GoHome();
+    FillTheDisk();
+    ExpectError("Save DB <" + engine::PersistentDataPath() + "/DB/a.db> Error : ");
+    ExpectError("The settings were not saved");
+    Tap("btnCoinAD");
+    EXPECT_THAT(ReadTheBoxes("DB/a\\.db could not be written", "device-record"),
+                AllOf(HasSubstr("The game could not be saved, because the disk is full: " +
+                                engine::PersistentDataPath() + "/DB/a.db could not be written"),
+                      HasSubstr("the game closes now")));
+    EXPECT_TRUE(engine::Loop::IsQuitRequested());
+    FreeTheDisk();
+    Quit();
+    const std::optional<Loomkit::FailedSave> failed = Loomkit::DataBaseFile::TakeFailedSave();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->path, engine::PersistentDataPath() + "/DB/a.db");
+    EXPECT_EQ(failed->reason, "No space left on device");
 }
 
 TEST_F(FailedSave, AFailureAsTheGameGoesHomeIsSaidAtHome) {

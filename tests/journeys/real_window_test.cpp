@@ -238,4 +238,18 @@ TEST_F(RealWindow, EndsWithAFailureWhenItsLastSaveCouldNotBeWritten) {
     EXPECT_THAT(Read("game.log"), testing::HasSubstr("could not be saved before it closed"));
 }
 
+TEST_F(RealWindow, EndsWithAFailureWhenTheDeviceRecordCouldNotBeWrittenAsItQuit) {
+    support::StageSave({.level = 5});
+    // A folder in the way of the record's fresh copy fails its save at quit, where no box can say it.
+    engine::WriteFile(engine::PersistentDataPath() + "/DBCache/a.db/in the way", "");
+
+    const VirtualScreen screen;
+    Process game(GameCommand(screen.Environment()));
+    ASSERT_TRUE(screen.AwaitGameWindow()) << Read("game.log");
+    std::this_thread::sleep_for(2s);
+    EXPECT_FALSE(game.Stop()) << "the exit code says that all is well";
+    EXPECT_THAT(Read("game.log"), testing::HasSubstr("The game ended with a save that failed: " +
+                                                     engine::PersistentDataPath() + "/DB/a.db could not be written"));
+}
+
 }  // namespace

@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/audio/audio_source.hpp"
+#include "engine/io/files.hpp"
+#include "engine/io/paths.hpp"
 #include "engine/services/stand_ins.hpp"
 #include "journeys/progress_journey.hpp"
 
@@ -49,6 +53,42 @@ TEST_F(Settings, MusicAndSoundStayOffAfterARestart) {
     Quit();
     GoHome();
     EXPECT_EQ(SoundsPlaying(), 1);
+}
+
+TEST_F(Settings, OnAFullDiskTheyAreSaidToBeUnsavedOnceUntilTheyHaveBeenSaved) {
+    support::StageSave();
+    GoHome();
+    OpenSettings();
+    std::optional<engine::FileFault> fullDisk;
+    fullDisk.emplace(1, engine::FileFault::Lasting::FromThenOn);
+    ExpectError("The settings were not saved");
+    Tap("SettingWindow/btnBGMusic");
+    Await("AlertWin");
+    EXPECT_THAT(Text("AlertWin/Messsage"),
+                testing::AllOf(testing::HasSubstr("Your settings could not be saved, because the disk is full: " +
+                                                  engine::PersistentDataPath() + "/settings.json could not be written"),
+                               testing::HasSubstr("Free some space")));
+    Wait(1);
+    fullDisk.reset();
+    Snap("full-disk");
+    fullDisk.emplace(1, engine::FileFault::Lasting::FromThenOn);
+    Tap("AlertWin/OkBtn");
+    AwaitGone("AlertWin");
+
+    // Not said again while no save has succeeded, but again after one.
+    Tap("SettingWindow/btnMusic");
+    Wait(1);
+    EXPECT_FALSE(IsShown("AlertWin"));
+    fullDisk.reset();
+    Tap("SettingWindow/btnBGMusic");
+    Wait(1);
+    EXPECT_FALSE(IsShown("AlertWin"));
+    fullDisk.emplace(1, engine::FileFault::Lasting::FromThenOn);
+    Tap("SettingWindow/btnMusic");
+    Await("AlertWin");
+    fullDisk.reset();
+    Tap("AlertWin/OkBtn");
+    AwaitGone("AlertWin");
 }
 
 TEST_F(Settings, APhoneOpensTheLegalPagesAndPaysForOneShareADay) {

@@ -21,6 +21,7 @@ constexpr size_t kDeviceIdBytes = 16;
 /// Outside the store, so that they can be asked without reading it. They end with it.
 bool isFileLeftAlone = false;
 std::optional<std::string> setAside;
+std::optional<FileError> untoldFailure;
 
 class Store final : public Object, public Single<Store> {
 public:
@@ -32,6 +33,7 @@ public:
         Save();
         isFileLeftAlone = false;
         setAside.reset();
+        untoldFailure.reset();
     }
 
     const Json& values() const { return values_; }
@@ -52,6 +54,11 @@ public:
         try {
             WriteFile(path_, values_.WriteIndented() + "\n", FileAccess::OwnerOnly);
             isUnsaved_ = false;
+            lastSaveFailed_ = false;
+            untoldFailure.reset();
+        } catch (const FileError& error) {
+            LogError("The settings were not saved. {}", error.what());
+            if (!std::exchange(lastSaveFailed_, true)) untoldFailure.emplace(error);
         } catch (const Error& error) {
             LogError("The settings were not saved. {}", error.what());
         }
@@ -93,6 +100,8 @@ private:
     bool isChanged_ = false;
     bool isUnsaved_ = false;
     bool mayReplaceFile_ = true;
+    /// Told once, until a save succeeds again.
+    bool lastSaveFailed_ = false;
 };
 
 Json ValueOf(std::string_view key) { return Store::Instance().values().Get(key); }
@@ -126,6 +135,7 @@ void LeaveFileAlone() {
     Store::Instance();
 }
 std::optional<std::string> TakeSetAside() { return std::exchange(setAside, std::nullopt); }
+std::optional<FileError> TakeSaveFailure() { return std::exchange(untoldFailure, std::nullopt); }
 
 std::string DeviceId() {
     if (GetString(kDeviceIdKey).empty()) {

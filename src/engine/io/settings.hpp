@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/file_error.hpp"
+
 /// The key-value store in the player's "settings.json". It is read at first use and writes itself at the end of a
 /// frame that changed it, and at quit. A key that is absent, or holds another kind of value, reads as the fallback.
 namespace engine::settings {
@@ -21,6 +23,9 @@ void Remove(std::string_view key);
 
 /// Writes any change now. A failure is logged, and the next change or the quit tries again.
 void Save();
+/// The first failure to write the file since it was last written, once; none when it was taken, or the file has been
+/// written since.
+std::optional<FileError> TakeSaveFailure();
 
 /// Another copy of the game holds the folder: changes are kept in memory only, and the file is left as it is, even
 /// when it is damaged.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/io/file_error.hpp"
 #include "framework/singleton.hpp"
 
 namespace Loomkit {
@@ -15,13 +17,20 @@ struct PlayerNotice {
     std::string textKey;
     std::string name;
     std::string reason;
+    /// The game closes once the player has read it, or at once where no box can be shown.
+    bool closesGame = false;
 };
+
+/// The key of a file's failure by its kind: `prefix` followed by "_DISK_FULL" or "_READ_ONLY", or `prefix` alone.
+std::string TextKeyByKind(std::string_view prefix, engine::FileError::Kind kind);
 
 /// Filled by whoever meets such a failure, and emptied by the game once it can show a box. Main thread only.
 class PlayerNotices final : public Singleton<PlayerNotices> {
 public:
     void Tell(PlayerNotice notice) { waiting_.push_back(std::move(notice)); }
-    std::vector<PlayerNotice> TakeAll() { return std::exchange(waiting_, {}); }
+    /// Those told, and the failures that the engine holds for the player, such as a settings file not written.
+    std::vector<PlayerNotice> TakeAll();
+    bool ClosesGame() const;
 
 private:
     std::vector<PlayerNotice> waiting_;

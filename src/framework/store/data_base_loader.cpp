@@ -1,16 +1,28 @@
 #include "framework/store/data_base_loader.hpp"
 
-#include <system_error>
 #include <utility>
 
 #include "engine/io/file_error.hpp"
 #include "engine/io/files.hpp"
-#include "engine/scene/loop.hpp"
 #include "framework/log/debug_print.hpp"
 #include "framework/log/player_notices.hpp"
 #include "framework/store/db_manager.hpp"
 
 namespace Loomkit {
+namespace {
+
+/// Outside the records, so that it outlives them for the program's exit code.
+std::optional<FailedSave> failedSave;
+
+/// The system's words for a file's failure, or the whole message of another.
+std::string ReasonOf(const Error& error) {
+    const auto* fileError = dynamic_cast<const engine::FileError*>(&error);
+    return fileError ? fileError->Cause() : error.what();
+}
+
+}  // namespace
+
+std::optional<FailedSave> DataBaseFile::TakeFailedSave() { return std::exchange(failedSave, std::nullopt); }
 
 void DataBaseFile::Load(const std::string& fileName, const std::function<void(std::string_view)>& decode) {
     if (std::exchange(_isLoaded, true)) return;
@@ -60,10 +72,17 @@ void DataBaseFile::SetAside(const std::string& damage) {
     }
 }
 
-void DataBaseFile::Tell(const char* textKey, const Error& error) const {
+void DataBaseFile::Tell(const std::string& textKey, const Error& error, bool closesGame) const {
+    PlayerNotices::Instance().Tell({textKey, _filePath, ReasonOf(error), closesGame});
+}
+
+void DataBaseFile::Fail(const Error& error) const {
+    // The game is closing for the first one already.
+    if (failedSave) return;
+    // Kept for the program's exit, which tells it where no box can be shown, as at quit.
+    failedSave = {_filePath, ReasonOf(error)};
     const auto* fileError = dynamic_cast<const engine::FileError*>(&error);
-    PlayerNotices::Instance().Tell(
-        {textKey, _filePath, fileError ? std::generic_category().message(fileError->errorNumber) : error.what()});
+    Tell(TextKeyByKind("RECORD_NOT_SAVED", fileError ? fileError->kind : engine::FileError::Kind::Other), error, true);
 }
 
 void DataBaseFile::Save(std::string_view bytes) const {
@@ -74,7 +93,7 @@ void DataBaseFile::Save(std::string_view bytes) const {
         engine::CopyFile(_cachePath, _filePath);
     } catch (const Error& error) {
         DebugPrint::LogError(fmt::format("Save DB <{0}> Error : {1}", _filePath, error.what()));
-        engine::Loop::RequestQuit();
+        Fail(error);
     }
 }
 

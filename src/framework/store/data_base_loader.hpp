@@ -1,26 +1,41 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/data/proto.hpp"
 #include "framework/singleton.hpp"
 
 namespace Loomkit {
 
+/// A record that could not be saved, which closes the game.
+struct FailedSave {
+    std::string path;
+    /// The system's words for it.
+    std::string reason;
+};
+
 /// The file behind a `DataBaseLoader`, whatever record it holds.
 class DataBaseFile {
+public:
+    /// The first save of a record that failed since this was last asked, once.
+    static std::optional<FailedSave> TakeFailedSave();
+
 protected:
     /// Only the first call does anything. A missing file is passed over, a damaged one logged and set aside as
     /// "NAME.damaged". One that cannot be read is left as it is. What a killed save left half-written is removed.
     void Load(const std::string& fileName, const std::function<void(std::string_view bytes)>& decode);
-    /// A failure is logged and closes the application, leaving the previous file whole. A file that could not be read,
-    /// or was damaged and could not be set aside, is never replaced; the player is told so at its load.
+    /// A failure is logged, told to the player, and closes the game once it is read, leaving the previous file whole. A
+    /// file that could not be read, or was damaged and could not be set aside, is never replaced; the player is told so
+    /// at its load.
     void Save(std::string_view bytes) const;
 
 private:
     void ClearUnfinished() const;
     void SetAside(const std::string& damage);
-    void Tell(const char* textKey, const Error& error) const;
+    void Fail(const Error& error) const;
+    void Tell(const std::string& textKey, const Error& error, bool closesGame = false) const;
 
     std::string _filePath;
     std::string _cachePath;

@@ -1,5 +1,6 @@
 #include "game/base/base_manager.hpp"
 
+#include "engine/scene/loop.hpp"
 #include "engine/text/text.hpp"
 #include "framework/log/player_notices.hpp"
 #include "game/base/hud.hpp"
@@ -15,6 +16,7 @@ namespace {
 /// The box of a failure that the player must hear of.
 struct NoticeBox {
     std::string text;
+    bool closesGame = false;
     Ref<Node> box;
     engine::ObjectId scene;
 };
@@ -54,15 +56,23 @@ void BaseManager::AlertMessageBox(AlertMessageType type, const std::string& msg,
 
 void BaseManager::ShowPlayerNotices() {
     const Shared<GameScene> scene = CurrentScene();
+    const bool isLoading = SceneManager::Instance().SceneLoadingShowing();
+    Loomkit::PlayerNotices& notices = Loomkit::PlayerNotices::Instance();
+    // With no scene that could ever show its box, such a failure closes the game at once.
+    if (!scene && !isLoading && notices.ClosesGame()) engine::Loop::RequestQuit();
     // A box over the loading window would go with the scene that is being left.
-    if (!scene || SceneManager::Instance().SceneLoadingShowing()) return;
+    if (!scene || isLoading) return;
     std::vector<NoticeBox>& boxes = NoticeBoxes::Instance().boxes;
-    for (const Loomkit::PlayerNotice& notice : Loomkit::PlayerNotices::Instance().TakeAll()) {
+    for (const Loomkit::PlayerNotice& notice : notices.TakeAll()) {
         const std::string text = engine::Replace(TextOf(notice.textKey), "%name%", notice.name);
-        boxes.push_back({.text = engine::Replace(text, "%reason%", notice.reason)});
+        boxes.push_back({.text = engine::Replace(text, "%reason%", notice.reason), .closesGame = notice.closesGame});
     }
     // One that closed in the scene that showed it was read; a scene switch closes the others unread.
-    std::erase_if(boxes, [&](const NoticeBox& shown) { return !shown.box && shown.scene == scene->Identity(); });
+    std::erase_if(boxes, [&](const NoticeBox& shown) {
+        const bool isRead = !shown.box && shown.scene == scene->Identity();
+        if (isRead && shown.closesGame) engine::Loop::RequestQuit();
+        return isRead;
+    });
     for (NoticeBox& shown : boxes) {
         if (shown.box) continue;
         shown.box = scene->AlertMessageBox(AlertMessageType::OK, shown.text);

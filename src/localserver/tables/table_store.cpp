@@ -59,11 +59,8 @@ void TableStore::Open() {
 void TableStore::TellFailure() {
     const std::optional<SaveWriter::Failure> failure = writer_->TakeUntoldFailure();
     if (!failure) return;
-    using Kind = engine::FileError::Kind;
-    const char* textKey = failure->kind == Kind::DiskFull   ? "SAVE_FAILED_DISK_FULL"
-                          : failure->kind == Kind::ReadOnly ? "SAVE_FAILED_READ_ONLY"
-                                                            : "SAVE_FAILED";
-    Loomkit::PlayerNotices::Instance().Tell({textKey, failure->path, failure->reason});
+    Loomkit::PlayerNotices::Instance().Tell(
+        {Loomkit::TextKeyByKind("SAVE_FAILED", failure->kind), failure->path, failure->reason});
 }
 
 MData& TableStore::StaticM(std::string_view name) {

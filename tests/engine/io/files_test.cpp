@@ -84,6 +84,30 @@ TEST(Settings, ADamagedFileIsSetAsideAndReported) {
     EXPECT_EQ(ReadFile(SettingsPath() + ".damaged"), "{\"volume\": 3");
 }
 
+TEST(Settings, AFailedSaveIsToldOnceUntilASaveHasSucceeded) {
+    const auto saveOnAFullDisk = [](int volume) {
+        const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
+        settings::SetInt("volume", volume);
+        settings::Save();
+    };
+    settings::SetInt("volume", 0);
+    settings::Save();
+    saveOnAFullDisk(1);
+    saveOnAFullDisk(2);
+    EXPECT_TRUE(support::TakeError("The settings were not saved"));
+    const std::optional<FileError> failure = settings::TakeSaveFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind, FileError::Kind::DiskFull);
+    EXPECT_EQ(failure->path, SettingsPath());
+    EXPECT_FALSE(settings::TakeSaveFailure()) << "the second failure is told as well";
+
+    settings::SetInt("volume", 3);
+    settings::Save();
+    saveOnAFullDisk(4);
+    EXPECT_TRUE(support::TakeError("The settings were not saved"));
+    EXPECT_TRUE(settings::TakeSaveFailure()) << "a failure after a success is not told";
+}
+
 TEST(InstanceLock, KeepsASecondCopyOffTheFolder) {
     const auto lock = [] { const InstanceLock held(PersistentDataPath()); };
     {

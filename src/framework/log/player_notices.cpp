@@ -1,0 +1,24 @@
+#include "framework/log/player_notices.hpp"
+
+#include <algorithm>
+
+#include "engine/io/settings.hpp"
+
+namespace Loomkit {
+
+std::string TextKeyByKind(std::string_view prefix, engine::FileError::Kind kind) {
+    using Kind = engine::FileError::Kind;
+    const std::string_view suffix = kind == Kind::DiskFull ? "_DISK_FULL" : kind == Kind::ReadOnly ? "_READ_ONLY" : "";
+    return std::string(prefix).append(suffix);
+}
+
+std::vector<PlayerNotice> PlayerNotices::TakeAll() {
+    if (const std::optional<engine::FileError> failure = engine::settings::TakeSaveFailure()) {
+        Tell({TextKeyByKind("SETTINGS_NOT_SAVED", failure->kind), failure->path, failure->Cause()});
+    }
+    return std::exchange(waiting_, {});
+}
+
+bool PlayerNotices::ClosesGame() const { return std::ranges::any_of(waiting_, &PlayerNotice::closesGame); }
+
+}  // namespace Loomkit
