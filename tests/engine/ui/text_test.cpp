@@ -48,6 +48,7 @@ TEST(UiText, LinesBreakBetweenWordsAfterSlashesAndBetweenChineseCharacters) {
         {"hold\n\nthe\n", "hold the line", {4, 0, 3, 0}},
         {"in /data/files", "in /data/", {9, 5}},
         {"in /data/files", "in /data/fi", {9, 5}},
+        {"full: /data/files", "full: /", {5, 6, 5}},
         // A word wider than the line shrinks, and only at the smallest size is it broken.
         {"mmmmmmm", "mmm", {6, 1}},
         {"坚守最后防线", "坚守最后", {4, 2}},

@@ -19,10 +19,11 @@ struct Character : MarkedCharacter {
 
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t'; }
 
-/// A path may break after each of its slashes.
-bool MayBreakBetween(char32_t before, char32_t after) {
+/// A path may break after each of its slashes but the one it starts with, which would stand alone at a line's end.
+bool MayBreakBetween(char32_t twoBefore, char32_t before, char32_t after) {
     if (IsSpace(after) || kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
-    return IsSpace(before) || before == '/' || before >= kFirstWideCharacter || after >= kFirstWideCharacter;
+    const bool isInnerSlash = before == '/' && twoBefore != 0 && !IsSpace(twoBefore);
+    return IsSpace(before) || isInnerSlash || before >= kFirstWideCharacter || after >= kFirstWideCharacter;
 }
 
 Glyph GlyphOf(Font font, char32_t code) {
@@ -61,7 +62,8 @@ private:
         for (size_t i = start; i < text_.size(); ++i) {
             const char32_t code = text_[i].code;
             if (code == '\n') return i;
-            if (i > start && MayBreakBetween(text_[i - 1].code, code)) lastBreak = i;
+            const char32_t twoBefore = i >= 2 ? text_[i - 2].code : 0;
+            if (i > start && MayBreakBetween(twoBefore, text_[i - 1].code, code)) lastBreak = i;
             const bool overflows = width_ > 0 && x + Advance(i) > width_ + kTolerance;
             if (overflows && i > start && !IsSpace(code)) {
                 if (lastBreak > start) return lastBreak;
