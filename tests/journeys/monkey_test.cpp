@@ -5,7 +5,10 @@
 #include "battle/home/home_scene.hpp"
 #include "drive/fight.hpp"
 #include "engine/core/random.hpp"
+#include "engine/ui/panel.hpp"
+#include "game/base/window_base.hpp"
 #include "game/base/scene/scene_manager.hpp"
+#include "hud/home/hub/main_info_window.hpp"
 #include "support/online_journey.hpp"
 
 namespace nightreap {
@@ -145,6 +148,69 @@ std::string NameOfRampage(const testing::TestParamInfo<Rampage>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Brief, Monkey, Rampages(1, 100), NameOfRampage);
 INSTANTIATE_TEST_SUITE_P(Long, Monkey, Rampages(3, 20'000), NameOfRampage);
+
+/// A monkey that is taken back to the draw each round, which hides the title bar while it reveals a prize.
+class MonkeyAtTheDraw : public Monkey {
+protected:
+    /// The open full-screen windows, which the title bar names, the one in front first. A tip or a box may stand over
+    /// them for a moment.
+    std::vector<Ref<Node>> FullScreenWindows() {
+        std::vector<std::pair<int, Ref<Node>>> open;
+        int order = 0;
+        for (const Ref<Node>& window : Await("2DRoot/Windows").Children()) {
+            const Ref<engine::ui::Panel> panel = window->Get<engine::ui::Panel>();
+            const Ref<WindowBase> base = window->Get<WindowBase>();
+            if (!panel || !base || !base->isFullWin || !window->IsActive() || window->IsLeaving()) continue;
+            // At equal depth the later one is in front.
+            open.emplace_back(panel->depth * 1000 + order++, window);
+        }
+        std::ranges::sort(open, std::greater(), &std::pair<int, Ref<Node>>::first);
+        std::vector<Ref<Node>> windows;
+        for (const auto& [rank, window] : open) windows.push_back(window);
+        return windows;
+    }
+
+    /// Else the player has neither the bar's back button nor its money, and may have no way out at all.
+    void ExpectTheTitleBarUnlessTheDrawIsInFront() {
+        const auto home = HomeScene::Current();
+        if (!home || !home->mainInfoWindow || home->mainInfoWindow->Host().IsActive()) return;
+        const std::vector<Ref<Node>> open = FullScreenWindows();
+        if (!open.empty() && open.front()->name == "BetWindow") return;
+        std::string names;
+        for (const Ref<Node>& window : open) names += " " + window->name;
+        ADD_FAILURE() << "The title bar is hidden, and the full-screen windows are, the front one first:" << names;
+    }
+};
+
+TEST_P(MonkeyAtTheDraw, LeavesTheTitleBarHiddenOnlyBehindTheDraw) {
+    constexpr int kTouchesARound = 50;
+    const Rampage& rampage = GetParam();
+    if (!rampage.withServer) StopServer();
+    support::StageSave(RichSave());
+    engine::Random::Seed(rampage.seed);
+    GoHome();
+
+    for (int done = 0; done < rampage.touches && !HasFailure(); done += kTouchesARound) {
+        SCOPED_TRACE(fmt::format("the round after {} touches", done));
+        if (IsAtTheHub()) Visit("zuozi02");
+        for (int touch = 0; touch < kTouchesARound && !HasFailure(); ++touch) {
+            Touch(1);
+            ExpectTheTitleBarUnlessTheDrawIsInFront();
+        }
+        ASSERT_TRUE(FindTheWayHome());
+        ExpectTheTitleBarUnlessTheDrawIsInFront();
+    }
+    for (const auto& [window, touches] : touchesByWindow) std::cout << window << ": " << touches << '\n';
+}
+
+auto RampagesAtTheDraw(int seeds, int touches) {
+    std::vector<Rampage> all;
+    for (int i = 0; i < seeds; ++i) all.push_back({true, i % 2 == 0, i + 1, touches});
+    return testing::ValuesIn(all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Brief, MonkeyAtTheDraw, RampagesAtTheDraw(2, 100), NameOfRampage);
+INSTANTIATE_TEST_SUITE_P(Long, MonkeyAtTheDraw, RampagesAtTheDraw(40, 3000), NameOfRampage);
 
 }  // namespace
 }  // namespace nightreap
