@@ -62,11 +62,15 @@ protected:
         }
     }
 
+    void CountTheWindows() {
+        for (const Ref<Node>& window : Await("2DRoot/Windows").Children()) {
+            if (window->IsActive()) ++touchesByWindow[window->name];
+        }
+    }
+
     void Touch(int count) {
         while (count-- > 0) {
-            for (const Ref<Node>& window : Await("2DRoot/Windows").Children()) {
-                if (window->IsActive()) ++touchesByWindow[window->name];
-            }
+            CountTheWindows();
             monkey.Touch();
         }
     }
@@ -184,6 +188,8 @@ protected:
 
 TEST_P(MonkeyAtTheDraw, LeavesTheTitleBarHiddenOnlyBehindTheDraw) {
     constexpr int kTouchesARound = 50;
+    // A draw and the title bar's "+" together are one way to lose the bar.
+    constexpr float kChordShare = 0.2f;
     const Rampage& rampage = GetParam();
     if (!rampage.withServer) StopServer();
     support::StageSave(RichSave());
@@ -194,7 +200,8 @@ TEST_P(MonkeyAtTheDraw, LeavesTheTitleBarHiddenOnlyBehindTheDraw) {
         SCOPED_TRACE(fmt::format("the round after {} touches", done));
         if (IsAtTheHub()) Visit("zuozi02");
         for (int touch = 0; touch < kTouchesARound && !HasFailure(); ++touch) {
-            Touch(1);
+            CountTheWindows();
+            engine::Random::Value() < kChordShare ? monkey.Chord() : monkey.Touch();
             ExpectTheTitleBarUnlessTheDrawIsInFront();
         }
         ASSERT_TRUE(FindTheWayHome());
