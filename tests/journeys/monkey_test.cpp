@@ -6,8 +6,8 @@
 #include "drive/fight.hpp"
 #include "engine/core/random.hpp"
 #include "engine/ui/panel.hpp"
-#include "game/base/window_base.hpp"
 #include "game/base/scene/scene_manager.hpp"
+#include "game/base/window_base.hpp"
 #include "hud/home/hub/main_info_window.hpp"
 #include "support/online_journey.hpp"
 
