@@ -43,6 +43,12 @@ struct Rampage {
     int touches;
 };
 
+/// For a failure to name its seed.
+void PrintTo(const Rampage& rampage, std::ostream* out) {
+    *out << fmt::format("{} save, {}, seed {}, {} touches", rampage.rich ? "rich" : "poor",
+                        rampage.withServer ? "online" : "offline", rampage.seed, rampage.touches);
+}
+
 class Monkey : public support::OnlineJourney, public testing::WithParamInterface<Rampage> {
 protected:
     /// From the hub a monkey strays into the same few windows, so each round begins at a random door, or in a fight.
@@ -107,6 +113,12 @@ protected:
         AwaitGone("BagBgWindow", 3);
     }
 
+    /// Also after a failure, when a rerun of the seed must count the same.
+    void TearDown() override {
+        for (const auto& [window, touches] : touchesByWindow) std::cout << window << ": " << touches << '\n';
+        OnlineJourney::TearDown();
+    }
+
     drive::Monkey monkey{*this};
     std::map<std::string, int> touchesByWindow;
 };
@@ -133,7 +145,6 @@ TEST_P(Monkey, BreaksNothingAndAlwaysLeavesAWayHome) {
         MoveWallClock(3600);
         if ((done + kTouchesARound) % 1000 == 0) std::cout << done + kTouchesARound << " touches" << std::endl;
     }
-    for (const auto& [window, touches] : touchesByWindow) std::cout << window << ": " << touches << '\n';
     Quit();
     GoHome();
 }
@@ -207,7 +218,6 @@ TEST_P(MonkeyAtTheDraw, LeavesTheTitleBarHiddenOnlyBehindTheDraw) {
         ASSERT_TRUE(FindTheWayHome());
         ExpectTheTitleBarUnlessTheDrawIsInFront();
     }
-    for (const auto& [window, touches] : touchesByWindow) std::cout << window << ": " << touches << '\n';
 }
 
 auto RampagesAtTheDraw(int seeds, int touches) {
