@@ -52,11 +52,13 @@ void GameMain::WhenCreated() {
     Host().KeepAcrossLevels();
     Canvas->KeepAcrossLevels();
     EventSystem->KeepAcrossLevels();
+    // A copy that found before its first scene that it cannot start (another holds the folder) makes nothing there.
+    if (StartUpFailures::Instance().HasHeld()) return;
     try {
         DBManager::Instance().Start();
     } catch (const Error& error) {
         engine::LogError("{}", error.what());
-        StartUpFailures::Instance().Hold(StartUpFailures::CannotWrite, engine::PersistentDataPath(), error.what());
+        StartUpFailures::Instance().Hold(error);
     }
 }
 
@@ -67,7 +69,7 @@ void GameMain::WhenStarted() {
     FitScreen();
     CrashlyticsManager::Instance().Init();
     InitDataAndUI();
-    FrameRefreshManager::Instance().AddUpdate({&StartUpFailures::Instance(), &StartUpFailures::WatchBundles});
+    FrameRefreshManager::Instance().AddUpdate({&StartUpFailures::Instance(), &StartUpFailures::Watch});
     if (StartUpFailures::Instance().StopIfHeld()) return;
     OnHotFixUpdate();
 }
@@ -105,11 +107,17 @@ void GameMain::OnHotFixUpdate() {
 }
 
 void GameMain::StartGame() {
-    Layers::Instance().Init();
-    UICameraManager::Instance().Init(UICamera, *Canvas);
-    MainCameraManager::Instance().Start(*MainCamera);
-    FitScreen();
-    InitLoomkit();
+    // What fails here is no fault of the player's files, which are kept at quit.
+    try {
+        Layers::Instance().Init();
+        UICameraManager::Instance().Init(UICamera, *Canvas);
+        MainCameraManager::Instance().Start(*MainCamera);
+        FitScreen();
+        InitLoomkit();
+    } catch (const Error& error) {
+        engine::LogError("{}", error.what());
+        StartUpFailures::Instance().Fail(error);
+    }
 }
 
 void GameMain::InitLoomkit() {

@@ -17,6 +17,12 @@ BaseModle::BaseModle() : PLAYER_INFO(M("player").record()) {
 
 std::string BaseModle::HandleCMD(int, const Shared<BaseCommand>&) { return {}; }
 
+std::string BaseModle::ReplyText() {
+    // Taken only now, so that the section holds whatever the command did after it was put in.
+    if (RETURN_DATA.Has("playerinfo") && !PLAYER_INFO.IsEmpty()) Reply("playerinfo", PlayerSectionNow());
+    return HashtableToString(RETURN_DATA);
+}
+
 std::string BaseModle::L(std::string_view key) { return TextOf(std::string(key)); }
 
 void BaseModle::SaveLog(std::string action, std::string param) {

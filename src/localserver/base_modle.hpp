@@ -48,6 +48,13 @@ public:
     Row getPlayerInfo();
     void SendPlayerInfo() { Reply("playerinfo", getPlayerInfo()); }
 
+    /// What time has given back since the energy restore clock started, and where the clock then stands.
+    struct RestoredEnergy {
+        int points = 0;
+        int64_t since = 0;
+    };
+    RestoredEnergy CountRestoredEnergy() const;
+
     // Checks and costs. A cost checks nothing: its caller has.
 
     bool CheckPlayerItem(std::string_view fieldname, int64_t num) const { return PLAYER_INFO.Real(fieldname) >= num; }
@@ -122,7 +129,7 @@ protected:
     void Refuse(std::string_view textKey) { Reply("error", L(textKey)); }
     void Inform(std::string_view textKey) { Reply("info", L(textKey)); }
     void ReportTasks(const std::vector<std::string>& ops) { Reply("task", CheckTask(ops)); }
-    std::string ReplyText() const { return HashtableToString(RETURN_DATA); }
+    std::string ReplyText();
     static void SavePlayer() { M("player").Save(); }
 
     /// Spends that much "gold", "cash" or "honour", or refuses the command. Answers whether it was paid.
@@ -149,6 +156,11 @@ protected:
     void SendByMail(int goods_id, int star, int num, const std::string& skill = {});
 
 private:
+    /// The player section as a reply carries it. The table keeps the Unix second at which the restore clock started;
+    /// the reply names the energy as counted now and the seconds left to its next point, as the game's clock reads
+    /// them.
+    Json PlayerSectionNow() const;
+
     MData gains_;
     MData mails_;
 };

@@ -11,7 +11,7 @@ int64_t time() { return FloorDivide(engine::WallClock::UnixMilliseconds() + 500,
 
 int64_t time(const engine::DateTime& dateTime) { return dateTime.ToUnix(); }
 
-int32_t ConvertDateTimeInt(const engine::DateTime& dateTime) { return static_cast<int32_t>(time(dateTime)); }
+int64_t ConvertDateTimeInt(const engine::DateTime& dateTime) { return time(dateTime); }
 
 int64_t unix_time(TimeOfDay format, engine::DateTime dateTime) {
     dateTime.hour = format.hour;

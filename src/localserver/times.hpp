@@ -9,7 +9,7 @@ namespace nightreap::localserver {
 /// Unix time in seconds: now, or at a local date and time.
 int64_t time();
 int64_t time(const engine::DateTime& dateTime);
-int32_t ConvertDateTimeInt(const engine::DateTime& dateTime);
+int64_t ConvertDateTimeInt(const engine::DateTime& dateTime);
 
 struct TimeOfDay {
     int hour = 0, minute = 0, second = 0;

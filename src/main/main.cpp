@@ -48,15 +48,14 @@ bool Play() {
     } catch (const engine::Error& error) {
         // This copy only says so, and leaves the folder to the other.
         engine::LogError("{}", error.what());
-        Tolvane::StartUpFailures::Instance().Hold(Tolvane::StartUpFailures::AlreadyRunning,
-                                                  engine::PersistentDataPath(), error.what());
+        Tolvane::StartUpFailures::Instance().HoldAnotherCopy(error);
     }
     const RunningEngine running;
     engine::Display::Instance().Open(engine::Backend::Window, "Nightreap");
     engine::Mixer::Instance().Open();
     nightreap::Boot();
     RunUntilQuit();
-    return !Tolvane::StartUpFailures::Instance().IsStopped();
+    return !Tolvane::StartUpFailures::Instance().HasFailed();
 }
 
 }  // namespace

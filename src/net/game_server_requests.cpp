@@ -28,6 +28,25 @@ bool RunsInBackground(int cmd) {
            cmd == GET_FIGHT_FRIEND;
 }
 
+/// Why a request got no reply, in words of the log.
+std::string CauseOf(const engine::HttpRequest& request, const NetManager& net) {
+    using engine::HttpFailure;
+    switch (request.failure()) {
+        case HttpFailure::BadAddress:
+            return net.HTTP_CMD_URL.empty() ? "no server address is set" : "the server address names no web host";
+        case HttpFailure::Unreachable: return "no server answers at the address";
+        case HttpFailure::Stalled: return fmt::format("the server sent nothing for {} s", net.stallSeconds);
+        case HttpFailure::TimedOut: return fmt::format("the reply did not end within {} s", net.timeoutSeconds);
+        case HttpFailure::Closed: return "the server closed the connection before its reply was whole";
+        case HttpFailure::ErrorStatus: return fmt::format("the server answered with status {}", request.status());
+        case HttpFailure::TooLarge: return "the reply is too large";
+        case HttpFailure::None:
+        case HttpFailure::Stopped:
+        case HttpFailure::Other: break;
+    }
+    return "the transfer failed";
+}
+
 std::string_view ModuleOf(int cmd) {
     const bool isNamed = MainManager::Instance().gameModel == GAME_MODEL::NETWORK || cmd == CHECK_VERSION;
     return isNamed ? CommandInfoOf(cmd).module : "Local";
@@ -94,22 +113,27 @@ Routine NetManager::PostWWWData(int cmd, FormFields fields) {
     while (!request.IsDone());
 
     lastSendDataTime = engine::WallClock::UnixSeconds();
-    if (request.error().empty()) {
+    if (request.failure() == engine::HttpFailure::None) {
         OnReplyText(cmd, request.reply());
     } else {
-        OnTransportError(cmd, fields);
+        OnTransportError(cmd, fields, request);
     }
 }
 
-void NetManager::OnTransportError(int cmd, const FormFields& fields) {
+void NetManager::OnTransportError(int cmd, const FormFields& fields, const engine::HttpRequest& request) {
     if (fields.Contains("pi")) lastSent_.reset();
-
+    const std::string line =
+        fmt::format("Command {} got no reply: {} ({})", cmd, CauseOf(request, *this), request.error());
+    // The game is played with no server at all, so a failure that the player is not told of is no warning.
     if (FailsSilently(cmd)) {
+        DebugPrint::Log(line);
         OnReplyText(cmd, "{}");
     } else if (cmd == GET_FIGHT_FRIEND) {
+        DebugPrint::Log(line);
         isSending = false;
         OnConnectEvent(0, static_cast<int>(NETWOKR_CONNECT_STATE::CONNECT_HTTP_FAILED), cmd);
     } else {
+        DebugPrint::LogWarning(line);
         AlertNetErrorMessage();
     }
 }

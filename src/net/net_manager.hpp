@@ -121,7 +121,7 @@ private:
     std::string UrlOf(int cmd) const;
     Routine PostWWWData(int cmd, FormFields fields);
     static Routine GetWWWData(std::string url);
-    void OnTransportError(int cmd, const FormFields& fields);
+    void OnTransportError(int cmd, const FormFields& fields, const engine::HttpRequest& request);
     void OnReplyText(int cmd, const std::string& text);
 
     void ReadReply(int cmd, const Shared<BaseCommand>& reply, const std::string& text, bool isLocal);

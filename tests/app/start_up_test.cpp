@@ -4,14 +4,18 @@
 #include <sys/stat.h>
 
 #include "app/update/start_up_failures.hpp"
+#include "engine/display/display.hpp"
 #include "engine/io/files.hpp"
+#include "engine/io/settings.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/kit.hpp"
 #include "framework/assets/asset_bundle_manager.hpp"
+#include "framework/camera/camera_behaviours.hpp"
 #include "framework/config/shell_tables.hpp"
 #include "framework/store/db_user_manager.hpp"
 #include "support/bundles.hpp"
 #include "support/engine_test.hpp"
+#include "support/ui_stage.hpp"
 
 namespace Tolvane {
 namespace {
@@ -27,6 +31,29 @@ std::string Said() {
     const Ref<Node> tip = Node::FindInScene("ConnectTip");
     return tip ? ui::At<ui::Label>(*tip, "Text").text() : "";
 }
+
+/// Taps the tip box's button, as a player would.
+void TapSure() {
+    const Ref<Node> button = Node::FindInScene("ConnectTip/SureBtn");
+    ASSERT_TRUE(button && button->IsActive());
+    const Vec2 point = ui::ScreenPointOf(button).value();
+    ASSERT_EQ(ui::HitAt(point), button);
+    support::UiStage::Tap((point - ScreenSize() / 2.f) / ui::PixelsPerUnit());
+}
+
+/// A file that neither we nor root may change, until it ends.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(std::string path) : path_(std::move(path)) { EXPECT_EQ(Attributes("+i"), 0); }
+    ~ImmutableFile() { Attributes("-i"); }
+
+private:
+    int Attributes(std::string_view change) const {
+        return std::system(fmt::format("chattr {} '{}'", change, path_).c_str());
+    }
+
+    std::string path_;
+};
 
 /// A file that is written again gets a new inode.
 std::map<std::string, ino_t> Bundles() {
@@ -101,19 +128,66 @@ TEST_P(StartUpOn, SaysOnScreenThatTheDataFolderCannotBeWritten) {
         support::RestartEngine();
         const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
         EXPECT_FALSE(support::StartUp(GetParam()));
-        EXPECT_THAT(Said(), HasSubstr("cannot save its files in " + PersistentDataPath()));
+        EXPECT_THAT(Said(), HasSubstr(" in the folder " + FolderOf(PersistentDataPath())));
+        EXPECT_THAT(Said(), HasSubstr("The disk is full. Free some space on it"));
         EXPECT_FALSE(support::TakeErrors().empty());
     }
 }
 
 TEST_P(StartUpOn, StopsAndTouchesNothingWhenAnotherCopyHasTheFolder) {
     WriteFile(DataPath("DB/a.db"), "mine");
-    StartUpFailures::Instance().Hold(StartUpFailures::AlreadyRunning, PersistentDataPath(), "held");
-    EXPECT_FALSE(support::StartUp(GetParam()));
-    EXPECT_THAT(Said(), HasSubstr("already running, with its files in " + PersistentDataPath()));
-    EXPECT_FALSE(FileExists(DataPath("files.txt")));
+    // Without a language, reading the box's text would choose one and store it.
+    for (const std::string settings : {R"({"home_url": "http://mine"})", "{damaged"}) {
+        WriteFile(DataPath("settings.json"), settings);
+        StartUpFailures::Instance().HoldAnotherCopy(Error("held"));
+        EXPECT_FALSE(support::StartUp(GetParam()));
+        EXPECT_THAT(Said(), HasSubstr("already running, with its files in " + PersistentDataPath()));
+        support::TakeErrors();
+        TapSure();
+        EXPECT_TRUE(Loop::IsQuitRequested());
+        support::RestartEngine();
+        EXPECT_FALSE(FileExists(DataPath("files.txt")));
+        EXPECT_EQ(ReadFile(DataPath("DB/a.db")), "mine");
+        EXPECT_EQ(ReadFile(DataPath("settings.json")), settings);
+        EXPECT_FALSE(FileExists(DataPath("settings.json.damaged")));
+    }
+}
+
+TEST(StartUp, NamesOnceTheCopyOfDamagedSettingsThatWasKept) {
+    WriteFile(DataPath("settings.json"), R"({"home_url": "http://mine")");
+    for (const bool isDamaged : {true, false}) {
+        EXPECT_TRUE(support::StartUp());
+        if (isDamaged) {
+            EXPECT_TRUE(support::TakeError(DataPath("settings.json")));
+            EXPECT_THAT(Said(), HasSubstr("kept as settings.json.damaged in the folder " + PersistentDataPath()));
+            TapSure();
+            EXPECT_FALSE(Loop::IsQuitRequested());
+        }
+        EXPECT_FALSE(Node::FindInScene("ConnectTip")) << Said();
+        support::RestartEngine();
+    }
+    EXPECT_EQ(ReadFile(DataPath("settings.json.damaged")), R"({"home_url": "http://mine")");
+
+    // Where it cannot be moved, it stays, and so does the box at each start.
+    WriteFile(DataPath("settings.json"), "{");
+    const ImmutableFile locked(DataPath("settings.json"));
+    EXPECT_TRUE(support::StartUp());
+    EXPECT_TRUE(support::TakeError("Settings will not be saved"));
+    EXPECT_THAT(Said(), HasSubstr("kept as settings.json in the folder " + PersistentDataPath()));
     support::RestartEngine();
-    EXPECT_EQ(ReadFile(DataPath("DB/a.db")), "mine");
+}
+
+TEST(StartUp, AnErrorAfterTheUpdateIsShownAsItselfAndThePlayersFilesAreKept) {
+    // On a phone the hand-over comes some frames later, when the copies are done.
+    support::LoadFirstScene(RuntimePlatform::Android);
+    Node::FindInScene("CameraRig")->Get<CameraFollowBehaviour>()->Remove();
+    Loop::RunFor(1);
+    EXPECT_FALSE(support::TakeErrors().empty());
+    EXPECT_THAT(Said(), testing::StartsWith("Nightreap cannot go on: "));
+    EXPECT_FALSE(StartUpFailures::Instance().IsStopped()) << "the record read at the start is saved at quit";
+    TapSure();
+    EXPECT_TRUE(Loop::IsQuitRequested());
+    EXPECT_TRUE(StartUpFailures::Instance().HasFailed());
 }
 
 INSTANTIATE_TEST_SUITE_P(, StartUpOn, testing::Values(RuntimePlatform::Desktop, RuntimePlatform::Android),
@@ -151,18 +225,59 @@ TEST(StartUp, CopiesABundleAgainThatWasDamagedOrLostAfterTheCopy) {
     }
 }
 
-TEST(StartUp, ReadsThePackagedBundleWhenItsCopyCannotBeReplaced) {
+TEST(StartUp, ReadsThePackagedBundleWhenItsCopyCannotBeReplacedAndSaysWhy) {
+    const struct {
+        void (*damage)();
+        const char* advice;
+    } cases[] = {
+        {[] { CreateFolder(DataPath("configs.ab/in-the-way")); }, "The system says: "},
+        {[] { WriteFile(DataPath("configs.ab"), "x"); }, "Nightreap is not allowed to change that file."},
+    };
+    for (const auto& [damage, advice] : cases) {
+        support::RestartEngine();
+        ASSERT_TRUE(support::StartUp());
+        support::RestartEngine();
+        DeleteFile(DataPath("configs.ab"));
+        damage();
+        const std::optional<ImmutableFile> locked =
+            FolderExists(DataPath("configs.ab")) ? std::nullopt : std::optional<ImmutableFile>(DataPath("configs.ab"));
+        EXPECT_TRUE(support::StartUp());
+        EXPECT_FALSE(Loomkit::TextConfig::Instance().Data().empty());
+        ASSERT_EQ(Loomkit::AssetBundleManager::Failures().size(), 1u);
+        EXPECT_TRUE(Loomkit::AssetBundleManager::Failures()[0].isReadInPlace);
+        EXPECT_TRUE(support::TakeError("configs.ab"));
+        Loop::RunFor(0.1f);
+        EXPECT_THAT(Said(), HasSubstr("configs.ab could not be copied to the folder " + PersistentDataPath() + ","));
+        EXPECT_THAT(Said(), HasSubstr(advice));
+        EXPECT_THAT(Said(), testing::Not(HasSubstr("space")));
+        support::TakeErrors();
+        support::RestartEngine();
+        if (!locked) DeleteFolder(DataPath("configs.ab"));
+    }
+}
+
+TEST(StartUp, TellsEachFailureInTurnAndStopsAtTheLast) {
     ASSERT_TRUE(support::StartUp());
     support::RestartEngine();
+    const std::string folder = support::PackageBundles({});
     DeleteFile(DataPath("configs.ab"));
     CreateFolder(DataPath("configs.ab/in-the-way"));
+    for (const std::string& file : {DataPath("sounds/button.ab"), folder + "/sounds/button.ab"}) WriteFile(file, "");
     EXPECT_TRUE(support::StartUp());
     EXPECT_FALSE(Loomkit::TextConfig::Instance().Data().empty());
-    ASSERT_EQ(Loomkit::AssetBundleManager::Failures().size(), 1u);
-    EXPECT_TRUE(Loomkit::AssetBundleManager::Failures()[0].isReadInPlace);
-    EXPECT_TRUE(support::TakeError("configs.ab"));
     Loop::RunFor(0.1f);
     EXPECT_THAT(Said(), HasSubstr("configs.ab could not be copied"));
+    Loomkit::AssetBundleManager::LoadAudioClip("sounds/button", false);
+    Loop::RunFor(0.1f);
+    EXPECT_THAT(Said(), HasSubstr("configs.ab could not be copied")) << "the first box stays until it is read";
+    TapSure();
+    EXPECT_THAT(Said(), HasSubstr("button.ab"));
+    EXPECT_FALSE(Loop::IsQuitRequested());
+    TapSure();
+    EXPECT_TRUE(Loop::IsQuitRequested());
+    EXPECT_TRUE(StartUpFailures::Instance().HasFailed());
+    support::TakeErrors();
+    DeleteFolder(DataPath("configs.ab"));
 }
 
 TEST(StartUp, NamesABundleWhosePackagedCopyIsDamagedToo) {

@@ -1,7 +1,10 @@
 #include "engine/core/random.hpp"
+#include "game/base/kinds.hpp"
+#include "game/base/records/goods_basic.hpp"
 #include "game/base/records/map_records.hpp"
 #include "game/data/state/map_manager.hpp"
 #include "journeys/campaign_journey.hpp"
+#include "support/tables.hpp"
 
 namespace nightreap {
 namespace {
@@ -40,7 +43,7 @@ TEST_F(Playthrough, ANewLevelsStatsCountAtOnceAndNotOnlyAfterARestart) {
 }
 
 TEST_F(Playthrough, TheStartingGearLosesTheLastMap) {
-    support::StageSave({.level = 20, .clearedMaps = 11});
+    support::StageSave({.level = 20, .clearedUpTo = 303});
     GoHome();
     EXPECT_FALSE(Attempt({3, 304}));
     EXPECT_FALSE(MapOf(3, 304).isPass);
@@ -68,7 +71,7 @@ TEST_P(LongPlaythrough, ANewPlayerClearsTheCampaign) {
 }
 
 TEST_P(LongPlaythrough, TheStartingGearLosesTheLastMap) {
-    support::StageSave({.level = 22, .clearedMaps = 11});
+    support::StageSave({.level = 22, .clearedUpTo = 303});
     engine::Random::Seed(GetParam());
     GoHome();
     EXPECT_FALSE(Attempt({3, 304}));
@@ -79,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(LongSeeds, LongPlaythrough, testing::Range(1, 6));
 using LongOutings = Playthrough;
 
 TEST_F(LongOutings, EachWeekdayHasItsOwnMap) {
-    support::StageSave({.level = 7, .items = {{40100, 1, 1, true}, {21001, 1, 1, true}}, .clearedMaps = 4});
+    support::StageSave({.level = 7, .items = {{40100, 1, 1, true}, {21001, 1, 1, true}}, .clearedUpTo = 104});
     std::set<int> won;
     for (int day = 0; day < 7; ++day) {
         GoHome();
@@ -94,7 +97,7 @@ TEST_F(LongOutings, EachWeekdayHasItsOwnMap) {
 class LongGuns : public Playthrough, public testing::WithParamInterface<int> {};
 
 TEST_P(LongGuns, EachBeatsTheSecondCitysBoss) {
-    support::StagedSave save{.level = 12, .gold = 10'000, .clearedMaps = 7};
+    support::StagedSave save{.level = 12, .gold = 10'000, .clearedUpTo = 203};
     save.items = {{GetParam(), 2, 1, true}, {21002, 2}, {22001}, {11001, 1, 30}, {13001, 1, 40}};
     support::StageSave(save);
     GoHome();
@@ -103,7 +106,17 @@ TEST_P(LongGuns, EachBeatsTheSecondCitysBoss) {
     EXPECT_TRUE(Attempt({2, 204}));
 }
 
-INSTANTIATE_TEST_SUITE_P(LongArmoury, LongGuns, testing::Range(40000, 41200, 100));
+/// Every gun of the goods table.
+std::vector<int> ShippedGuns() {
+    std::vector<int> guns;
+    for (const auto& [id, basic] : support::ReadShippedTable<TableById<GoodsBasic>>("goodsBasic")) {
+        if (basic->type == GoodsType::TYPE_1) guns.push_back(id);
+    }
+    return guns;
+}
+
+INSTANTIATE_TEST_SUITE_P(LongArmoury, LongGuns, testing::ValuesIn(ShippedGuns()),
+                         [](const testing::TestParamInfo<int>& gun) { return std::to_string(gun.param); });
 
 /// The parameters are the difficulty and the map.
 class LongDifficulties : public Playthrough, public testing::WithParamInterface<std::tuple<int, int>> {};
@@ -113,7 +126,7 @@ TEST_P(LongDifficulties, AMapIsWonAtItsLevelWithGearThatIsKeptUp) {
     const bool isLast = map == 304;
     support::StagedSave save{.level = 20 * (difficulty - 1) + (isLast ? 20 : 1),
                              .gold = 500'000,
-                             .clearedMaps = 12,
+                             .clearedUpTo = support::StagedSave::kEveryMap,
                              .clearedDifficulty = difficulty};
     for (const int id : {40100, 20003, 21003, 22003, 23003}) save.items.push_back({id, difficulty + isLast, 1, true});
     for (const int id : {11001, 11002, 11003, 13001, 13002, 13003}) save.items.push_back({id, 1, 400});

@@ -1,3 +1,6 @@
+#include "battle/home/home_scene.hpp"
+#include "battle/home/room_picking.hpp"
+#include "engine/display/display.hpp"
 #include "engine/ui/kit.hpp"
 #include "game/base/kinds.hpp"
 #include "game/base/records/drop_records.hpp"
@@ -5,6 +8,7 @@
 #include "game/data/drops/drop_table.hpp"
 #include "game/data/local_data_manager.hpp"
 #include "game/data/state/goods_list_manage.hpp"
+#include "hud/home/hub/main_info_window.hpp"
 #include "hud/items/grid/weapon_item.hpp"
 #include "journeys/progress_journey.hpp"
 
@@ -12,6 +16,8 @@ namespace nightreap {
 namespace {
 
 size_t ItemCount() { return GoodsListManage::Instance().BackPackGoodsList.size(); }
+
+int WindowsOverTheRoom() { return HomeScene::Current()->mainInfoWindow->GetWinNum(); }
 
 class Draws : public ProgressJourney {
 protected:
@@ -77,6 +83,86 @@ TEST_F(Draws, OneDrawRevealsItsPrizeAndTheWaitCanBeSkipped) {
     Tap("betMaterialBtn");
     Wait(1);
     EXPECT_FALSE(IsShown("btnSkip"));
+    Back();
+    AwaitGone("BetWindow");
+}
+
+TEST_F(Draws, TheRechargeListOpenedBeforeTheRevealKeepsTheTitleBar) {
+    support::StageSave({.level = 5, .cash = 1000});
+    OpenDraw("btnCash");
+    const engine::Vec2 plus = PointOn("MainInfoWindow/btnAdd");
+    const engine::Vec2 draw = PointOn("betOneBtn");
+    // One finger on the draw, another on the "+"; the draw is asked for as the first lifts, and the recharge list
+    // opens as the second does, a frame later.
+    std::optional<Finger> onDraw(std::in_place, draw);
+    Frame();
+    std::optional<Finger> onPlus(std::in_place, plus);
+    Frame();
+    onDraw.reset();
+    Frame();
+    onPlus.reset();
+    Await("CashShopWindow");
+    Wait(10);
+    Snap("recharge-over-draw");
+    EXPECT_TRUE(CanTap("MainInfoWindow/btnBack"));
+    EXPECT_FALSE(IsShown("stars"));
+    EXPECT_FALSE(IsShown("gunInfo"));
+
+    // Back at the draw, its reveal goes on and ends as it would have.
+    Back();
+    Await("gunInfo/row1", 15);
+    Wait(1);
+    Snap("reveal-after-recharge");
+    EXPECT_FALSE(CanTap("MainInfoWindow/btnBack"));
+    TapAnywhere();
+    Await("betOneBtn");
+    Back();
+    AwaitGone("BetWindow");
+    EXPECT_EQ(WindowsOverTheRoom(), 0);
+}
+
+TEST_F(Draws, TheShakenRevealLetsNoTouchThroughToTheRoom) {
+    support::StageSave({.level = 5, .cash = 1000});
+    OpenDraw("btnCash");
+    // A full-screen window opened and closed over the draw leaves the draw over the room.
+    Tap("MainInfoWindow/btnAdd");
+    Await("CashShopWindow");
+    Back();
+    const float camera = Find("HomeObject")->Position().x;
+    DragFrom(engine::ScreenSize() / 2.0f, {-400, 0}, 1);
+    Wait(1);
+    EXPECT_EQ(Find("HomeObject")->Position().x, camera) << "the room's camera moved under the draw";
+    Tap("betOneBtn");
+    Tap("btnSkip");
+
+    const size_t windows = Find("Windows")->Children().size();
+    // Each star shakes the interface, which uncovers an edge of the screen for a moment: the room's picking says
+    // where.
+    bool touched = false;
+    const auto uncovered = []() -> std::optional<engine::Vec2> {
+        const engine::Vec2 size = engine::ScreenSize();
+        for (float along = 0; along < 1; along += 0.02f) {
+            for (const engine::Vec2 point :
+                 {engine::Vec2(0, along * size.y), engine::Vec2(size.x - 1, along * size.y),
+                  engine::Vec2(along * size.x, 0), engine::Vec2(along * size.x, size.y - 1)}) {
+                if (PickRoomObject(point)) return point;
+            }
+        }
+        return std::nullopt;
+    };
+    for (int frame = 0; frame < 600 && !IsShown("gunInfo/row1"); ++frame) {
+        if (const auto point = uncovered()) {
+            TapAt(*point);
+            touched = true;
+        }
+        Frame();
+    }
+    EXPECT_TRUE(touched) << "the shake uncovered no room object";
+    Wait(2);
+    EXPECT_EQ(Find("Windows")->Children().size(), windows);
+    TapAnywhere();
+    Await("betOneBtn");
+    EXPECT_TRUE(CanTap("MainInfoWindow/btnBack"));
     Back();
     AwaitGone("BetWindow");
 }

@@ -12,6 +12,7 @@
 #include "hud/core/habits/captions.hpp"
 #include "hud/core/habits/goods_slots.hpp"
 #include "support/journey.hpp"
+#include "support/tables.hpp"
 
 namespace nightreap {
 namespace {
@@ -217,7 +218,7 @@ TEST_F(Fights, ThePauseHoldsEverythingUntilThePlayerContinuesOrLeaves) {
 }
 
 TEST_F(Fights, TheAutoFightFinishesAClearedMapUnaidedAndTheResultOffersItAgain) {
-    EnterMap({.level = 4, .clearedMaps = 3}, 103);
+    EnterMap({.level = 4, .clearedUpTo = 103}, 103);
     Tap("btnAutoAttack");
     Wait(12);
     Snap("auto");
@@ -277,7 +278,7 @@ TEST_F(Fights, ATrialGunIsPickedUpAndGivenBack) {
 }
 
 TEST_F(Fights, ABossMakesItsEntranceAndItsBarRunsDown) {
-    EnterMap({.level = 7, .items = {{.goodsId = 40100, .star = 2, .equipped = true}}, .clearedMaps = 3}, 104);
+    EnterMap({.level = 7, .items = {{.goodsId = 40100, .star = 2, .equipped = true}}, .clearedUpTo = 103}, 104);
     FightUntilShown("BoosAppearPanel");
     Await("BoosAppearPanel/nameLab", 4);
     Wait(0.15f);
@@ -298,12 +299,14 @@ TEST_F(Fights, ABossMakesItsEntranceAndItsBarRunsDown) {
     Await("FuBenWindow");
 }
 
-TEST_F(Fights, EveryMapOfTheThreeCitiesCanBeFoughtToItsEnd) {
-    StageSave(
-        {.level = 40, .energy = 999, .items = {{.goodsId = 40100, .star = 5, .equipped = true}}, .clearedMaps = 12});
+TEST_F(Fights, EveryMapOfTheCampaignCanBeFoughtToItsEnd) {
+    StageSave({.level = 40,
+               .energy = 999,
+               .items = {{.goodsId = 40100, .star = 5, .equipped = true}},
+               .clearedUpTo = support::StagedSave::kEveryMap});
     GoHome();
-    for (int i = 0; i < 12; ++i) {
-        const int city = 1 + i / 4, map = city * 100 + 1 + i % 4;
+    for (const auto& [city, campaignMap] : support::CampaignMaps()) {
+        const int map = campaignMap->id;
         SCOPED_TRACE(map);
         SceneManager::Instance().CurFubenLevel = FUBEN_LEVEL::NORMAL;
         SceneManager::Instance().RequestEnterScence(city, map);

@@ -113,8 +113,17 @@ TEST_F(HomeHub, AnUntakenMailPutsADotOnTheMailButtonOnly) {
     Node& dot = Await("HomeInfoWindow/btnMail/notice");
     Wait(1);
     Snap("mail");
-    EXPECT_EQ(ui::At<ui::Sprite>(dot).size(), Vec2(24, 49));
     EXPECT_FALSE(IsShown("HomeInfoWindow/btnTask/notice"));
+
+    // Each time the hub sets its dots they take the size they are drawn for, whatever size they had.
+    ui::Sprite& sprite = ui::At<ui::Sprite>(dot);
+    sprite.SetSize({30, 30});
+    Tap("HomeInfoWindow/btnTask");
+    Await("TaskWindow");
+    Tap("MainInfoWindow/btnBack");
+    Wait(0.5f);
+    EXPECT_TRUE(IsShown("HomeInfoWindow/btnMail/notice"));
+    EXPECT_EQ(sprite.size(), Vec2(24, 49));
 }
 
 TEST_F(HomeHub, TheBackButtonUnwindsTheFullScreenWindows) {

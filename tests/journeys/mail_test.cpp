@@ -46,7 +46,7 @@ TEST_F(Mail, IsTakenOneByOneOrAllAtOnce) {
 TEST_F(Mail, KeepsAFightsGearUntilTheBackpackHasRoom) {
     constexpr int kHat = 20001, kBoots = 23001, kBackpackCells = 60;
     support::StageSave(
-        {.level = 20, .items = std::vector(kBackpackCells, support::StagedSave::Item{kHat}), .clearedMaps = 4});
+        {.level = 20, .items = std::vector(kBackpackCells, support::StagedSave::Item{kHat}), .clearedUpTo = 104});
     GoHome();
     // Every monster of the map drops boots.
     DropVO& drops = *DropTable::Instance().GetDropVOById(1041);

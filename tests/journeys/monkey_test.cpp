@@ -25,7 +25,7 @@ StagedSave RichSave() {
     for (const int supply : {10000, 10006, 10007, 11001, 12001, 13001, 14001, 14002, 50095, 50096, 50097, 50098}) {
         save.items.push_back({.goodsId = supply, .count = 40});
     }
-    save.clearedMaps = 12;
+    save.clearedUpTo = StagedSave::kEveryMap;
     save.clearedDifficulty = 2;
     save.mailAwards = {"1|500", "40100|3|1", ""};
     return save;

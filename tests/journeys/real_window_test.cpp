@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 #include <thread>
 
 #include "engine/io/files.hpp"
@@ -32,7 +33,9 @@ std::string Read(const std::string& name) {
 /// An X server with no monitor. Points count from the bottom left, as the driver's do.
 class VirtualScreen {
 public:
-    VirtualScreen() {
+    explicit VirtualScreen(glm::ivec2 size = {1280, 720})
+        : size_(size),
+          server_(fmt::format("Xvfb -displayfd 3 -screen 0 {}x{}x24 -fbdir . 3>display 2>xvfb.log", size.x, size.y)) {
         if (!Eventually([] { return Read("display").ends_with('\n'); }, 30s))
             throw engine::Error("{}", Read("xvfb.log"));
     }
@@ -46,21 +49,26 @@ public:
         return std::system(fmt::format("{} xdotool {}", Environment(), input).c_str()) == 0;
     }
 
-    static void Click(Vec2 point) {
-        Do(fmt::format("mousemove {:.0f} {:.0f} mousedown 1 sleep 0.1 mouseup 1", point.x, kSize.y - point.y));
+    /// What the tool prints, or nothing when it fails.
+    static std::string Ask(const std::string& input) {
+        const std::string answer = support::TestFolder() + "/answer";
+        return Do(fmt::format("{} > '{}'", input, answer)) ? engine::ReadFile(answer) : "";
+    }
+
+    void Click(Vec2 point) const {
+        Do(fmt::format("mousemove {:.0f} {:.0f} mousedown 1 sleep 0.1 mouseup 1", point.x, size_.y - point.y));
     }
 
     /// Red, green and blue. The server's file ends with the pixels, in rows from the top.
-    static glm::ivec3 Pixel(glm::ivec2 point) {
+    glm::ivec3 Pixel(glm::ivec2 point) const {
         const std::string dump = Read("Xvfb_screen0");
-        const size_t at = dump.size() - 4 * static_cast<size_t>((point.y + 1) * kSize.x - point.x);
+        const size_t at = dump.size() - 4 * static_cast<size_t>((point.y + 1) * size_.x - point.x);
         return {uint8_t(dump.at(at + 2)), uint8_t(dump.at(at + 1)), uint8_t(dump.at(at))};
     }
 
 private:
-    static constexpr glm::ivec2 kSize{1280, 720};
-
-    Process server_{"Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir . 3>display 2>xvfb.log"};
+    glm::ivec2 size_;
+    Process server_;
 };
 
 bool IsGreen(glm::ivec3 color) { return color.g > 120 && color.g > color.r + 30 && color.g > color.b + 50; }
@@ -79,6 +87,20 @@ TEST(GameProgram, SavesWhenItIsToldToEnd) {
     EXPECT_FALSE(engine::FileExists(data + "/DB/a.db"));
     EXPECT_TRUE(game.Stop()) << Read("game.log");
     EXPECT_TRUE(engine::FileExists(data + "/DB/a.db"));
+}
+
+TEST(GameProgram, PrintsItsOrdinaryLogLinesOnlyWhenAskedTo) {
+    for (const bool verbose : {false, true}) {
+        const std::string home = fmt::format("{}/home{}", support::TestFolder(), int(verbose));
+        Process game(
+            GameCommand(fmt::format("env {} XDG_DATA_HOME='{}' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                                    verbose ? "NIGHTREAP_VERBOSE=1" : "-u NIGHTREAP_VERBOSE", home)));
+        // The first start copies the packaged files, and says how many.
+        ASSERT_TRUE(Eventually([&] { return engine::FileExists(home + "/nightreap/version.txt"); }))
+            << Read("game.log");
+        EXPECT_TRUE(game.Stop()) << Read("game.log");
+        EXPECT_EQ(Read("game.log").find("extFiles.Count") != std::string::npos, verbose) << Read("game.log");
+    }
 }
 
 TEST(GameProgram, SaysWhyItCannotStart) {
@@ -100,6 +122,56 @@ TEST(GameProgram, SaysWhyItCannotStart) {
     })) << Read("game.log");
     EXPECT_EQ(game.ExitCode(), 1);
     EXPECT_EQ(Read("file"), "mine");
+}
+
+TEST(GameProgram, OpensAWindowThatASmallScreenHasRoomFor) {
+    const VirtualScreen screen({1024, 768});
+    Process game(GameCommand(screen.Environment()));
+    std::map<std::string, int> window;
+    ASSERT_TRUE(Eventually([&] {
+        for (const std::string& line :
+             engine::SplitLines(screen.Ask("search --onlyvisible --name Nightreap getwindowgeometry --shell"))) {
+            if (const size_t equals = line.find('='); equals != std::string::npos)
+                window[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+        }
+        return window.contains("HEIGHT");
+    })) << Read("game.log");
+    // The largest whole size of the design's shape that fits, and all of it on the screen.
+    EXPECT_EQ(window["WIDTH"], 1024);
+    EXPECT_EQ(window["HEIGHT"], 576);
+    EXPECT_GE(window["X"], 0);
+    EXPECT_GE(window["Y"], 0);
+    EXPECT_LE(window["X"] + window["WIDTH"], 1024);
+    EXPECT_LE(window["Y"] + window["HEIGHT"], 768);
+    EXPECT_TRUE(game.Stop()) << Read("game.log");
+}
+
+/// Every file below the folder, with its bytes and its time of change.
+std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> FilesBelow(const std::string& folder) {
+    std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string path = entry.path().string();
+        files[path] = {entry.is_regular_file() ? engine::ReadFile(path) : "", entry.last_write_time()};
+    }
+    return files;
+}
+
+TEST(GameProgram, ASecondCopyWritesNothingInTheFolderOfTheFirst) {
+    const std::string& data = engine::PersistentDataPath();
+    // Without a language, the first text read would choose one and store it.
+    engine::WriteFile(data + "/settings.json", R"({"home_url": "http://mine"})");
+    const auto before = FilesBelow(data);
+    // Holds the folder as a running copy does.
+    Process first(fmt::format("sh -c 'exec 9<\"$0\" && flock 9 && touch held && exec sleep 600' '{}'", data));
+    ASSERT_TRUE(Eventually([] { return std::filesystem::exists(support::TestFolder() + "/held"); }, 30s));
+
+    Process second(GameCommand(kUnseen));
+    ASSERT_TRUE(Eventually([&] { return Read("game.log").find("already running") != std::string::npos; }))
+        << Read("game.log");
+    // Long enough for the frames that would write the settings.
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(second.Stop()) << "it ends as a start that failed";
+    EXPECT_EQ(FilesBelow(data), before) << Read("game.log");
 }
 
 using RealWindow = support::Journey;

@@ -48,7 +48,7 @@ protected:
         constexpr int kToursToFillTheCaches = 3;
         // A rare monster or effect may still be loaded for the first time.
         constexpr size_t kHeapSlack = 1 << 20;
-        support::StageSave({.level = 40, .energy = 9999, .clearedMaps = 12});
+        support::StageSave({.level = 40, .energy = 9999, .clearedUpTo = support::StagedSave::kEveryMap});
         GoHome();
         Footprint first, last;
         for (int tour = 0; tour < kToursToFillTheCaches; ++tour) first = Tour(maps, drawn);

@@ -1,3 +1,5 @@
+#include "game/base/kinds.hpp"
+#include "game/data/state/goods_list_manage.hpp"
 #include "game/data/state/skill_manager.hpp"
 #include "game/data/state/task_manager.hpp"
 #include "hud/core/fight/skill_button.hpp"
@@ -58,7 +60,7 @@ TEST_F(Skills, UpgradesCostWhatIsShownEvenRightAfterEquipping) {
 }
 
 TEST_F(Skills, TheNextFightsSlotsHoldWhatWasEquipped) {
-    support::StageSave({.level = 8, .gold = 5000, .clearedMaps = 1});
+    support::StageSave({.level = 8, .gold = 5000, .clearedUpTo = 101});
     GoHome();
     Visit("qiangba");
     Select(kGrenade);
@@ -166,7 +168,9 @@ TEST_F(Collection, PaysOnceForEachStarOfAGunThatWasOwned) {
     Await("TuJianGunItem_40100");
     ExpectTitle("TuJianWindow");
     Tap("TuJianWindow/btn1");
-    EXPECT_EQ(Await("TuJianWindow/ListContent").ChildCount(), 12);
+    const auto guns = std::ranges::count(GoodsListManage::Instance().goodsBasic.Values(), GoodsType::TYPE_1,
+                                         [](const Shared<GoodsBasic>& basic) { return basic->type; });
+    EXPECT_EQ(Await("TuJianWindow/ListContent").ChildCount(), guns) << "a row for each gun";
     Snap("guns");
     EXPECT_EQ(Text("TuJianGunItem_40100/labValue"), "25");
 

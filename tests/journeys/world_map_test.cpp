@@ -17,14 +17,16 @@ protected:
 };
 
 TEST_F(Campaign, AStarAwardIsClaimedOnce) {
-    support::StageSave({.level = 6, .gold = 0, .clearedMaps = 2});
+    support::StageSave({.level = 6, .gold = 0, .clearedUpTo = 102});
     OpenFirstCity();
     Snap("city");
     EXPECT_TRUE(IsShown("top/btnAward/notice"));
     Tap("top/btnAward");
     Wait(1);
     Snap("awards");
-    EXPECT_EQ(Text("labProg"), "6/36");
+    // Three stars on each of three difficulties for every map of the city; two maps won with all three.
+    const auto maps = MapManager::Instance().GetCityVOById(1)->maps.size();
+    EXPECT_EQ(Text("labProg"), fmt::format("6/{}", 9 * maps));
     Tap("FubenAwardItem[1]/btnAward");
     Tap("FubenAwardItem[0]/WeaponItem[1]");
     Await("WeaponTip");
@@ -69,19 +71,26 @@ TEST_F(Campaign, TooLittleEnergyRefusesTheEntry) {
 }
 
 TEST_F(Campaign, AFightIsPaidFromThePointsThatCameBackAtHome) {
-    support::StageSave({.energy = 2});
+    support::StageSave({.energy = 4});
     GoHome();
     const int cost = MapManager::Instance().GeMapVOById(1, 101)->energy1;
-    MoveWallClock(cost * MapManager::Instance().EnergyTime() * 60 + 10);
+    const int perPoint = MapManager::Instance().EnergyTime() * 60;
+    ASSERT_EQ(cost, 5);
+    // The point comes back half before a restart and half after it.
+    MoveWallClock(perPoint / 2);
+    Wait(1);
+    ComeBackLater();
+    MoveWallClock(perPoint / 2 + 1);
     Wait(2);
-    EXPECT_EQ(Player().energy, 2 + cost);
+    EXPECT_EQ(Player().energy, cost);
 
     Visit("ditu01");
     Tap("city1");
+    EXPECT_EQ(Text("MapInfo/labPower"), fmt::format("{}/{}", cost, Player().max_energy));
     Tap("MapInfo/btnStart");
     Order("Other/btnStart");
     Await("ControlPanelWindow");
-    EXPECT_EQ(Player().energy, 2);
+    EXPECT_EQ(Player().energy, 0);
 }
 
 TEST_F(Campaign, TheShopAndTheUpgradesOpenOverTheMap) {

@@ -1,5 +1,6 @@
 #include "engine/core/time.hpp"
 #include "localserver/server_fixture.hpp"
+#include "localserver/times.hpp"
 
 namespace nightreap::localserver {
 namespace {
@@ -26,6 +27,25 @@ TEST_F(Fights, EntryCostsEnergyAndRollsDropsOnlyOnBattleMaps) {
     EXPECT_THAT(common.Ids(), testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6));
     Player().SetReal("energy", 4);
     ExpectRefusal("ENERGY_NOT_ENOUGH", ENTER_SCENE, Make<CCMD12005>(1, 101, 1));
+}
+
+TEST_F(Fights, EveryReplyNamesTheEnergyAsCountedNowWhileTheTableKeepsItsStamp) {
+    const int full = Held("energy");
+    Ask<CCMD12005>(ENTER_SCENE, 1, 101, 1);
+    const int64_t stamp = Player().Long("energy_time");
+    ASSERT_EQ(stamp, time());
+    // Two points of five minutes each, and half a minute towards the third.
+    engine::WallClock::Simulate(stamp + 10 * 60 + 30);
+    const Json section = Ask(PLAYER_RELIVE)["playerinfo"];
+    EXPECT_EQ(section["energy"].ToInt() - section["randnum"].ToInt(), full - 5 + 2);
+    EXPECT_EQ(section["energy_time"].ToInt(), 5 * 60 - 30);
+    EXPECT_EQ(Held("energy"), full - 5);
+    EXPECT_EQ(Player().Long("energy_time"), stamp);
+
+    engine::WallClock::Simulate(stamp + 25 * 60);
+    const Json filled = Ask(PLAYER_RELIVE)["playerinfo"];
+    EXPECT_EQ(filled["energy"].ToInt() - filled["randnum"].ToInt(), full);
+    EXPECT_EQ(filled["energy_time"].ToInt(), 0);
 }
 
 TEST_F(Fights, AResultPaysWhatWasRolledAndOnlyOnce) {

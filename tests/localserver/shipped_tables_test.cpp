@@ -39,7 +39,7 @@ TEST_F(ShippedTables, AStagedSaveLogsInAsDescribed) {
            .honour = 7,
            .energy = 3,
            .items = {{40100, 3, 1, true}},
-           .clearedMaps = 2,
+           .clearedUpTo = 102,
            .mailAwards = {"1|500"}});
     const Json login = Login();
     EXPECT_THAT((std::array{Held("level"), Held("gold"), Held("honour"), Held("energy")}), ElementsAre(12, 5000, 7, 3));

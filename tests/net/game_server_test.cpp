@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <map>
 #include <mutex>
 
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/loop.hpp"
 #include "game/base/scene/scene_manager.hpp"
@@ -12,6 +14,7 @@
 #include "net/commands/scene_commands.hpp"
 #include "net/commands/social_commands.hpp"
 #include "net/net_manager.hpp"
+#include "support/closing_server.hpp"
 #include "support/dripping_server.hpp"
 #include "support/engine_test.hpp"
 #include "support/loopback_server.hpp"
@@ -26,9 +29,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::Not;
+using testing::Pair;
 using testing::StartsWith;
 
-enum class Fault { None, NoAddress, Refuses, Stalls, Drips, Drops, ErrorStatus };
+enum class Fault { None, NoAddress, Refuses, Stalls, Drips, Drops, Closes, ErrorStatus };
 
 /// The game against a real HTTP server that notes what it is sent.
 struct GameServer : testing::Test {
@@ -68,6 +72,7 @@ struct GameServer : testing::Test {
         net.HTTP_CMD_URL = how == Fault::NoAddress ? ""
                            : how == Fault::Refuses ? "http://127.0.0.1:1/"
                            : how == Fault::Drips   ? dripping.Url("/game")
+                           : how == Fault::Closes  ? closing.Url("/game")
                                                    : server.Url("/game");
     }
 
@@ -119,6 +124,7 @@ struct GameServer : testing::Test {
     support::LoopbackServer server{[this](const auto& request, auto& response) { Answer(request, response); }};
     /// Keeps each request going for five seconds, a byte at a time.
     support::DrippingServer dripping{std::chrono::milliseconds(100), 50};
+    support::ClosingServer closing;
     support::RunningGame game;
     NetManager& net = NetManager::Instance();
 };
@@ -227,9 +233,42 @@ TEST_P(FailingServer, OtherCommandsWaitForThePlayerToRetryOrDrop) {
     EXPECT_TRUE(net.IsIdle());
 }
 
+TEST_P(FailingServer, EachFailureIsLoggedOnceWithItsCommandAndCause) {
+    const std::map<Fault, std::string> causes = {
+        {Fault::NoAddress, "no server address is set"},
+        {Fault::Refuses, "no server answers at the address"},
+        {Fault::Stalls, "the server sent nothing for 0.1 s"},
+        {Fault::Drips, "the reply did not end within 0.5 s"},
+        {Fault::Drops, "the server closed the connection before its reply was whole"},
+        {Fault::Closes, "the server closed the connection before its reply was whole"},
+        {Fault::ErrorStatus, "the server answered with status 500"},
+    };
+    Break(GetParam());
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+    const engine::LogListener listener([&](engine::LogLevel level, std::string_view, std::string_view message) {
+        if (message.starts_with("Command ")) lines.emplace_back(level, message);
+    });
+    net.SendData(GET_NOTICE_MESSAGE);
+    game.Settle();
+    EXPECT_FALSE(game.Ask(GET_USER_INFO));
+    net.RePostData();
+    game.Settle();
+
+    const std::string cause = causes.at(GetParam());
+    const auto line = [&](engine::LogLevel level, int cmd) {
+        return Pair(level, AllOf(StartsWith(fmt::format("Command {} got no reply: {} (", cmd, cause)),
+                                 Not(HasSubstr("k&y")), Not(HasSubstr("k%26y"))));
+    };
+    // A failure that the player is not told of goes only to a verbose log.
+    EXPECT_THAT(lines, ElementsAre(line(engine::LogLevel::Info, GET_NOTICE_MESSAGE),
+                                   line(engine::LogLevel::Warning, GET_USER_INFO),
+                                   line(engine::LogLevel::Warning, GET_USER_INFO)));
+    net.setBeginSending();
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, FailingServer,
                          testing::Values(Fault::NoAddress, Fault::Refuses, Fault::Stalls, Fault::Drips, Fault::Drops,
-                                         Fault::ErrorStatus));
+                                         Fault::Closes, Fault::ErrorStatus));
 
 TEST_F(GameServer, FramesAndLocalCommandsGoOnWhileARequestHangs) {
     Break(Fault::Stalls);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.hpp"
+#include "engine/io/file_error.hpp"
 #include "game/base/scene/scene_manager.hpp"
 #include "game/data/config/language_manager.hpp"
 #include "game/data/state/arena_manager.hpp"
@@ -16,6 +17,7 @@
 #include "game/data/state/skill_manager.hpp"
 #include "game/data/state/task_manager.hpp"
 #include "net/net_manager.hpp"
+#include "support/engine_test.hpp"
 #include "support/running_game.hpp"
 #include "support/sample_sections.hpp"
 #include "support/tables.hpp"
@@ -97,6 +99,39 @@ TEST_F(Reader, AnErrorIsShownAndGoesNoFurther) {
     EXPECT_THAT(game.hud->windows, ElementsAre("UseDaoJuWin"));
     EXPECT_THAT(game.hud->tips, ElementsAre("No gold", "No cash", "Too low", "CASH_NOT_ENOUGH"));
     EXPECT_EQ(RoleManager::Instance().roleBaseInfo()->id, 0);
+}
+
+TEST_F(Reader, AFileThatFailsWhileAReplyIsReadKeepsItsKindAndPath) {
+    std::function<void()> fail;
+    net.OnNewStepsFinished.Add([&](const auto&) { fail(); });
+    const std::string text = R"({"newstep":[{"key":"first_fight"}]})";
+
+    fail = [] { throw engine::DamagedFile("/saves/player.db", "player.db is damaged"); };
+    try {
+        net.ParseNetData(GET_LIBAO, text, true);
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const engine::DamagedFile& damage) {
+        EXPECT_EQ(damage.path, "/saves/player.db");
+        EXPECT_STREQ(damage.what(), "The reply to command 30007 cannot be read: player.db is damaged");
+    }
+    fail = [] { throw engine::FileError("write", "/saves/goods.db", ENOSPC); };
+    try {
+        net.ParseNetData(GET_LIBAO, text, true);
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const engine::FileError& failure) {
+        EXPECT_EQ(failure.kind, engine::FileError::Kind::DiskFull);
+        EXPECT_EQ(failure.path, "/saves/goods.db");
+    }
+
+    // A local command whose reply meets a damaged save tells the player which file it is.
+    support::SubstituteTable("lan", OrderedMap<std::string, std::string>{{"DAMAGED_SAVE", "%name% is damaged"}});
+    LanguageManager::Instance().InitData();
+    fail = [] { throw engine::DamagedFile("/saves/player.db", "player.db is damaged"); };
+    game.local->replies[GET_LIBAO] = text;
+    EXPECT_FALSE(game.Ask(GET_LIBAO));
+    ASSERT_EQ(game.hud->boxes.size(), 1u);
+    EXPECT_EQ(game.hud->boxes[0].message, "/saves/player.db is damaged");
+    EXPECT_TRUE(support::TakeError("player.db is damaged"));
 }
 
 TEST_F(Reader, NotLoggedInOpensOneBoxAndOnlyAfterALogin) {
@@ -252,7 +287,7 @@ TEST_F(Reader, HandsTheOtherSectionsToTheirManagers) {
     const int64_t now = engine::WallClock::UnixSeconds();
 
     const auto reply = Read(R"({"newstep":[{"key":"1"},{"key":8}], "skills":[{"skill_id":1,"level":2,"status":1}],
-        "traingoods":[{"gid":1,"hour":2,"exp":3,"begin_time":4,"expire_time":5,"status":6}],
+        "traingoods":[{"gid":1,"hour":2,"exp":3,"begin_time":4102444800,"expire_time":4102448400,"status":6}],
         "friend":[{"friend_id":1,"vip":2,"nickname":"A","sex":3,"level":4,"arena_score":5,"state":6,"flight_time":60},
                   {"friend_id":2,"vip":0,"nickname":"B","sex":0,"level":0,"arena_score":0,"state":0,"flight_time":0}],
         "friend_recommond":[{"id":1,"vip":2,"nickname":"C","level":3,"arena_score":4}],
@@ -277,7 +312,8 @@ TEST_F(Reader, HandsTheOtherSectionsToTheirManagers) {
     const auto& checkIn = DialyCheckManager::Instance();
     EXPECT_THAT(steps, ElementsAre("1", "8"));
     EXPECT_THAT(SkillManager::Instance().BDSkillIds, ElementsAre(1));
-    EXPECT_THAT(*GoodsListManage::Instance().TrainGoods.at(0), FieldsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(*GoodsListManage::Instance().TrainGoods.at(0), FieldsAre(1, 2, 3, 4102444800, 4102448400, 6))
+        << "times after 2038";
     EXPECT_THAT(*friends.friendList.At(1), FieldsAre(0, 1, 2, "A", 3, 4, 5, 0, 6, now + 60));
     EXPECT_EQ(friends.friendList.At(2)->flight_time, now - 25 * 3600);
     EXPECT_THAT(*friends.recommList.at(0), FieldsAre(0, 1, 2, "C", 0, 3, 4, 0, 0, 0));
@@ -304,8 +340,8 @@ TEST_F(Reader, HandsTheOtherSectionsToTheirManagers) {
 
 TEST_F(Reader, RemoteMailsGetLocalIdsOnlyWhereTheLocalServerPaysThem) {
     const auto mail = [](int id) {
-        return fmt::format(R"({{"id":{},"type":2,"title":"T","content":"C","award":"1|5","state":1,"sendtime":9}})",
-                           id);
+        return fmt::format(
+            R"({{"id":{},"type":2,"title":"T","content":"C","award":"1|5","state":1,"sendtime":4102444800}})", id);
     };
     Read(R"({"mail":[)" + mail(1) + "]}", GET_LIBAO, true);
     Read(R"({"mail":[)" + mail(2) + "," + mail(3) + "]}", GET_LIBAO, false);
@@ -315,7 +351,7 @@ TEST_F(Reader, RemoteMailsGetLocalIdsOnlyWhereTheLocalServerPaysThem) {
 
     EXPECT_THAT(MailManager::Instance().mailList.Keys(), ElementsAre(1, 500, 501, 5));
     ASSERT_EQ(game.local->mails.size(), 2u);
-    EXPECT_THAT(game.local->mails[0], FieldsAre(500, 2, "T", "C", "1|5", 1, 9));
+    EXPECT_THAT(game.local->mails[0], FieldsAre(500, 2, "T", "C", "1|5", 1, 4102444800));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace support {
 class CombatTest : public Journey {
 protected:
     /// Stages the save and goes there. Auto-fight needs a save that has cleared a map.
-    void EnterFight(const StagedSave& save = {.clearedMaps = 1}) {
+    void EnterFight(const StagedSave& save = {.clearedUpTo = 101}) {
         StageSave(save);
         GoHome();
         EnterProvingGround(*this);

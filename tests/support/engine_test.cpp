@@ -59,7 +59,6 @@ void GiveEachTestAFreshEngine() {
     setenv("TZ", "UTC", 1);
     tzset();
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    engine::SetPrintedLogLevel(std::getenv("NIGHTREAP_VERBOSE") ? engine::LogLevel::Info : engine::LogLevel::Warning);
     testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<FreshEngine>().release());
 }
 

@@ -11,7 +11,7 @@ namespace support {
 /// Tuesday 2026-03-10, 12:00 UTC: where the wall clock stands when a test begins.
 constexpr int64_t kTestEpoch = 1773144000;
 
-/// Called once, by the test programs' main. With NIGHTREAP_VERBOSE set, ordinary log lines are printed too.
+/// Called once, by the test programs' main.
 void GiveEachTestAFreshEngine();
 
 /// The errors logged since the last call, which then no longer fail the test.

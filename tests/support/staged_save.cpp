@@ -65,17 +65,19 @@ void GiveItems(const StagedSave& save) {
     }
 }
 
-void ClearMaps(int count, int difficulty) {
+void ClearMaps(int upTo, int difficulty) {
+    if (upTo == 0) return;
     CCMD15305 result;
     result.level = difficulty;
     result.star = 3;
-    for (result.cityId = 1; count > 0; ++result.cityId) {
-        for (const auto& map : MapManager::Instance().GetCityVOById(result.cityId)->maps) {
-            result.mapId = map->id;
-            result.score = map->star3;
-            if (count-- > 0) RecordClear(result);
-        }
+    for (const auto& [city, map] : CampaignMaps()) {
+        result.cityId = city;
+        result.mapId = map->id;
+        result.score = map->star3;
+        RecordClear(result);
+        if (map->id == upTo) return;
     }
+    if (upTo != StagedSave::kEveryMap) throw engine::Error("The campaign has no map {}", upTo);
 }
 
 std::vector<std::string> FinishedSteps(StagedSave::Guide guide) {
@@ -96,7 +98,7 @@ void StageSave(const StagedSave& save) {
     GiveSkills(save);
     GiveItems(save);
     for (int difficulty = 1; difficulty <= save.clearedDifficulty; ++difficulty)
-        ClearMaps(save.clearedMaps, difficulty);
+        ClearMaps(save.clearedUpTo, difficulty);
     for (const std::string& award : save.mailAwards) {
         MailVO mail{.type = MAIL_TYPE_SYS,
                     .title = "Supplies",

@@ -6,10 +6,11 @@
 
 namespace support {
 
-/// A save to start the game from: `StageSave({.level = 12, .gold = 5000, .items = {{40100, 3}}, .clearedMaps = 4})`.
+/// A save to start the game from: `StageSave({.level = 12, .gold = 5000, .items = {{40100, 3}}, .clearedUpTo = 104})`.
 /// What is not given stays as a new role has it.
 struct StagedSave {
     enum class Guide { NotBegun, TutorialDone, AllDone };
+    static constexpr int kEveryMap = -1;
 
     struct Item {
         int goodsId = 0;
@@ -29,8 +30,9 @@ struct StagedSave {
     int friendship = 0;
     std::vector<Item> items;
     std::vector<int> skills;
-    /// So many maps from the first city on were won with three stars, which opens what follows them.
-    int clearedMaps = 0;
+    /// The campaign's maps up to this one, city by city, were won with three stars, which opens the next: `203`, or
+    /// `kEveryMap`. None by default.
+    int clearedUpTo = 0;
     /// They were won on every difficulty up to this one.
     int clearedDifficulty = 1;
     /// Mail with these awards, such as "1|500" (gold), "40100|3|1" (id, star, count) or "" (none).

@@ -1,12 +1,25 @@
 #pragma once
 
 #include "engine/data/proto.hpp"
+#include "game/base/records/map_records.hpp"
 #include "game/data/local_data_manager.hpp"
 
 namespace support {
 
 /// Opens the shipped bundles and loads the tables of every manager under src/game, in the order of start-up.
 void LoadShippedTables();
+
+/// A shipped table's bytes, read from its bundle with no engine running: for a test's parameters.
+std::string ShippedTableBytes(const std::string& name);
+
+template <class Root>
+Root ReadShippedTable(const std::string& name) {
+    return engine::proto::Decode<Root>(ShippedTableBytes(name), name);
+}
+
+/// The maps of the campaign in the order they are played, each with its city: the cities from 1 on, as the loaded
+/// tables hold them.
+std::vector<std::pair<int, engine::Shared<nightreap::MapVO>>> CampaignMaps();
 
 /// Makes the next load of that table read this one in its place.
 template <class Root>

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/files.hpp"
+#include "engine/text/text.hpp"
 #include "pack/packer.hpp"
 #include "support/engine_test.hpp"
 
@@ -11,16 +12,41 @@ using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
-TEST(GameTables, ARowThatBreaksARuleIsRefusedWithItsFileAndLine) {
-    const fs::path content = fs::path(support::TestFolder()) / "content";
-    fs::create_directories(content);
-    fs::copy(fs::path(support::ProjectFolder()) / "content/tables", content / "tables", fs::copy_options::recursive);
+/// A mistake added at the end of a table's source. A slip of several lines is refused at the one marked "# here".
+struct Slip {
+    const char* file;
+    const char* rows;
+    const char* reason;
+};
 
-    const struct {
-        const char* file;
-        const char* row;
-        const char* reason;
-    } slips[] = {
+/// Packs the shipped content with the slips, with the build's cache, which holds all but the tables, and expects each
+/// slip to be refused at its place. The cache is keyed by the packer's sources too, so they stand beside the content.
+void ExpectRefused(const std::vector<Slip>& slips) {
+    const fs::path folder = support::TestFolder();
+    const fs::path project = support::ProjectFolder();
+    fs::copy(project / "content", folder / "content", fs::copy_options::recursive);
+    fs::create_directory_symlink(project / "tools", folder / "tools");
+    const fs::path cache = fs::path(support::BuildFolder()) / "pack-cache";
+    fs::create_directories(cache);
+    fs::create_directory_symlink(cache, folder / "pack-cache");
+    std::vector<std::string> places;
+    for (const Slip& slip : slips) {
+        const std::string path = folder / "content/tables" / slip.file;
+        const std::string before = engine::ReadFileIfExists(path).value_or("");
+        const std::vector<std::string> rows = engine::SplitLines(slip.rows);
+        const auto marked = std::ranges::find_if(rows, [](const std::string& row) { return row.ends_with("# here"); });
+        const auto line = std::ranges::count(before, '\n') + 1 + (marked == rows.end() ? 0 : marked - rows.begin());
+        engine::WriteFile(path, before + slip.rows + "\n");
+        places.push_back(fmt::format("tables/{}:{}: ", slip.file, line));
+    }
+    const std::vector<std::string> refusals = Packer(folder / "content", folder / "baked").Run();
+    for (size_t i = 0; i < slips.size(); ++i) {
+        EXPECT_THAT(refusals, Contains(AllOf(HasSubstr(places[i]), HasSubstr(slips[i].reason))));
+    }
+}
+
+TEST(GameTables, ARowThatBreaksARuleIsRefusedWithItsFileAndLine) {
+    ExpectRefused({
         {"economy/shop.csv", "900, 77777, 1, 5", "there is no goods 77777"},
         {"economy/task.csv", "900, 2, , kill|1|5, gold|1", "there is no condition kill"},
         {"economy/libao.csv", "9, 4|10", "friendship"},
@@ -29,24 +55,75 @@ TEST(GameTables, ARowThatBreaksARuleIsRefusedWithItsFileAndLine) {
         {"skills/act/slip2.yaml", "- {Id: 77778, actSteps: {1: {ItemName: dud}}}", "Prefab/Summon/dud"},
         {"world/drop/slip2.yaml", "- {id: 77778, items: [{id: 1, type: 1, modelId: dud}]}", "Prefab/Drop/dud"},
         {"world/drop/slip.yaml", "- {id: 77777, items: [{id: 1, type: 6, goods_id: 11001}]}", "needs a probability"},
-        {"world/map/slip.yaml",
-         "- {id: 77, maps: [{id: 1, type: 2, areas: [{id: 1, monsters: [{id: 1001, level: 999, num: 1, times: 1}]}]}]}",
-         "there is no monster 1001 of level 999"},
         {"goods/goodsBasic/slip.yaml", "- {goods_id: 77000, type: 6, subtype: 9}",
          "there is no deComposeequip row 6_9_1"},
-    };
-    std::vector<std::string> places;
-    for (const auto& slip : slips) {
-        const std::string path = content / "tables" / slip.file;
-        const std::string before = engine::ReadFileIfExists(path).value_or("");
-        engine::WriteFile(path, before + slip.row + "\n");
-        places.push_back(fmt::format("{}:{}:", slip.file, std::count(before.begin(), before.end(), '\n') + 1));
-    }
+    });
+}
 
-    const std::vector<std::string> refusals = Packer(content, content.parent_path() / "baked").Run();
-    for (size_t i = 0; i < places.size(); ++i) {
-        EXPECT_THAT(refusals, Contains(AllOf(HasSubstr(places[i]), HasSubstr(slips[i].reason))));
-    }
+// A row within a row, or one that takes its fields from an anchor or a $for, is refused at its own line.
+TEST(GameTables, WhatARecipeLeavesOutIsRefusedAtTheRowThatAsksForIt) {
+    ExpectRefused({
+        {"goods/goodsBasic/guns.yaml", "- {goods_id: 77100, modelId: rifle_9, $barrel: 0.5, <<: *gun, subtype: 100}",
+         R"(modelId: there is no template "Prefab/Weapon/rifle_9")"},
+        {"goods/goodsBasic/guns.yaml", "- {goods_id: 77200, modelId: rilfe, icon: rifle, $barrel: 0.5, <<: *gun}",
+         R"(modelId: there is no template "Prefab/Weapon/rilfe")"},
+        {"goods/goodsBasic/outfits.csv", R"(30077, Slip Outfit, 5, 6, outfit_survivor, "survivor_m,slip_f", Torn.)",
+         R"(modelId: there is no template "Prefab/Role/slip_f")"},
+        {"upgrades/EquipAndStar.csv", "stars=1..2, 40050, =stars, 1.2, 1.2, 1.2, =77776 + stars, 1, 1, 1",
+         "there is no goods 77778"},
+        {"world/monster.yaml",
+         "- {mid: 7701, name: Slip, modleId: slip_kin, $hp: 1, $attack: 1, $armour: 1, $skill: 50001, <<: *zombie}",
+         R"(modleId: there is no texture "Texture/mstIcon/slip_kin")"},
+        {"world/monster.yaml",
+         "- {mid: 7702, name: Stalker, modleId: stalkr, $hp: 1, $attack: 1, $armour: 1, $skill: 50001, <<: *zombie}",
+         R"(modleId: there is no template "Prefab/Monster/stalkr")"},
+        {"world/monster.yaml",
+         "- {mid: 7703, modleId: zombie, $hp: 1, $attack: 1, $armour: 1, $skill: 50001, <<: *zombie, control: glide}",
+         R"(control: there is no animator "Animations/Monster/glide")"},
+        {"world/monster.yaml",
+         "- {mid: 7704, modleId: zombie, $hp: 1, $attack: 1, $armour: 1, $skill: 77777, <<: *zombie}",
+         "there is no skill 77777"},
+        {"world/map/slip.yaml", R"(- id: 77
+  maps:
+    - {id: 7701, type: 1, resid: 101, exp: "1,2,3", dropid: 1011, dropid1: 1012, dropid2: 1013,
+       areas: [{id: 1, playerPos: "1,0,1", cameraoffset: "7,11,7", monsters: [
+         {times: 1, id: 1001, level: 1, num: 1},
+         {times: 3, id: 1001, level: 1, num: 1}]}]}  # here)",
+         "there is no wave 2 before wave 3"},
+        {"world/map/slip.yaml", R"(- id: 78
+  maps:
+    - {id: 7801, type: 1, resid: 101, exp: "1,2,3", dropid: 1011, dropid1: 77777, dropid2: 1013,  # here
+       areas: [{id: 1, playerPos: "1,0,1", cameraoffset: "7,11,7", monsters: [{times: 1, id: 1001, level: 1, num: 1}]}]})",
+         "there is no drop table 77777"},
+        {"world/map/slip.yaml", R"(- id: 79
+  maps:
+    - {id: 7901, type: 2, resid: 7901, areas: [{id: 1, playerPos: "1,0,1", cameraoffset: "7,11,7"}]}  # here)",
+         R"(resid: there is no level "7901")"},
+        {"world/map/slip.yaml", R"(- id: 80
+  maps:
+    - id: 8001
+      type: 2
+      resid: 101
+      areas:
+        - {id: 1, playerPos: "1,0,1", cameraoffset: "7,11,7", doorname: door1, lockname: lock9}  # here)",
+         R"(lockname: there is no door "101/lock9")"},
+        {"world/map/slip.yaml", R"(- id: 81
+  maps:
+    - id: 8101
+      type: 2
+      resid: 101
+      areas:
+        - id: 1
+          playerPos: 1,0,1
+          cameraoffset: 7,11,7
+          monsters:
+            - {$for: n=1..2, times: =n, id: 1001, level: 999, num: 1}  # here)",
+         "there is no monster 1001 of level 999"},
+        {"world/map/slip.yaml",
+         R"(- {id: 82, maps: [{id: 8201, type: 2, resid: 101, areas: [{id: 1, totalTimes: 2, playerPos: "1,0,1",
+       cameraoffset: "7,11,7"}]}]})",
+         "there is no wave 1 of the 2"},
+    });
 }
 
 }  // namespace

@@ -67,7 +67,6 @@ int main(int argc, char** argv) {
     const LogListener listener([&](LogLevel level, std::string_view, std::string_view) {
         if (level == LogLevel::Error) errorLogged = true;
     });
-    SetPrintedLogLevel(std::getenv("NIGHTREAP_VERBOSE") ? LogLevel::Info : LogLevel::Warning);
     try {
         const Options options = ReadOptions(std::span(argv, argc).subspan(1));
         std::ifstream file(options.script);

@@ -76,7 +76,13 @@ struct Packer::State {
     std::mutex mutex;
     std::set<fs::path> written;
     std::set<Asset> declared;
-    std::vector<std::pair<Asset, Place>> required;
+    struct Requirement {
+        Asset asset;
+        Place place;
+        std::string field;
+    };
+
+    std::vector<Requirement> required;
     std::map<std::string, std::string> pieces;
     std::map<std::string, size_t> toolHashes;
     std::set<std::string> refusals;
@@ -151,9 +157,9 @@ void Packer::Declare(std::string_view kind, std::string_view name) {
     state_->declared.emplace(kind, name);
 }
 
-void Packer::Require(std::string_view kind, std::string_view name, const Place& place) {
+void Packer::Require(std::string_view kind, std::string_view name, const Place& place, std::string_view field) {
     const std::lock_guard lock(state_->mutex);
-    if (!name.empty()) state_->required.emplace_back(State::Asset(kind, name), place);
+    if (!name.empty()) state_->required.push_back({State::Asset(kind, name), place, std::string(field)});
 }
 
 bool Packer::Has(std::string_view kind, std::string_view name) const {
@@ -204,9 +210,10 @@ std::vector<std::string> Packer::Run() {
               [](auto& a, auto& b) { return std::tie(a.stage, a.name) < std::tie(b.stage, b.name); });
     for (const BakerEntry& baker : bakers) Try({std::string(baker.name)}, [&] { baker.bake(*this); });
 
-    for (const auto& [asset, place] : state_->required) {
+    for (const auto& [asset, place, field] : state_->required) {
         if (Has(asset.first, asset.second)) continue;
-        const std::string reason = fmt::format("there is no {} \"{}\"", asset.first, asset.second);
+        const std::string reason =
+            fmt::format("{}{}there is no {} \"{}\"", field, field.empty() ? "" : ": ", asset.first, asset.second);
         state_->refusals.insert(ContentError(place, reason).what());
     }
     if (state_->refusals.empty()) {

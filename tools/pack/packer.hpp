@@ -55,8 +55,9 @@ public:
 
     /// Says that an asset exists: ("sprite", "btn_close"), ("template", "Prefab/HUD/Bag"), ("text", "OK"), ...
     void Declare(std::string_view kind, std::string_view name);
-    /// Asks for an asset; all are checked when the last baker has run. An empty name asks for nothing.
-    void Require(std::string_view kind, std::string_view name, const Place& place);
+    /// Asks for an asset; all are checked when the last baker has run. An empty name asks for nothing. The refusal
+    /// names the `field` that asks for it, if any.
+    void Require(std::string_view kind, std::string_view name, const Place& place, std::string_view field = {});
     bool Has(std::string_view kind, std::string_view name) const;
 
     /// Offers a generated node tree, as YAML text, for `use: NAME` in templates (a model's bones, say).

@@ -44,7 +44,7 @@ std::vector<std::string> FileList::FieldsOf(size_t line) const {
 }
 
 void FileList::Refuse(size_t line, std::string_view reason) const {
-    throw Error("{}:{}: {}", origin_, line + 1, reason);
+    throw engine::DamagedFile(origin_, fmt::format("{}:{}: {}", origin_, line + 1, reason));
 }
 
 }  // namespace Tolvane

@@ -2,6 +2,7 @@
 
 #include "app/update/start_up_widgets.hpp"
 #include "engine/io/paths.hpp"
+#include "engine/io/settings.hpp"
 #include "engine/scene/loop.hpp"
 #include "engine/text/text.hpp"
 #include "framework/assets/asset_bundle_manager.hpp"
@@ -10,45 +11,117 @@
 #include "framework/utils/util.hpp"
 
 namespace Tolvane {
+namespace {
 
-void StartUpFailures::Stop(int textId, std::string_view name, std::string_view reason) {
-    isStopped_ = true;
-    // The data folder cannot be trusted yet, so the text comes from the packaged bundles.
-    AssetBundleManager::Init(engine::StreamingAssetsPath() + "/", Util::EncyptBundle);
-    Say(textId, name, reason, &engine::Loop::RequestQuit);
-}
+using engine::FileError;
 
-void StartUpFailures::Hold(int textId, std::string name, std::string reason) {
-    if (!held_) held_ = Held{textId, std::move(name), std::move(reason)};
-}
-
-bool StartUpFailures::StopIfHeld() {
-    if (held_) Stop(held_->textId, held_->name, held_->reason);
-    return held_.has_value();
-}
-
-void StartUpFailures::Stop(const Error& error) {
-    const std::string& dataFolder = Util::Instance().DataPath;
-    const bool isDataFolder = std::string_view(error.what()).find(dataFolder) != std::string_view::npos;
-    if (isDataFolder) return Stop(CannotWrite, engine::PersistentDataPath(), error.what());
-    Stop(Damaged, engine::StreamingAssetsPath() + "/files.txt", error.what());
-}
-
-void StartUpFailures::WatchBundles() {
-    while (toldBundles_ < AssetBundleManager::Failures().size()) {
-        // A copy, since reading the text may add failures.
-        const BundleFailure failure = AssetBundleManager::Failures()[toldBundles_++];
-        Say(failure.isReadInPlace ? ReadInPlace : Damaged, failure.file, failure.reason,
-            failure.isReadInPlace ? Handler<>() : Handler<>(&engine::Loop::RequestQuit));
+int AdviceFor(FileError::Kind kind) {
+    switch (kind) {
+        case FileError::Kind::DiskFull: return StartUpFailures::DiskFullAdvice;
+        case FileError::Kind::ReadOnly: return StartUpFailures::ReadOnlyAdvice;
+        case FileError::Kind::NoPermission: return StartUpFailures::NoPermissionAdvice;
+        default: return StartUpFailures::OtherAdvice;
     }
 }
 
-void StartUpFailures::Say(int textId, std::string_view name, std::string_view reason, Handler<> onSure) {
-    if (std::exchange(isSaid_, true)) return;
+std::string NameOf(std::string_view path) { return std::string(path.substr(path.find_last_of('/') + 1)); }
+
+std::string TextOf(const StartUpFailures::Failure& failure) {
     // Without the text table there is still the error itself.
-    const bool hasText = bool(TextConfig::Instance().GetDataById(textId));
-    const std::string text = hasText ? LanguageManager::Instance().GetValueByKey(textId) : std::string(reason);
-    ConnectTips::Instance().Tip(engine::Replace(text, "%name%", name), std::move(onSure));
+    if (!TextConfig::Instance().GetDataById(failure.textId)) return failure.reason;
+    LanguageManager& language = LanguageManager::Instance();
+    std::string text = language.GetValueByKey(failure.textId);
+    if (failure.kind) text += " " + language.GetValueByKey(AdviceFor(*failure.kind));
+    text = engine::Replace(text, "%reason%", failure.cause.empty() ? failure.reason : failure.cause);
+    text = engine::Replace(text, "%file%", NameOf(failure.name));
+    text = engine::Replace(text, "%folder%", engine::FolderOf(failure.name));
+    return engine::Replace(text, "%name%", failure.name);
+}
+
+}  // namespace
+
+StartUpFailures::Failure StartUpFailures::Of(const engine::Error& error) {
+    if (const auto* file = dynamic_cast<const FileError*>(&error)) {
+        // The installation's own files are never written, so one that cannot be read is as good as damaged.
+        if (file->path.starts_with(engine::StreamingAssetsPath() + "/")) {
+            return {.textId = Damaged, .name = file->path, .reason = error.what()};
+        }
+        return {.textId = CannotWrite,
+                .name = file->path,
+                .reason = error.what(),
+                .cause = file->Cause(),
+                .kind = file->kind};
+    }
+    if (const auto* damaged = dynamic_cast<const engine::DamagedFile*>(&error)) {
+        return {.textId = Damaged, .name = damaged->path, .reason = error.what()};
+    }
+    return {.textId = CannotGoOn, .reason = error.what()};
+}
+
+void StartUpFailures::Stop(Failure failure) {
+    isStopped_ = quitsAfterBoxes_ = true;
+    ReadPackagedBundles();
+    Say(std::move(failure));
+}
+
+void StartUpFailures::Fail(const engine::Error& error) {
+    isFailed_ = quitsAfterBoxes_ = true;
+    ReadPackagedBundles();
+    Say(Of(error));
+}
+
+void StartUpFailures::ReadPackagedBundles() {
+    // The data folder's copies cannot be trusted, or were not opened yet, and the game ends after the box.
+    AssetBundleManager::Init(engine::StreamingAssetsPath() + "/", Util::EncyptBundle);
+}
+
+void StartUpFailures::Hold(const engine::Error& error) {
+    if (!held_) held_ = Of(error);
+}
+
+void StartUpFailures::HoldAnotherCopy(const engine::Error& error) {
+    engine::settings::LeaveFileAlone();
+    held_ = Failure{.textId = AlreadyRunning, .name = engine::PersistentDataPath(), .reason = error.what()};
+}
+
+bool StartUpFailures::StopIfHeld() {
+    if (held_) Stop(*held_);
+    return held_.has_value();
+}
+
+void StartUpFailures::Watch() {
+    while (toldBundles_ < AssetBundleManager::Failures().size()) {
+        // A copy, since reading the text may add failures.
+        const BundleFailure failure = AssetBundleManager::Failures()[toldBundles_++];
+        if (!failure.isReadInPlace) isFailed_ = quitsAfterBoxes_ = true;
+        Say({.textId = failure.isReadInPlace ? ReadInPlace : Damaged,
+             .name = failure.isReadInPlace ? Util::Instance().DataPath + failure.file : failure.file,
+             .reason = failure.reason,
+             .cause = failure.cause,
+             .kind = failure.isReadInPlace ? std::optional(failure.kind) : std::nullopt});
+    }
+    if (const std::optional<std::string> kept = engine::settings::TakeSetAside()) {
+        Say({.textId = SettingsReset, .name = *kept, .reason = "The settings were damaged and are kept as " + *kept});
+    }
+}
+
+void StartUpFailures::Say(Failure failure) {
+    waiting_.push_back(std::move(failure));
+    if (!isShowing_) ShowNext();
+}
+
+void StartUpFailures::ShowNext() {
+    isShowing_ = true;
+    // Reading the text may add failures, so the one shown leaves the queue first.
+    const Failure failure = std::move(waiting_.front());
+    waiting_.pop_front();
+    ConnectTips::Instance().Tip(TextOf(failure), {this, &StartUpFailures::OnSure});
+}
+
+void StartUpFailures::OnSure() {
+    isShowing_ = false;
+    if (!waiting_.empty()) return ShowNext();
+    if (quitsAfterBoxes_) engine::Loop::RequestQuit();
 }
 
 }  // namespace Tolvane

@@ -30,10 +30,11 @@ void UpdateManager::Start() {
         tempWWW = engine::HttpRequest::ReadPackagedFile(_streamPath + kListFile);
         FrameRefreshManager::Instance().AddUpdate({this, &UpdateManager::OnReadInfoFileCompleteHandler1});
     } else {
-        StopOnFailure([&] {
+        const bool isDone = StopOnFailure([&] {
             engine::CopyFile(_streamPath + kListFile, _dataPath + kListFile);
-            OnCheckVersion();
+            return OnCheckVersion();
         });
+        if (isDone) OnUpdateCompleteHandler(true);
     }
 }
 
@@ -42,34 +43,37 @@ void UpdateManager::OnReadInfoFileCompleteHandler1() {
     FrameRefreshManager::Instance().RemoveUpdate({this, &UpdateManager::OnReadInfoFileCompleteHandler1});
     if (!tempWWW->error().empty()) {
         engine::LogError("{}", tempWWW->error());
-        return StartUpFailures::Instance().Stop(StartUpFailures::Damaged, _streamPath + kListFile, tempWWW->error());
+        return StartUpFailures::Instance().Stop(
+            {.textId = StartUpFailures::Damaged, .name = _streamPath + kListFile, .reason = tempWWW->error()});
     }
-    StopOnFailure([&] {
+    const bool isDone = StopOnFailure([&] {
         engine::WriteFile(_dataPath + kListFile, tempWWW->reply());
-        OnCheckVersion();
+        return OnCheckVersion();
     });
+    if (isDone) OnUpdateCompleteHandler(true);
 }
 
-void UpdateManager::StopOnFailure(const std::function<void()>& step) {
+bool UpdateManager::StopOnFailure(const std::function<bool()>& step) {
     try {
-        step();
+        return step();
     } catch (const Error& error) {
         engine::LogError("{}", error.what());
         StartUpFailures::Instance().Stop(error);
+        return false;
     }
 }
 
-void UpdateManager::OnCheckVersion() {
+bool UpdateManager::OnCheckVersion() {
     // A fault in the list is the packaged file's, so that is the one to name.
     const FileList list(engine::ReadFile(_dataPath + kListFile), _streamPath + kListFile);
     _outFile = _dataPath + "version.txt";
     _saveVersion = engine::TryParseInt(engine::ReadFileIfExists(_outFile).value_or("")).value_or(0);
-    if (_saveVersion == list.Version()) return OnUpdateCompleteHandler(true);
+    if (_saveVersion == list.Version()) return true;
     _saveVersion = list.Version();
-    OnUpdateModeFileListCreateComplete(list);
+    return OnUpdateModeFileListCreateComplete(list);
 }
 
-void UpdateManager::OnUpdateModeFileListCreateComplete(const FileList& list) {
+bool UpdateManager::OnUpdateModeFileListCreateComplete(const FileList& list) {
     ExtFiles::Copies extFiles;
     for (const auto& [path, md5] : list.Files()) {
         const std::string target = _dataPath + path;
@@ -77,7 +81,7 @@ void UpdateManager::OnUpdateModeFileListCreateComplete(const FileList& list) {
         if (!engine::FileExists(target) || Md5Util::MD5File(target) != md5) extFiles.Add(_streamPath + path, target);
     }
     engine::LogInfo("==================extFiles.Count:{}", extFiles.size());
-    if (extFiles.empty()) return OnUpdateCompleteHandler(true);
+    if (extFiles.empty()) return true;
 
     if (IsAndroid()) {
         const auto copier = Make<AndroidExtFiles>();
@@ -87,6 +91,7 @@ void UpdateManager::OnUpdateModeFileListCreateComplete(const FileList& list) {
         copier_ = Make<IOSExtFiles>();
     }
     copier_->Start(extFiles, {this, &UpdateManager::OnUpdateCompleteHandler});
+    return false;
 }
 
 void UpdateManager::OnUpdateCompleteHandler(bool allCopied) {

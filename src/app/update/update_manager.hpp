@@ -21,11 +21,14 @@ public:
 
 private:
     void OnReadInfoFileCompleteHandler1();
-    void OnCheckVersion();
-    void OnUpdateModeFileListCreateComplete(const FileList& list);
+    /// Both tell whether everything is in place already; else the copier completes later.
+    bool OnCheckVersion();
+    bool OnUpdateModeFileListCreateComplete(const FileList& list);
     void OnUpdateCompleteHandler(bool allCopied);
     void OnExtFaildHandler() const;
-    static void StopOnFailure(const std::function<void()>& step);
+    /// Runs a step of the update, and tells whether it completed it. The completion runs outside, since the errors
+    /// of the steps that it starts are not the update's.
+    static bool StopOnFailure(const std::function<bool()>& step);
 
     std::optional<engine::HttpRequest> tempWWW;
     Shared<ExtFiles> copier_;

@@ -53,7 +53,8 @@ public:
     /// Puts a window that was opened elsewhere on the title bar's stack.
     void SetFullScreenWindow(Ref<Node> window);
     void MainInfoSetValue(int index, const std::string& text);
-    void ShowMainInfoWindow(bool isShow);
+    /// Hides the title bar while that window is in front, or shows it again.
+    void ShowMainInfoWindow(bool isShow, Ref<BaseWindow> window);
 
     // The room.
 
@@ -92,7 +93,9 @@ private:
     void SetNotice();
     void CheckEquipUpGrade();
 
-    bool TakesTaps() const { return !winTran && !isLockObjectButton; }
+    /// Whether a window opened here is still open.
+    bool IsRoomCovered();
+    bool TakesTaps() { return !IsRoomCovered() && !isLockObjectButton; }
     void OnFingerDown(int finger, Vec2 point);
     void OnFingerMoveBegin();
     void OnFingerUp(int finger, Vec2 point);
@@ -101,6 +104,9 @@ private:
 
     /// The window that was opened last, until any of those opened here closes.
     Ref<Node> winTran;
+    /// All of those opened here that are still open, whichever closed last: while there is one, the room takes no
+    /// touch and its camera stands still.
+    std::vector<Ref<Node>> coveringWindows_;
     Ref<BaseWindow> baseWindow;
     /// One of `OpenHomeType`, or 0.
     int openId = 0;

@@ -69,6 +69,7 @@ void HomeScene::SetFullScreenWindow(Ref<Node> window) {
 
 void HomeScene::HideBack(bool isFullScreen) {
     if (!winTran) return;
+    if (std::ranges::find(coveringWindows_, winTran) == coveringWindows_.end()) coveringWindows_.push_back(winTran);
     mHomeCameraControll->SetEnabled(false);
     baseWindow = winTran->Get<WindowType>()->windowType;
     baseWindow->OnCloseEvent.Clear();
@@ -78,19 +79,24 @@ void HomeScene::HideBack(bool isFullScreen) {
 
 void HomeScene::OnWinCloseEvent(Ref<Node> window) {
     SetNotice();
-    mHomeCameraControll->SetEnabled(true);
+    std::erase(coveringWindows_, window);
+    mainInfoWindow->HideWhileInFront(window->Get<WindowType>()->windowType, false);
     DelWinWin(window);
     winTran = nullptr;
-    // The title bar still counts the window that is closing.
-    if (mainInfoWindow->GetWinNum() <= 1 && !OpenFunctionManager::Instance().ShowFunctionOpenEffect())
-        SetFunctionOpen();
+    if (IsRoomCovered()) return;
+    mHomeCameraControll->SetEnabled(true);
+    if (!OpenFunctionManager::Instance().ShowFunctionOpenEffect()) SetFunctionOpen();
+}
+
+bool HomeScene::IsRoomCovered() {
+    std::erase_if(coveringWindows_, [](const Ref<Node>& window) { return !window || window->IsLeaving(); });
+    return !coveringWindows_.empty();
 }
 
 void HomeScene::MainInfoSetValue(int index, const std::string& text) { mainInfoWindow->SetValue(index, text); }
 
-void HomeScene::ShowMainInfoWindow(bool isShow) {
-    if (isShow) ui::BringForward(mainInfoWindow);
-    ui::Show(mainInfoWindow, isShow);
+void HomeScene::ShowMainInfoWindow(bool isShow, Ref<BaseWindow> window) {
+    mainInfoWindow->HideWhileInFront(window, !isShow);
 }
 
 }  // namespace nightreap

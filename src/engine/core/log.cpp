@@ -1,6 +1,7 @@
 #include "engine/core/log.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -13,7 +14,7 @@ namespace {
 struct Logger {
     std::recursive_mutex mutex;
     std::vector<const LogListener::Function*> listeners;
-    LogLevel printed = LogLevel::Info;
+    LogLevel printed = std::getenv("NIGHTREAP_VERBOSE") ? LogLevel::Info : LogLevel::Warning;
     bool telling = false;
 };
 

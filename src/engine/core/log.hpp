@@ -9,7 +9,8 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// Writes one line to standard error and tells the listeners. Safe on any thread.
+/// Tells the listeners, and writes the line to standard error: an ordinary one only with NIGHTREAP_VERBOSE set, unless
+/// `SetPrintedLogLevel` says otherwise. Safe on any thread.
 void Log(LogLevel level, std::string_view tag, std::string_view message);
 
 template <class... Args>

@@ -22,6 +22,9 @@ public:
     /// `action` is what was tried ("open", "write", ...); the kind comes from the system's error number.
     FileError(std::string_view action, std::string path, int errorNumber);
 
+    /// The system's words for the error number alone.
+    std::string Cause() const;
+
     const std::string path;
     const int errorNumber;
     const Kind kind;

@@ -53,6 +53,8 @@ FileError::FileError(std::string_view action, std::string path, int errorNumber)
       errorNumber(errorNumber),
       kind(FileErrorKind(errorNumber)) {}
 
+std::string FileError::Cause() const { return std::generic_category().message(errorNumber); }
+
 FileFault::FileFault(int operation, Lasting lasting) {
     operationsMade = 0;
     keepsFailing = lasting == Lasting::FromThenOn;

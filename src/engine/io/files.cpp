@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/io/file_error.hpp"
 #include "engine/io/file_layer.hpp"
 
 namespace engine {
@@ -80,6 +81,11 @@ void WriteFile(const std::string& path, std::string_view bytes, FileAccess acces
         file.Sync();
         file.Close();
         MoveFile(temporary, path);
+    } catch (const FileError& failure) {
+        unlink(temporary.c_str());
+        // Whoever is told of it knows the file, not the one that stands in for it while it is written.
+        if (failure.path != temporary) throw;
+        throw FileError("write", path, failure.errorNumber);
     } catch (...) {
         unlink(temporary.c_str());
         throw;

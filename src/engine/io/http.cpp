@@ -15,9 +15,9 @@ public:
     void Poll() override {
         try {
             reply = ReadFile(path_);
-            Finish({});
+            Finish(HttpFailure::None, {});
         } catch (const Error& failure) {
-            Finish(failure.what());
+            Finish(HttpFailure::Other, failure.what());
         }
     }
 
@@ -73,10 +73,11 @@ bool HttpRequest::IsDone() {
 }
 
 void HttpRequest::Abort() {
-    if (!transfer_->isDone) transfer_->Finish("Request aborted");
+    if (!transfer_->isDone) transfer_->Finish(HttpFailure::Stopped, "Request aborted");
 }
 
 const std::string& HttpRequest::error() const { return transfer_->error; }
+HttpFailure HttpRequest::failure() const { return transfer_->failure; }
 int HttpRequest::status() const { return transfer_->status; }
 const std::string& HttpRequest::reply() const { return transfer_->reply; }
 float HttpRequest::progress() const { return transfer_->progress; }

@@ -13,6 +13,20 @@ namespace engine {
 /// How long an exchange may take when its caller names no time of its own: long enough for any honest reply.
 inline constexpr float kHttpDeadlineSeconds = 60;
 
+/// Why a request failed, for whoever tells of it.
+enum class HttpFailure {
+    None,
+    BadAddress,   // the address names no http or https host, or a header holds a line break
+    Unreachable,  // no server takes the connection, or the host is not known
+    Stalled,      // no byte moved for `stallSeconds`
+    TimedOut,     // the exchange outlasted its deadline
+    Closed,       // the server closed the connection before its reply was whole
+    ErrorStatus,  // a status of 400 or more; `status()` tells which
+    TooLarge,     // the reply outgrew `maxReplyBytes`
+    Stopped,      // by its receiver, or aborted
+    Other,        // what the system's own text tells
+};
+
 /// Names and values that are sent in this order.
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
@@ -75,6 +89,8 @@ public:
 
     /// Empty unless the request has failed. A status of 400 or more is a failure.
     const std::string& error() const;
+    /// `None` unless the request has failed.
+    HttpFailure failure() const;
     /// 0 until the server has answered.
     int status() const;
     const std::string& reply() const;

@@ -27,6 +27,12 @@ struct ReleaseWith {
     void operator()(auto* handle) const { Release(handle); }
 };
 
+/// How a transfer ended; `None` is success.
+struct Outcome {
+    HttpFailure kind = HttpFailure::None;
+    std::string text;
+};
+
 /// The library would guess a host from whatever it is given, and look that up.
 bool NamesWebHost(std::string_view url) {
     const size_t schemeEnd = url.find("://");
@@ -54,14 +60,16 @@ public:
         Exchange();
         // Handed over outside the library's callback, so that the handler may throw or abort.
         const std::string chunk = std::exchange(unhanded_, {});
-        if (!chunk.empty() && !options_.receive(chunk)) outcome_ = "The transfer was stopped by its receiver";
-        if (outcome_ && !isDone) Finish(*outcome_);
+        if (!chunk.empty() && !options_.receive(chunk)) {
+            outcome_ = {HttpFailure::Stopped, "The transfer was stopped by its receiver"};
+        }
+        if (outcome_ && !isDone) Finish(outcome_->kind, outcome_->text);
     }
 
-    void Finish(std::string reason) override {
+    void Finish(HttpFailure kind, std::string reason) override {
         Disconnect();
-        outcome_ = reason;
-        Transfer::Finish(std::move(reason));
+        outcome_ = {kind, reason};
+        Transfer::Finish(kind, std::move(reason));
     }
 
     /// Waits briefly on the network; false once there is nothing more to wait for.
@@ -72,14 +80,17 @@ public:
     }
 
 private:
-    std::optional<std::string> Refusal() {
-        if (!NamesWebHost(options_.url)) return "The address names no http or https host";
+    std::optional<Outcome> Refusal() {
+        if (!NamesWebHost(options_.url))
+            return Outcome{HttpFailure::BadAddress, "The address names no http or https host"};
         for (const auto& [name, value] : options_.headers) {
-            if ((name + value).find_first_of("\r\n") != std::string::npos) return "A header holds a line break";
+            if ((name + value).find_first_of("\r\n") != std::string::npos) {
+                return Outcome{HttpFailure::BadAddress, "A header holds a line break"};
+            }
         }
         multi_.reset(curl_multi_init());
         easy_.reset(curl_easy_init());
-        if (!multi_ || !easy_) return "The HTTP client could not start";
+        if (!multi_ || !easy_) return Outcome{HttpFailure::Other, "The HTTP client could not start"};
         return std::nullopt;
     }
 
@@ -152,7 +163,7 @@ private:
         } else if (reply.size() + chunk.size() <= options_.maxReplyBytes) {
             reply += chunk;
         } else {
-            outcome_ = "The reply is too large";
+            outcome_ = {HttpFailure::TooLarge, "The reply is too large"};
         }
         return !outcome_;
     }
@@ -171,13 +182,28 @@ private:
         if (const CURLMsg* end = curl_multi_info_read(multi_.get(), &count)) {
             outcome_ = Verdict(end->data.result);
         } else if (HasStalled(received + Info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) + Info<long>(CURLINFO_HEADER_SIZE))) {
-            outcome_ = "The connection has stalled";
+            outcome_ = {HttpFailure::Stalled, "The connection has stalled"};
         }
     }
 
-    std::string Verdict(CURLcode result) const {
-        if (result != CURLE_OK) return curl_easy_strerror(result);
-        return status >= kFirstErrorStatus ? fmt::format("HTTP status {}", status) : "";
+    Outcome Verdict(CURLcode result) const {
+        if (result != CURLE_OK) return {KindOf(result), curl_easy_strerror(result)};
+        if (status >= kFirstErrorStatus) return {HttpFailure::ErrorStatus, fmt::format("HTTP status {}", status)};
+        return {};
+    }
+
+    static HttpFailure KindOf(CURLcode result) {
+        switch (result) {
+            case CURLE_COULDNT_RESOLVE_HOST:
+            case CURLE_COULDNT_RESOLVE_PROXY:
+            case CURLE_COULDNT_CONNECT: return HttpFailure::Unreachable;
+            case CURLE_OPERATION_TIMEDOUT: return HttpFailure::TimedOut;
+            case CURLE_GOT_NOTHING:
+            case CURLE_PARTIAL_FILE:
+            case CURLE_RECV_ERROR:
+            case CURLE_SEND_ERROR: return HttpFailure::Closed;
+            default: return HttpFailure::Other;
+        }
     }
 
     bool HasStalled(curl_off_t bytesMoved) {
@@ -196,8 +222,8 @@ private:
     std::unique_ptr<curl_mime, ReleaseWith<curl_mime_free>> form_;
     std::unique_ptr<CURLM, ReleaseWith<curl_multi_cleanup>> multi_;
     std::unique_ptr<CURL, ReleaseWith<curl_easy_cleanup>> easy_;
-    /// Set once the network has had its say, and reported by the next poll. Empty is success.
-    std::optional<std::string> outcome_;
+    /// Set once the network has had its say, and reported by the next poll.
+    std::optional<Outcome> outcome_;
     std::string unhanded_;
     curl_off_t bytesMoved_ = 0;
     Clock::time_point lastMove_ = Clock::now();

@@ -11,14 +11,16 @@ public:
 
     /// Does what can be done without waiting.
     virtual void Poll() = 0;
-    /// Ends the transfer; an empty reason is success.
-    virtual void Finish(std::string reason) {
+    /// Ends the transfer; a failure of `None` is success.
+    virtual void Finish(HttpFailure kind, std::string reason) {
         isDone = true;
+        failure = kind;
         error = std::move(reason);
-        if (error.empty()) progress = 1;
+        if (kind == HttpFailure::None) progress = 1;
     }
 
     bool isDone = false;
+    HttpFailure failure = HttpFailure::None;
     std::string error;
     int status = 0;
     std::string reply;

@@ -18,13 +18,21 @@ namespace {
 constexpr std::string_view kDeviceIdKey = "device_id";
 constexpr size_t kDeviceIdBytes = 16;
 
+/// Outside the store, so that they can be asked without reading it. They end with it.
+bool isFileLeftAlone = false;
+std::optional<std::string> setAside;
+
 class Store final : public Object, public Single<Store> {
 public:
     Store() {
         Load();
         Loop::At(Phase::EndOfFrame).Add(this, &Store::SaveIfChanged);
     }
-    ~Store() override { Save(); }
+    ~Store() override {
+        Save();
+        isFileLeftAlone = false;
+        setAside.reset();
+    }
 
     const Json& values() const { return values_; }
 
@@ -40,7 +48,7 @@ public:
 
     void Save() {
         isChanged_ = false;
-        if (!isUnsaved_ || !mayReplaceFile_) return;
+        if (!isUnsaved_ || !mayReplaceFile_ || isFileLeftAlone) return;
         try {
             WriteFile(path_, values_.WriteIndented() + "\n", FileAccess::OwnerOnly);
             isUnsaved_ = false;
@@ -63,11 +71,14 @@ private:
     }
 
     void SetAside(const Error& damage) {
+        if (isFileLeftAlone) return LogError("{}. It is left to the copy of the game that holds it", damage.what());
         try {
-            LogError("{}. The file was moved to {}", damage.what(), SetFileAside(path_));
+            setAside = SetFileAside(path_);
+            LogError("{}. The file was moved to {}", damage.what(), *setAside);
         } catch (const Error& error) {
             // It may hold the only copy of the account key.
             mayReplaceFile_ = false;
+            setAside = path_;
             LogError("{}. Settings will not be saved. {}", damage.what(), error.what());
         }
     }
@@ -110,6 +121,11 @@ void SetInt(std::string_view key, int32_t value) { Store::Instance().Set(key, va
 void SetFloat(std::string_view key, float value) { Store::Instance().Set(key, value); }
 void Remove(std::string_view key) { Store::Instance().Remove(key); }
 void Save() { Store::Instance().Save(); }
+void LeaveFileAlone() {
+    isFileLeftAlone = true;
+    Store::Instance();
+}
+std::optional<std::string> TakeSetAside() { return std::exchange(setAside, std::nullopt); }
 
 std::string DeviceId() {
     if (GetString(kDeviceIdKey).empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,14 @@ void Remove(std::string_view key);
 
 /// Writes any change now. A failure is logged, and the next change or the quit tries again.
 void Save();
+
+/// Another copy of the game holds the folder: changes are kept in memory only, and the file is left as it is, even
+/// when it is damaged.
+void LeaveFileAlone();
+
+/// Where a damaged file was set aside when the settings were read (its own place when it could not be moved, and then
+/// nothing is saved), once; later calls answer none.
+std::optional<std::string> TakeSetAside();
 
 /// This installation's identifier: random, made once, kept with the settings.
 std::string DeviceId();

@@ -76,17 +76,21 @@ private:
         } catch (const Error& error) {
             engine::LogWarning("{}; it is copied again from the packaged files", error.what());
         }
-        std::string copyFailure;
+        BundleFailure copyFailure{.file = name, .isReadInPlace = true};
         try {
             if (file == packaged) throw Error("{} is a packaged file itself", file);
             engine::CopyFile(packaged, file);
             return Read(file, offset);
+        } catch (const engine::FileError& error) {
+            copyFailure.reason = error.what();
+            copyFailure.cause = error.Cause();
+            copyFailure.kind = error.kind;
         } catch (const Error& error) {
-            copyFailure = error.what();
+            copyFailure.reason = error.what();
         }
         try {
             engine::Bundle bundle = Read(packaged, offset);
-            Fail({.file = name, .reason = copyFailure, .isReadInPlace = true});
+            Fail(std::move(copyFailure));
             return bundle;
         } catch (const Error& error) {
             Fail({.file = name, .reason = error.what(), .isReadInPlace = false});

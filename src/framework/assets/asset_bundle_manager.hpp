@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/file_error.hpp"
 #include "framework/singleton.hpp"
 
 namespace engine {
@@ -28,6 +29,9 @@ struct BundleFailure {
     std::string reason;
     /// The packaged copy is read in its place, so the game goes on.
     bool isReadInPlace = false;
+    /// Why the copy could not be written, when it is read in place: the system's words and their kind.
+    std::string cause;
+    engine::FileError::Kind kind = engine::FileError::Kind::Other;
 };
 
 /// Loads assets from the bundles that the packaged-file update has copied to the device. A missing asset gives none.

@@ -15,7 +15,7 @@ MailVO ReadMail(const ReplyObject& from) {
             .content = from.Text("content"),
             .award = from.Text("award"),
             .state = from.Int("state"),
-            .sendtime = from.Int("sendtime")};
+            .sendtime = from.Long("sendtime")};
 }
 
 }  // namespace

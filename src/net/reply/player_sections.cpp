@@ -1,5 +1,6 @@
 #include "net/reply/player_sections.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/text/numbers.hpp"
 #include "engine/text/text.hpp"
 #include "game/base/kinds.hpp"
@@ -141,8 +142,8 @@ Shared<PlayerBaseVo> ReadPlayerInfo(const ReplyObject& section) {
     player->ant_penetration = from.Rate("ant_penetration");
     player->energy = from.Masked("energy");
     player->max_energy = from.Int("max_energy");
-    player->energyStamp = from.Int("energy_time");
-    if (player->energyStamp >= 0 && player->energyStamp < kEnergyTimeLimit) player->energy_time = player->energyStamp;
+    if (const int wait = from.Int("energy_time"); wait >= 0 && wait < kEnergyTimeLimit) player->energy_time = wait;
+    player->energyTimeBegin = engine::WallClock::UnixMilliseconds();
     player->arena_max_num = from.Int("arena_max_num");
     player->newstep = from.Int("newstep");
     player->xslb = from.OptionalInt("xslb");

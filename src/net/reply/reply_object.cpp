@@ -20,6 +20,10 @@ ReplyObject ReplyObject::Object(std::string_view key) const {
 
 int ReplyObject::Int(std::string_view key) const { return Value(key, &BaseCommand::ReadInt); }
 
+int64_t ReplyObject::Long(std::string_view key) const {
+    return Value(key, [](const engine::Json& value) { return value.ToLong(); });
+}
+
 float ReplyObject::Float(std::string_view key) const { return Value(key, &BaseCommand::ReadFloat); }
 
 int ReplyObject::Masked(std::string_view key) const { return engine::WrapSubtract(Int(key), offset_); }

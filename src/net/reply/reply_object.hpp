@@ -22,6 +22,8 @@ public:
     ReplyObject Object(std::string_view key) const;
 
     int Int(std::string_view key) const;
+    /// For Unix times, which outgrow an int in 2038.
+    int64_t Long(std::string_view key) const;
     float Float(std::string_view key) const;
     int Masked(std::string_view key) const;
     /// A masked number in ten-thousandths, as a fraction.

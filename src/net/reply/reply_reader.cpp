@@ -1,3 +1,4 @@
+#include "engine/io/file_error.hpp"
 #include "game/base/debug_print.hpp"
 #include "game/base/scene/game_scene.hpp"
 #include "game/base/scene/scene_manager.hpp"
@@ -23,10 +24,18 @@ namespace nightreap {
 void NetManager::ParseNetData(int cmd, const std::string& text, bool isLocal) {
     const auto makeReply = CommandInfoOf(cmd).makeReply;
     if (!makeReply || text == "null") return;
+    const auto context = [cmd](const std::exception& failure) {
+        return fmt::format("The reply to command {} cannot be read: {}", cmd, failure.what());
+    };
+    // Whoever catches a file's failure tells the player of it by its kind, so it keeps it.
     try {
         ReadReply(cmd, makeReply(), text, isLocal);
+    } catch (const engine::FileError&) {
+        throw;
+    } catch (const engine::DamagedFile& damage) {
+        throw engine::DamagedFile(damage.path, context(damage));
     } catch (const Error& failure) {
-        throw Error("The reply to command {} cannot be read: {}", cmd, failure.what());
+        throw Error("{}", context(failure));
     }
 }
 

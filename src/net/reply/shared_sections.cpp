@@ -21,8 +21,8 @@ TrainGoodsVO ReadTraining(const ReplyObject& from) {
     return {.id = from.Int("gid"),
             .hour = from.Int("hour"),
             .exp = from.Int("exp"),
-            .begin_time = from.Int("begin_time"),
-            .expire_time = from.Int("expire_time"),
+            .begin_time = from.Long("begin_time"),
+            .expire_time = from.Long("expire_time"),
             .status = from.Int("status")};
 }
 

@@ -14,7 +14,7 @@ class Melee : public CombatTest {
 protected:
     /// Fights a mixed crowd for a while, and describes how everyone stands then.
     std::string Brawl(uint64_t seed) {
-        EnterFight({.level = 5, .clearedMaps = 1});
+        EnterFight({.level = 5, .clearedUpTo = 101});
         engine::Random::Seed(seed);
         SceneManager::Instance().dropList = {1, 3, 0, 6, 2, 1, 5};
         for (int i = 0; i < 16; ++i) {

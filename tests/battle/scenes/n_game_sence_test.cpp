@@ -127,7 +127,7 @@ TEST_F(BattleScene, AWaveFollowsWhenFewAreLeftAndTheGateLeadsOnOnceForPlayerAndF
 }
 
 TEST_F(BattleScene, TheDifficultyRaisesTheMonstersAndPicksTheDrops) {
-    StageSave({.level = 30, .clearedMaps = 4, .clearedDifficulty = 2});
+    StageSave({.level = 30, .clearedUpTo = 104, .clearedDifficulty = 2});
     GoHome();
     SceneManager::Instance().CurFubenLevel = 2;
     SceneManager::Instance().RequestEnterScence(1, 102);
@@ -226,7 +226,7 @@ TEST_F(BattleScene, ARevivedPlayerOwesNothingForTheTrialGunThatWasHeld) {
 }
 
 TEST_F(BattleScene, ATrialGunLeavesNoTraceWhenTheFightIsWonOrLeftWithIt) {
-    EnterFight({.level = 8, .clearedMaps = 1});
+    EnterFight({.level = 8, .clearedUpTo = 101});
     const int attack = Me().attack(), gun = Me().gunBodyId;
     for (const bool isWon : {true, false}) {
         Begin({{Row(1, 1, 999, 0, kGunrunner)}});

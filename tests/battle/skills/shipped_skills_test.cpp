@@ -1,4 +1,6 @@
+#include "game/base/kinds.hpp"
 #include "game/base/records/player_base_vo.hpp"
+#include "game/data/state/goods_list_manage.hpp"
 #include "game/data/state/role_manager.hpp"
 #include "support/combat_test.hpp"
 
@@ -86,7 +88,8 @@ TEST_F(ShippedSkills, EveryAttackOfAMonsterReachesAPlayerWhoStandsStill) {
 
 TEST_F(ShippedSkills, EveryGunHitsAtItsMuzzleAndFurtherOffAndSetsOffABarrel) {
     EnterFight();
-    for (const int gun : {40000, 40200, 40400, 40600, 40800, 41000}) {
+    for (const auto& [gun, basic] : GoodsListManage::Instance().goodsBasic) {
+        if (basic->type != GoodsType::TYPE_1) continue;
         RoleManager::Instance().roleBaseInfo()->gunBodyId = gun;
         CurrentScene()->AddMainPlayer();
         for (const Foe& foe : {Foe{.kind = kCrawler, .at = {0.8f, 0}}, Foe{.at = {5.5f, 2}}}) {

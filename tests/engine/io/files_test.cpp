@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/core/error.hpp"
+#include "engine/io/file_error.hpp"
 #include "engine/io/instance_lock.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/io/resources.hpp"
@@ -28,8 +28,10 @@ TEST(SafeWrite, LeavesTheOldFileOrTheNewOneWhateverFails) {
         try {
             WriteFile(path, "the new one");
             EXPECT_EQ(ReadFile(path), "the new one");
-        } catch (const Error& error) {
-            EXPECT_THAT(error.what(), HasSubstr(folder));
+        } catch (const FileError& error) {
+            // The file in the making is no name that the player knows.
+            EXPECT_THAT(error.path, testing::AnyOf(path, folder));
+            EXPECT_EQ(error.kind, FileError::Kind::DiskFull);
             EXPECT_THAT(ReadFile(path), testing::AnyOf("old", "the new one"));
         }
         EXPECT_THAT(ListFiles(folder), testing::ElementsAre("save"));

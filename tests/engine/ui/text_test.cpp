@@ -38,7 +38,7 @@ TEST(UiText, MarkupIsOnlyColoursAndTheirEnds) {
     }
 }
 
-TEST(UiText, LinesBreakBetweenWordsAndBetweenChineseCharacters) {
+TEST(UiText, LinesBreakBetweenWordsAfterSlashesAndBetweenChineseCharacters) {
     const struct {
         const char* text;
         const char* widest;
@@ -46,7 +46,10 @@ TEST(UiText, LinesBreakBetweenWordsAndBetweenChineseCharacters) {
     } cases[] = {
         {"hold the line", "hold the l", {8, 4}},
         {"hold\n\nthe\n", "hold the line", {4, 0, 3, 0}},
-        {"mmmmmmm", "mmm", {3, 3, 1}},
+        {"in /data/files", "in /data/", {9, 5}},
+        {"in /data/files", "in /data/fi", {9, 5}},
+        // A word wider than the line shrinks, and only at the smallest size is it broken.
+        {"mmmmmmm", "mmm", {6, 1}},
         {"坚守最后防线", "坚守最后", {4, 2}},
         {"坚守最后，防线", "坚守最后", {3, 4}},
         {"mm", ".", {1, 1}},

@@ -74,20 +74,18 @@ protected:
 
 TEST_F(CampaignBalance, OneWinOfEachMapKeepsThePlayerAbreastOfItsMonsters) {
     constexpr int kShambler = 1001;
-    for (const int cityId : {1, 2, 3}) {
-        for (const Shared<MapVO>& map : MapManager::Instance().GetCityVOById(cityId)->maps) {
-            SCOPED_TRACE(map->name);
-            const auto shambler = MonsterManager::Instance().GetMonsterVo(kShambler, map->bastLevel);
-            const float secondsToKill = static_cast<float>(shambler->hp()) * Player()->weapon_speed() /
-                                        static_cast<float>(Player()->allAttack() - shambler->def);
-            const int clawsToDie = Player()->hp() / std::max(shambler->Attack - Player()->def(), 1);
-            EXPECT_NEAR(Player()->level, map->bastLevel, 2);
-            EXPECT_LT(secondsToKill, 1.5f);
-            EXPECT_GT(clawsToDie, 10);
+    for (const auto& [cityId, map] : support::CampaignMaps()) {
+        SCOPED_TRACE(map->name);
+        const auto shambler = MonsterManager::Instance().GetMonsterVo(kShambler, map->bastLevel);
+        const float secondsToKill = static_cast<float>(shambler->hp()) * Player()->weapon_speed() /
+                                    static_cast<float>(Player()->allAttack() - shambler->def);
+        const int clawsToDie = Player()->hp() / std::max(shambler->Attack - Player()->def(), 1);
+        EXPECT_NEAR(Player()->level, map->bastLevel, 2);
+        EXPECT_LT(secondsToKill, 1.5f);
+        EXPECT_GT(clawsToDie, 10);
 
-            Win(cityId, map->id);
-            for (const int type : {1, 6, 7, 2, 8}) Improve(type);
-        }
+        Win(cityId, map->id);
+        for (const int type : {1, 6, 7, 2, 8}) Improve(type);
     }
 }
 

@@ -24,13 +24,19 @@ protected:
         scenes.CurFubenLevel = FUBEN_LEVEL::NORMAL;
     }
 
-    /// Reports the first city's maps in order: how they stand on the first difficulty, and how many are open on the
-    /// second.
+    /// The first city's maps, as many as its table has.
+    static const std::vector<Shared<MapVO>>& Maps() { return MapManager::Instance().GetCityVOById(1)->maps; }
+
+    /// Every map of the first city, each cleared with three stars.
+    static std::vector<Progress> AllCleared() { return std::vector<Progress>(Maps().size(), {2, 3}); }
+
+    /// Reports the first city's first maps in order: how they stand on the first difficulty, and how many are open on
+    /// the second.
     static void Reach(const std::vector<Progress>& maps, int openOnSecond = 0) {
         std::vector<Shared<OpenMapVO>> list;
         for (int i = 0; i < std::ssize(maps); ++i) {
             list.push_back(Make<OpenMapVO>(OpenMapVO{.city_id = 1,
-                                                     .map_id = 101 + i,
+                                                     .map_id = Maps().at(i)->id,
                                                      .star_1 = maps[i].stars,
                                                      .isShow = true,
                                                      .status_1 = maps[i].status,
@@ -54,8 +60,10 @@ protected:
 };
 
 TEST_F(Dungeons, ACityShowsTheFewestStarsOfItsMaps) {
+    std::vector<Progress> oneWithTwoStars = AllCleared();
+    oneWithTwoStars.at(1).stars = 2;
     const std::pair<std::vector<Progress>, int> cases[] = {
-        {{{1, 0}}, 0}, {{{2, 3}, {2, 3}, {1, 0}}, 0}, {{{2, 3}, {2, 2}, {2, 3}, {2, 3}}, 2}};
+        {{{1, 0}}, 0}, {{{2, 3}, {2, 3}, {1, 0}}, 0}, {oneWithTwoStars, 2}, {AllCleared(), 3}};
     Open<WorldMap>("WorldMap");
     Play();
     EXPECT_TRUE(IsShown("city1/bg"));
@@ -150,14 +158,16 @@ TEST_F(Dungeons, StartsTheFightWithTheChosenFriends) {
 }
 
 TEST_F(Dungeons, BackFromGettingReadyBringsTheListAgain) {
-    Reach({{2, 3}, {2, 3}, {2, 3}, {1, 0}});
+    Reach({{2, 3}, {2, 3}, {1, 0}});
     OpenCity();
+    const std::string first = fmt::format("content/{}", Maps().at(0)->id);
+    const std::string newest = fmt::format("content/{}", Maps().at(2)->id);
     Tap("MapInfo/btnStart");
     Play();
-    EXPECT_FALSE(CanTap("content/101"));
+    EXPECT_FALSE(CanTap(first) || CanTap(newest));
     Tap("SelectFriendWindow/closeBtn");
     Play();
-    EXPECT_TRUE(CanTap("content/101") && CanTap("content/104") && CanTap("MapInfo/btnStart"));
+    EXPECT_TRUE(CanTap(first) && CanTap(newest) && CanTap("MapInfo/btnStart"));
     EXPECT_FALSE(CanTap("Other/btnStart"));
 }
 

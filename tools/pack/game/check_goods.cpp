@@ -55,6 +55,8 @@ void CheckEquipment(Checker& check, const GoodsBasic& item) {
             check.Find(game.bonuses, TableKey(item.type, star), "drop_equip_config row");
     }
     if (item.type != GoodsType::TYPE_3) CheckPolish(check, item.type);
+    if (item.type == GoodsType::TYPE_1 || item.type == GoodsType::TYPE_3)
+        check.Asset("template", "Prefab/Weapon/", item.modelId, "modelId");
     if (item.type == GoodsType::TYPE_1) CheckGun(check, item);
 }
 
@@ -110,8 +112,12 @@ void CheckMaterials(Checker& check) {
 
 void CheckGoods(Checker& check) {
     check.Each("goodsBasic", check.game.goods, [&](const GoodsBasic& item) {
-        check.Asset("texture", "Texture/Goods/", item.icon);
+        // An icon that a row leaves out is named after its model.
+        check.Asset("texture", "Texture/Goods/", item.icon, item.icon == item.modelId ? "modelId" : "icon");
         if (GoodsType::IsEquipment(item.type)) CheckEquipment(check, item);
+        if (item.type != GoodsType::TYPE_5) return;
+        for (const std::string& look : engine::Split(item.modelId, ','))
+            check.Asset("template", "Prefab/Role/", look, "modelId");
     });
     for (const int id : kGoodsTheCodeNames) check.Goods(id);
 

@@ -35,12 +35,18 @@ void CheckMonster(Checker& check, const MostXMlVO& monster) {
     const GameContent& game = check.game;
     check.Sound(monster.dieSound);
     check.Sound(monster.hitsound);
+    check.Expect(!monster.modleId.empty(), "a monster needs a modleId");
+    check.Asset("template", "Prefab/Monster/", monster.modleId, "modleId");
     if (monster.type == MonsterType::TYPE4) {
         for (const int hit : {monster.dieHitId, monster.dieHitId + 1}) check.Find(game.hits, hit, "hit");
         check.Skill(monster.critHitId);
         return;
     }
     check.Expect(monster.type != MonsterType::TYPE5, "a treasure box cannot be collected");
+    // The dungeon window shows a portrait of each monster of a map, but not its props.
+    check.Asset("texture", "Texture/mstIcon/", monster.icon, monster.icon == monster.modleId ? "modleId" : "icon");
+    if (check.Expect(!monster.control.empty(), "a monster needs a control"))
+        check.Asset("animator", "Animations/Monster/", monster.control, "control");
     check.Expect(monster.relSpeed > 0 && monster.retime > 0 && monster.deathTime > 0,
                  "relSpeed, retime and deathTime must be above 0");
     check.Expect(monster.brNames.size() == monster.brBlood.size(), "each part that breaks needs a share of health");
@@ -48,6 +54,7 @@ void CheckMonster(Checker& check, const MostXMlVO& monster) {
     CheckDeathHit(check, monster.critHitId);
     if (monster.summon != 0) check.Find(game.monsters, monster.summon, "monster");
     for (const auto& [number, level] : monster.levDict) {
+        const Checker::Inside inside(check, level.Get());
         if (!CheckMonsterSkills(check, *level)) break;
     }
 }
@@ -90,11 +97,12 @@ bool IsCampaignMap(const MapVO& map) {
 }
 
 void CheckSpawn(Checker& check, const MapVO& map, const AreaMonsterVO& row) {
-    const Shared<MostXMlVO> monster = check.Find(check.game.monsters, row.id, fmt::format("monster (map {})", map.id));
+    const Checker::Inside inside(check, &row);
+    const Shared<MostXMlVO> monster = check.Find(check.game.monsters, row.id, "monster");
     if (!monster) return;
     const bool isProp = monster->type == MonsterType::TYPE4;
-    check.Expect(isProp == (row.times == 0), fmt::format("map {}: wave 0 holds the props and nothing else", map.id));
-    check.Expect(isProp || row.num > 0, fmt::format("map {}: a spawn row needs a num", map.id));
+    check.Expect(isProp == (row.times == 0), "wave 0 holds the props and nothing else");
+    check.Expect(isProp || row.num > 0, "a spawn row needs a num");
     const bool scales = IsCampaignMap(map) && !isProp;
     for (const int added : {0, scales ? map.middle : 0, scales ? map.difficult : 0}) {
         check.Find(monster->levDict, row.level + added, fmt::format("monster {} of level", row.id));
@@ -102,38 +110,50 @@ void CheckSpawn(Checker& check, const MapVO& map, const AreaMonsterVO& row) {
     if (row.dropId != 0) check.Drop(row.dropId, kBoxSize);
 }
 
-void CheckArea(Checker& check, const MapVO& map, const AreaVO& area) {
-    const std::string place = fmt::format("map {}, area {}", map.id, area.id);
-    std::set<int> waves{0};
-    for (const Shared<AreaMonsterVO>& row : area.monsters) {
-        CheckSpawn(check, map, *row);
-        waves.insert(row->times);
-    }
-    check.Expect(std::ssize(waves) == area.totalTimes + 1, place + ": every wave needs a row");
-    check.Expect(!area.playerPos.empty() && !area.cameraoffset.empty(),
-                 place + ": needs a playerPos and a cameraoffset");
-    if (IsCampaignMap(map) && area.id < std::ssize(map.areas)) {
-        check.Expect(!area.doorname.empty() && !area.lockname.empty(), place + ": needs a door and a lock");
+/// A wave that has no row ends the area's fight before the waves after it: the first row beyond the gap is refused.
+void CheckWaves(Checker& check, const AreaVO& area) {
+    std::set<int> waves;
+    for (const Shared<AreaMonsterVO>& row : area.monsters) waves.insert(row->times);
+    for (int wave = 1; wave <= area.totalTimes; ++wave) {
+        if (waves.contains(wave)) continue;
+        const auto beyond = std::ranges::find_if(area.monsters, [wave](const auto& row) { return row->times > wave; });
+        if (beyond == area.monsters.end()) {
+            check.Expect(false, fmt::format("there is no wave {} of the {}", wave, area.totalTimes));
+            continue;
+        }
+        const Checker::Inside inside(check, beyond->Get());
+        check.Expect(false, fmt::format("there is no wave {} before wave {}", wave, (*beyond)->times));
     }
 }
 
+void CheckArea(Checker& check, const MapVO& map, const AreaVO& area, int number) {
+    const Checker::Inside inside(check, &area, fmt::format("map {}, area {}", map.id, area.id));
+    check.Expect(area.id == number, "the areas of a map must count from 1");
+    for (const Shared<AreaMonsterVO>& row : area.monsters) CheckSpawn(check, map, *row);
+    CheckWaves(check, area);
+    check.Expect(!area.playerPos.empty() && !area.cameraoffset.empty(), "needs a playerPos and a cameraoffset");
+    if (IsCampaignMap(map) && area.id < std::ssize(map.areas)) {
+        check.Expect(!area.doorname.empty() && !area.lockname.empty(), "needs a door and a lock");
+    }
+    check.Asset("door", fmt::format("{}/", map.resid), area.doorname, "doorname");
+    check.Asset("door", fmt::format("{}/", map.resid), area.lockname, "lockname");
+}
+
 void CheckMap(Checker& check, const MapVO& map) {
-    check.Asset("texture", "Texture/FuBen/", map.thumbnail);
+    const Checker::Inside inside(check, &map, fmt::format("map {}", map.id));
+    if (check.Expect(map.resid > 0, "needs the resid of its level"))
+        check.Asset("level", "", std::to_string(map.resid), "resid");
+    check.Asset("texture", "Texture/FuBen/", map.thumbnail, "thumbnail");
     check.Sound(map.bgSound);
     check.Sound(map.bossAppear);
     if (map.type == GameSenceType::CHALLENGE_SENCE) check.Drop(map.dropid);
     if (IsCampaignMap(map)) {
         for (const int id : {map.dropid, map.dropid1, map.dropid2}) check.Drop(id);
-        check.Expect(check.Numbers(map.exp).size() == 3,
-                     fmt::format("map {} needs an exp for each difficulty", map.id));
+        check.Expect(check.Numbers(map.exp).size() == 3, "needs an exp for each difficulty");
     }
-    check.Expect(map.type == GameSenceType::CITY_SENCE || !map.areas.empty(),
-                 fmt::format("map {} needs an area", map.id));
+    check.Expect(map.type == GameSenceType::CITY_SENCE || !map.areas.empty(), "needs an area");
     int number = 0;
-    for (const Shared<AreaVO>& area : map.areas) {
-        check.Expect(area->id == ++number, fmt::format("the areas of map {} must count from 1", map.id));
-        CheckArea(check, map, *area);
-    }
+    for (const Shared<AreaVO>& area : map.areas) CheckArea(check, map, *area, ++number);
 }
 
 void CheckCity(Checker& check, const CityVO& city) {
@@ -141,6 +161,7 @@ void CheckCity(Checker& check, const CityVO& city) {
     for (const Shared<MapVO>& map : city.maps) {
         // A win opens the map with the next id.
         if (map->type == GameSenceType::MMO_SENCE && !ids.empty()) {
+            const Checker::Inside inside(check, map.Get(), fmt::format("map {}", map->id));
             check.Expect(map->id == *ids.rbegin() + 1, "a city's map ids must follow one another");
         }
         ids.insert(map->id);

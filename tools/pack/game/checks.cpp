@@ -6,16 +6,29 @@
 
 namespace pack {
 
-void Checker::At(std::string source, std::string row) {
-    source_ = std::move(source);
-    row_ = std::move(row);
+void Checker::At(const std::string& source, const std::string& row) {
+    row_ = fmt::format("{} {}", source, row);
+    place_ = tables_.PlaceOf(source, row);
     refusals_ = 0;
+}
+
+Checker::Inside::Inside(Checker& check, const void* record, std::string name)
+    : check_(check), outerRow_(check.row_), outer_(check.place_), refusals_(check.refusals_) {
+    if (const std::optional<Place> place = check.tables_.PlaceOf(record)) check.place_ = *place;
+    if (!name.empty()) check.row_ = std::move(name);
+    check.refusals_ = 0;
+}
+
+Checker::Inside::~Inside() {
+    check_.row_ = std::move(outerRow_);
+    check_.place_ = outer_;
+    check_.refusals_ = refusals_;
 }
 
 bool Checker::Expect(bool holds, std::string_view reason) {
     // One slip in a row often breaks many rules at once.
     constexpr int kMostRefusalsOfARow = 3;
-    if (!holds && ++refusals_ <= kMostRefusalsOfARow) tables_.Reject(source_, row_, reason);
+    if (!holds && ++refusals_ <= kMostRefusalsOfARow) tables_.Reject(place_, fmt::format("{}: {}", row_, reason));
     return holds;
 }
 
@@ -29,8 +42,8 @@ void Checker::Sound(int id) {
     if (id != 0) Find(game.sounds, id, "sound");
 }
 
-void Checker::Asset(std::string_view kind, std::string_view folder, std::string_view name) {
-    if (!name.empty() && name != "0") tables_.Require(source_, row_, kind, fmt::format("{}{}", folder, name));
+void Checker::Asset(std::string_view kind, std::string_view folder, std::string_view name, std::string_view field) {
+    if (!name.empty() && name != "0") tables_.Require(place_, kind, fmt::format("{}{}", folder, name), field);
 }
 
 std::vector<int> Checker::Numbers(std::string_view text, char separator) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pack/game/game_content.hpp"
+#include "pack/packer.hpp"
 
 namespace pack {
 
@@ -12,7 +13,23 @@ public:
     Checker(Tables& tables, const GameContent& content) : game(content), tables_(tables) {}
 
     /// Takes a row in hand; with no row, the source as a whole.
-    void At(std::string source, std::string row = {});
+    void At(const std::string& source, const std::string& row = {});
+
+    /// For as long as it lives, refusals stand at the place of a record within the row in hand: a map of a city, say.
+    /// A `name` ("map 105") takes the row's in them.
+    class Inside {
+    public:
+        Inside(Checker& check, const void* record, std::string name = {});
+        ~Inside();
+        Inside(const Inside&) = delete;
+        Inside& operator=(const Inside&) = delete;
+
+    private:
+        Checker& check_;
+        std::string outerRow_;
+        Place outer_;
+        int refusals_;
+    };
 
     /// Takes each row of a table in hand in turn.
     template <class Key, class Record, class Function>
@@ -39,8 +56,8 @@ public:
     void Drop(int id, int leastItems = 1);
     /// A sound, unless the id is 0.
     void Sound(int id);
-    /// An asset that some baker declares, unless its name is empty or "0".
-    void Asset(std::string_view kind, std::string_view folder, std::string_view name);
+    /// An asset that some baker declares, unless its name is empty or "0". The refusal names the field, if any.
+    void Asset(std::string_view kind, std::string_view folder, std::string_view name, std::string_view field = {});
 
     /// The whole numbers of a list; an empty text has none.
     std::vector<int> Numbers(std::string_view text, char separator = ',');
@@ -55,7 +72,9 @@ public:
 
 private:
     Tables& tables_;
-    std::string source_, row_;
+    /// "map 1", for the refusals.
+    std::string row_;
+    Place place_;
     int refusals_ = 0;
 };
 

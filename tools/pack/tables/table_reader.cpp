@@ -92,6 +92,7 @@ void TableReader::ReadTable(const Tree& source, void* table, const Type& type) {
     FormulaScope scope;
     if (Unshared(type).kind == Kind::Record) {
         const bool isOneRow = source.IsList() && source.items.size() == 1;
+        top_ = source.Where();
         return At(source, [&] { ReadValue(isOneRow ? source.items.front() : source, table, type, scope); });
     }
     if (source.IsNull()) return;
@@ -123,6 +124,11 @@ void TableReader::ReadValue(const Tree& source, void* value, const Type& type, F
 
 void TableReader::ReadRecord(const Tree& source, void* record, const Type& type, FormulaScope& scope, Fields which) {
     if (!source.IsMap()) throw Error("a record's fields are needed here");
+    // A record that a row takes over from an anchor was written above it, for another row: its mistakes are this
+    // row's. Anchors stand before their aliases, so a record above the row is never its own.
+    const Place written = source.Where();
+    const bool isOwn = written.file == top_.file && written.line >= top_.line;
+    if (recordRead) recordRead(record, isOwn ? written : top_);
     const FieldList fields(record, type);
     for (const Tree& member : source.items) {
         if (member.key == "$value") throw Error("a record has fields, not a $value");
@@ -144,6 +150,7 @@ void TableReader::ReadMember(const Tree& member, const FieldList& fields, Formul
 
 void TableReader::ReadElement(const Tree& row, void* container, const Type& type, const FormulaScope& outer,
                               bool isTop) {
+    if (isTop) top_ = row.Where();
     const Tree* loops = row.Find("$for");
     const auto read = [&](FormulaScope& scope) {
         std::string key;

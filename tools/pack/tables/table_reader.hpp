@@ -15,6 +15,8 @@ public:
 
     /// Told of each top-level row: its key (empty in a list) and its place.
     std::function<void(const std::string& key, const Place& place)> rowRead;
+    /// Told of each record, nested ones too, and of the place of the row that wrote it.
+    std::function<void(const void* record, const Place& place)> recordRead;
 
     TableReader(Packer& packer, std::string_view keyPattern) : packer_(packer), keyPattern_(keyPattern) {}
 
@@ -36,6 +38,8 @@ private:
 
     Packer& packer_;
     std::string keyPattern_;
+    /// The top-level row being read.
+    Place top_;
 };
 
 }  // namespace pack

@@ -31,17 +31,16 @@ const engine::OrderedMap<std::string, std::string>& Tables::AddTexts(const std::
     return *texts;
 }
 
+void Tables::Reject(const Place& place, std::string_view reason) {
+    packer_.Try(place, [&] { throw ContentError(place, reason); });
+}
+
 void Tables::Reject(const std::string& source, std::string_view row, std::string_view reason) {
-    const Place place = PlaceOf(source, row);
-    packer_.Try(place, [&] { throw ContentError(place, fmt::format("{} {}: {}", source, row, reason)); });
+    Reject(PlaceOf(source, row), fmt::format("{} {}: {}", source, row, reason));
 }
 
-void Tables::Reject(const std::string& source, int row, std::string_view reason) {
-    Reject(source, std::to_string(row), reason);
-}
-
-void Tables::Require(const std::string& source, std::string_view row, std::string_view kind, std::string_view name) {
-    packer_.Require(kind, name, PlaceOf(source, row));
+void Tables::Require(const Place& place, std::string_view kind, std::string_view name, std::string_view field) {
+    packer_.Require(kind, name, place, field);
 }
 
 void Tables::ReadInto(const std::string& source, std::string_view keyPattern, void* table, const Type& type) {
@@ -68,6 +67,8 @@ void Tables::ReadFiles(const std::string& source, const std::vector<fs::path>& f
         reader.rowRead = [&](const std::string& key, const Place& place) {
             places[type.kind == Kind::Map ? key : std::to_string(index++)] = place;
         };
+        // A record that is freed leaves its address to another, which then tells its own place.
+        reader.recordRead = [&](const void* record, const Place& place) { recordPlaces_[record] = place; };
         packer_.Try(start, [&] {
             const std::string text = ReadFile(file);
             const bool isCsv = file.extension() == ".csv";
@@ -81,6 +82,12 @@ Place Tables::PlaceOf(const std::string& source, std::string_view row) {
     std::map<std::string, Place>& places = places_[source];
     if (const auto place = places.find(std::string(row)); place != places.end()) return place->second;
     return places.try_emplace("", Place{(packer_.Content() / "tables").string()}).first->second;
+}
+
+std::optional<Place> Tables::PlaceOf(const void* record) const {
+    const auto place = recordPlaces_.find(record);
+    if (place == recordPlaces_.end()) return std::nullopt;
+    return place->second;
 }
 
 }  // namespace pack

@@ -2,8 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/data/proto.hpp"
@@ -43,23 +45,30 @@ public:
     /// Merges "texts/*.csv" and bakes them as NAME. Templates may then ask for each key as a "text".
     const engine::OrderedMap<std::string, std::string>& AddTexts(const std::string& name);
 
-    /// Refuses a row, named by its key or, in a list, by its index. An unknown row stands for the whole source.
-    void Reject(const std::string& source, std::string_view row, std::string_view reason);
-    void Reject(const std::string& source, int row, std::string_view reason);
+    /// Where a row was written, named by its key or, in a list, by its index. An unknown row stands for the whole
+    /// source.
+    Place PlaceOf(const std::string& source, std::string_view row);
+    /// Where the row that holds a record was written: a nested one's own place, unless it was taken over from an
+    /// anchor of another row. None for a record that no source holds.
+    std::optional<Place> PlaceOf(const void* record) const;
 
-    /// Refuses a row unless some baker declares that asset: ("template", "Prefab/Role/player"), ("sprite", ...).
-    void Require(const std::string& source, std::string_view row, std::string_view kind, std::string_view name);
+    /// Refuses what was written there.
+    void Reject(const Place& place, std::string_view reason);
+    void Reject(const std::string& source, std::string_view row, std::string_view reason);
+
+    /// Refuses what was written there unless some baker declares that asset: ("template", "Prefab/Role/player"), ...
+    void Require(const Place& place, std::string_view kind, std::string_view name, std::string_view field = {});
 
 private:
     void ReadInto(const std::string& source, std::string_view keyPattern, void* table, const engine::proto::Type& type);
     void ReadFiles(const std::string& source, const std::vector<fs::path>& files, std::string_view keyPattern,
                    void* table, const engine::proto::Type& type);
-    Place PlaceOf(const std::string& source, std::string_view row);
 
     Packer& packer_;
     std::vector<std::shared_ptr<void>> tables_;
     /// By source and row; the empty row is the source itself.
     std::map<std::string, std::map<std::string, Place>> places_;
+    std::unordered_map<const void*, Place> recordPlaces_;
 };
 
 /// The game's table list: adds every table and checks the references between them.

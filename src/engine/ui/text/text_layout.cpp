@@ -19,9 +19,10 @@ struct Character : MarkedCharacter {
 
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t'; }
 
+/// A path may break after each of its slashes.
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsSpace(after) || kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
-    return IsSpace(before) || before >= kFirstWideCharacter || after >= kFirstWideCharacter;
+    return IsSpace(before) || before == '/' || before >= kFirstWideCharacter || after >= kFirstWideCharacter;
 }
 
 Glyph GlyphOf(Font font, char32_t code) {
@@ -34,7 +35,10 @@ public:
     Wrapper(std::span<const Character> text, const TextStyle& style, float fontSize, float width)
         : text_(text), spacing_(style.spacing), fontSize_(fontSize), width_(width) {}
 
-    TextLayout Run() const {
+    /// Whether a word was wider than the line, and so was broken inside.
+    bool HasBrokenAWord() const { return hasBrokenAWord_; }
+
+    TextLayout Run() {
         const float lineHeight = std::round(fontSize_ * kLineHeight);
         TextLayout layout{fontSize_, lineHeight, lineHeight + spacing_.y};
         for (size_t start = 0;;) {
@@ -51,7 +55,7 @@ private:
     float Advance(size_t index) const { return text_[index].glyph.advance * fontSize_; }
 
     /// A line that is not ended by a line break takes at least one character.
-    size_t EndOfLine(size_t start) const {
+    size_t EndOfLine(size_t start) {
         size_t lastBreak = start;
         float x = 0;
         for (size_t i = start; i < text_.size(); ++i) {
@@ -59,7 +63,11 @@ private:
             if (code == '\n') return i;
             if (i > start && MayBreakBetween(text_[i - 1].code, code)) lastBreak = i;
             const bool overflows = width_ > 0 && x + Advance(i) > width_ + kTolerance;
-            if (overflows && i > start && !IsSpace(code)) return lastBreak > start ? lastBreak : i;
+            if (overflows && i > start && !IsSpace(code)) {
+                if (lastBreak > start) return lastBreak;
+                hasBrokenAWord_ = true;
+                return i;
+            }
             x += Advance(i) + spacing_.x;
         }
         return text_.size();
@@ -83,6 +91,7 @@ private:
     std::span<const Character> text_;
     Vec2 spacing_;
     float fontSize_, width_;
+    bool hasBrokenAWord_ = false;
 };
 
 /// The room above and below the letters of a line may stick out of the box.
@@ -105,9 +114,10 @@ TextLayout TextLayout::Of(const std::vector<MarkedCharacter>& text, const TextSt
     for (const MarkedCharacter& each : text) characters.push_back({each, GlyphOf(style.font, each.code)});
 
     for (int size = std::clamp(style.fontSize, 1, kLargestSize);; --size) {
-        TextLayout layout = Wrapper(characters, style, float(size), box.size.x).Run();
+        Wrapper wrapper(characters, style, float(size), box.size.x);
+        TextLayout layout = wrapper.Run();
         const size_t fitting = LinesThatFit(layout, box);
-        if (fitting < layout.lines.size() && size > kSmallestSize) continue;
+        if ((fitting < layout.lines.size() || wrapper.HasBrokenAWord()) && size > kSmallestSize) continue;
         layout.lines.resize(std::max<size_t>(fitting, 1));
         return layout;
     }

@@ -103,8 +103,9 @@ struct TrainGoodsVO {
     int id = 0;
     int hour = 0;
     int exp = 0;
-    int begin_time = 0;
-    int expire_time = 0;
+    /// In Unix seconds.
+    int64_t begin_time = 0;
+    int64_t expire_time = 0;
     int status = 0;
 };
 

@@ -100,10 +100,10 @@ public:
     int sex = 0;
     int energy = 0;
     int max_energy = 0;
-    int energy_time = 0;  ///< Seconds until the next energy point.
-    /// The reply's "energy_time" in whatever form its server wrote it. A server moves it whenever it counts the energy
-    /// that has come back, so records with the same stamp name the energy as it was last counted.
-    int energyStamp = 0;
+    /// Seconds until the next energy point, counted from `energyTimeBegin` (Unix milliseconds): the moment that a
+    /// server's reply was read, or that the game's clock last gave a point back.
+    int energy_time = 0;
+    int64_t energyTimeBegin = 0;
     int anti_crit = 0;
     int newstep = 0;
     int honour = 0;

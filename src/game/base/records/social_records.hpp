@@ -28,7 +28,7 @@ struct MailVO {
     std::string content;
     std::string award;
     int state = 0;
-    int sendtime = 0;
+    int64_t sendtime = 0;  ///< In Unix seconds.
 };
 
 /// One line of the scrolling notices.

@@ -31,32 +31,18 @@ EnergyClock::~EnergyClock() {
 }
 
 void EnergyClock::Start() {
-    Remember(EnergyOwner().energy);
-    Run(false);
-}
-
-void EnergyClock::Follow() {
-    PlayerBaseVo& player = EnergyOwner();
-    const int reported = player.energy;
-    // A moved stamp means that the server has counted what came back; less than it named before, that it spent some.
-    const bool isCounted = player.energyStamp != stamp_;
-    if (!isCounted && reported >= reported_) player.energy = std::max(reported, counted_);
-    Remember(reported);
-    Run(!isCounted);
-}
-
-void EnergyClock::Remember(int reported) {
-    reported_ = reported;
-    stamp_ = EnergyOwner().energyStamp;
-    counted_ = EnergyOwner().energy;
-}
-
-void EnergyClock::Run(bool keepsCountdown) {
     if (IsFull() || Period() <= 0) return Stop();
+    PlayerBaseVo& player = EnergyOwner();
+    if (player.energyTimeBegin <= 0) player.energyTimeBegin = Now();
+    // A server that names no wait: a point at once would be one that the player does not have.
+    if (player.energy_time <= 0) player.energy_time = Period();
     TimerManager& timers = TimerManager::Instance();
     if (tiredTimeId == 0) tiredTimeId = timers.Add({this, &EnergyClock::EnergyRestoreTime}, 1, false);
-    BeginCountdown(keepsCountdown);
-    if (!std::exchange(running_, true)) timers.Start(tiredTimeId);
+    // From now on, so that a countdown from a reply just read ticks on its own seconds.
+    running_ = true;
+    timers.Start(tiredTimeId);
+    // The record may have waited for the bar, in a fight or while the home loaded.
+    EnergyRestoreTime();
 }
 
 void EnergyClock::Stop() {
@@ -64,31 +50,36 @@ void EnergyClock::Stop() {
     TimerManager::Instance().Stop(tiredTimeId);
 }
 
-void EnergyClock::BeginCountdown(bool keepsCountdown) {
-    // The local server's records name no wait, and a point at once would be one that the player does not have. Once
-    // the server has counted, its next point may come later than the old countdown's.
-    if (EnergyOwner().energy_time <= 0) {
-        EnergyOwner().energy_time = keepsCountdown && running_ ? SecondsLeft() : Period();
-    }
-    beginTime = Now();
-    tiredTime = beginTime + EnergyOwner().energy_time * kSecond;
+int64_t EnergyClock::TiredTime() const {
+    const PlayerBaseVo& player = EnergyOwner();
+    return player.energyTimeBegin + player.energy_time * kSecond;
 }
 
-int EnergyClock::SecondsLeft() const { return static_cast<int>(std::max<int64_t>(tiredTime - Now(), 0) / kSecond); }
-
-std::string EnergyClock::TimeLeft() const { return running_ ? TimerUtils::Convert(SecondsLeft(), false, false) : ""; }
+std::string EnergyClock::TimeLeft() const {
+    if (!running_) return "";
+    // Rounded up, as a server counts the seconds to its point: the point comes when the countdown reaches nought.
+    const int64_t left = std::max<int64_t>(TiredTime() - Now(), 0);
+    return TimerUtils::Convert(static_cast<int>((left + kSecond - 1) / kSecond), false, false);
+}
 
 void EnergyClock::EnergyRestoreTime() {
     PlayerBaseVo& player = EnergyOwner();
-    const int period = Period();
-    const int64_t overdue = (Now() - beginTime) / kSecond - player.energy_time;
+    const int64_t overdue = Now() - TiredTime();
     if (IsFull()) {
         Stop();
-    } else if (overdue > 0) {
-        player.energy = static_cast<int>(std::min<int64_t>(player.energy + 1 + overdue / period, player.max_energy));
-        player.energy_time = IsFull() ? 0 : period - static_cast<int>(overdue % period);
-        counted_ = player.energy;
-        Run(true);
+    } else if (overdue >= 0) {
+        // The point is due when the countdown reaches nought, as the server counts it; later points follow a whole
+        // period apart from the moment it was due, not from this tick.
+        const int64_t period = int64_t{Period()} * kSecond;
+        const int64_t points = 1 + overdue / period;
+        player.energy = static_cast<int>(std::min<int64_t>(player.energy + points, player.max_energy));
+        if (IsFull()) {
+            player.energy_time = 0;
+            Stop();
+        } else {
+            player.energyTimeBegin = TiredTime() + (points - 1) * period;
+            player.energy_time = Period();
+        }
     }
     onTick_();
 }

@@ -102,6 +102,7 @@ void MainInfoWindow::SetWindowInfo(Ref<BaseWindow> win) {
     win->OnFront();
     SetTitleInfo(win);
     SetBGPosition();
+    ShowForFront();
 }
 
 void MainInfoWindow::OnBack(Ref<Node> /*button*/) {
@@ -115,7 +116,21 @@ void MainInfoWindow::OnBack(Ref<Node> /*button*/) {
     if (curWindow) curWindow->OnFront();
     SetTitleInfo(curWindow);
     SetBGPosition();
+    ShowForFront();
     if (winList.empty()) ui::PushBack(*this);
+}
+
+void MainInfoWindow::HideWhileInFront(Ref<BaseWindow> win, bool hide) {
+    std::erase(hidingWindows_, win);
+    if (hide) hidingWindows_.push_back(win);
+    ShowForFront();
+}
+
+void MainInfoWindow::ShowForFront() {
+    std::erase_if(hidingWindows_, [](const Ref<BaseWindow>& window) { return !window || window->IsLeaving(); });
+    const bool shown = !curWindow || std::ranges::find(hidingWindows_, curWindow) == hidingWindows_.end();
+    if (shown && !Host().IsActiveSelf()) ui::BringForward(*this);
+    ui::Show(*this, shown);
 }
 
 void MainInfoWindow::SetBGPosition() {
@@ -145,7 +160,7 @@ void MainInfoWindow::SetTitleInfo(Ref<BaseWindow> win) {
 }
 
 void MainInfoWindow::OnPlayerReplaced() {
-    energyClock_.Follow();
+    energyClock_.Start();
     OnMainRoleInfoUpdate();
 }
 

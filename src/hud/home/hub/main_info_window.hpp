@@ -20,6 +20,9 @@ public:
     /// Closes the window in front.
     void OnBack(Ref<Node> button);
 
+    /// Hides the bar while that window is in front, or stops doing so. Whenever another is, or none, it is shown.
+    void HideWhileInFront(Ref<BaseWindow> win, bool hide);
+
     /// Writes the value of a slot, if there is such a slot.
     void SetValue(int index, const std::string& value);
     void OnMainRoleInfoUpdate();
@@ -31,6 +34,7 @@ private:
     void OnPlayerReplaced();
     void SetTitleInfo(Ref<BaseWindow> win);
     void SetBGPosition();
+    void ShowForFront();
     void ShowSlot(int index, TitleType type);
     void ShowPlayer();
     void ShowEnergyNum();
@@ -57,6 +61,8 @@ private:
     /// The last is in front.
     std::vector<Ref<BaseWindow>> winList;
     Ref<BaseWindow> curWindow;
+    /// Those that hide the bar while they are in front.
+    std::vector<Ref<BaseWindow>> hidingWindows_;
     /// The slot that shows the energy; -1 when none does.
     int powerValueIndex = -1;
     /// The slots have just been laid out, so their new values are no change.

@@ -68,9 +68,25 @@ void BetWindow::OnShowAnimationEnd() {
     BaseWindow::OnShowAnimationEnd();
 }
 
+void BetWindow::OnBack() {
+    if (!std::exchange(isCovered_, true)) {
+        if (nextStep_ && IsPending(nextStep_)) {
+            Cancel(nextStep_);
+        } else {
+            nextStep_ = nullptr;
+        }
+        // The star row is not under the window, so it is not hidden with it.
+        if (newStarCotent) ui::Show(newStarCotent, false);
+    }
+    BaseWindow::OnBack();
+}
+
 void BetWindow::OnFront() {
     BaseWindow::OnFront();
     if (bgmask) ui::SetSprite(bgmask, "card");
+    if (!std::exchange(isCovered_, false)) return;
+    if (newStarCotent) ui::Show(newStarCotent);
+    if (nextStep_) After(nextSeconds_, nextStep_);
 }
 
 void BetWindow::OnClose(Ref<Node> button) {
@@ -130,7 +146,7 @@ void BetWindow::ShowBet() {
     for (const Ref<Node>& panel : {goodsContentbg, goodsContent, gunInfo}) ui::Show(panel, false);
     ui::Show(betContent);
     curGoodsIndex = 0;
-    if (homeScene) homeScene->ShowMainInfoWindow(true);
+    if (homeScene) homeScene->ShowMainInfoWindow(true, this);
 }
 
 void BetWindow::Describe(engine::Fields& field) {

@@ -20,6 +20,8 @@ public:
     void OnAwake() override;
     void OnStart() override;
     void OnShowAnimationEnd() override;
+    /// A covered reveal stands still, and shows nothing over the window in front.
+    void OnBack() override;
     void OnFront() override;
     void OnClose(Ref<Node> button = {}) override;
 
@@ -44,6 +46,9 @@ private:
     void ShowBet();
 
     // The steps of the reveal, in bet_window_reveal.cpp.
+    using Step = void (BetWindow::*)();
+    /// Runs the next step after that long, counted from when the draw is in front.
+    void Then(float seconds, Step step);
     void ClearEffects();
     void ShowGoodsInfo();
     void FillProperties(const EquipVO& item);
@@ -87,6 +92,10 @@ private:
     int curStarIndex = 0;
     size_t propertyCount_ = 0;
     bool isSkip = false;
+    bool isCovered_ = false;
+    /// The step that the reveal waits for, and how long it waits.
+    Step nextStep_ = nullptr;
+    float nextSeconds_ = 0;
     Ref<Node> equipObject;
     Ref<Node> newStarCotent;
     Ref<Node> jinxiangzi;

@@ -99,7 +99,7 @@ void Fit(Node& model, float length) {
 }  // namespace
 
 void BetWindow::OnBetResult(const BaseCommand& reply) {
-    if (homeScene) homeScene->ShowMainInfoWindow(false);
+    if (homeScene) homeScene->ShowMainInfoWindow(false, this);
     ShowTickets();
     ui::Show(betContent, false);
     ui::Show(btnSkip);
@@ -113,14 +113,23 @@ void BetWindow::OnBetResult(const BaseCommand& reply) {
     isSkip = false;
     ClearEffects();
     jinxiangzi = AddUIEffect("jinxiangzi");
-    PlaySound(kChestSound, jinxiangzi);
-    if (betNum == kOneDraw) return After(kChestSecondsForOne, &BetWindow::ShowGoodsInfo);
-    After(kChestSecondsForTen, &BetWindow::ShowGoodsList);
+    if (!isCovered_) PlaySound(kChestSound, jinxiangzi);
+    if (betNum == kOneDraw) return Then(kChestSecondsForOne, &BetWindow::ShowGoodsInfo);
+    Then(kChestSecondsForTen, &BetWindow::ShowGoodsList);
+}
+
+void BetWindow::Then(float seconds, Step step) {
+    nextStep_ = step;
+    nextSeconds_ = seconds;
+    if (!isCovered_) After(seconds, step);
 }
 
 void BetWindow::ClearEffects() {
-    Cancel(&BetWindow::ShowGoodsInfo);
-    Cancel(&BetWindow::ShowGoodsList);
+    for (const Step step : {&BetWindow::ShowGoodsInfo, &BetWindow::ShowGoodsList, &BetWindow::ShowStart,
+                            &BetWindow::MoveGun, &BetWindow::ShowPropeties}) {
+        Cancel(step);
+    }
+    nextStep_ = nullptr;
     ui::Destroy(std::exchange(newStarCotent, nullptr));
     ui::Destroy(std::exchange(jinxiangzi, nullptr));
 }
@@ -160,7 +169,7 @@ void BetWindow::ShowGoodsInfo() {
     ui::Show(gunInfo);
     gunInfo->SetLocalScale(Vec3(0));
     ui::ScaleTo(gunInfo, 1, kGrowSeconds);
-    After(curGoodsIndex == 1 && !isSkip ? kFirstLookSeconds : kLookSeconds, &BetWindow::ShowStart);
+    Then(curGoodsIndex == 1 && !isSkip ? kFirstLookSeconds : kLookSeconds, &BetWindow::ShowStart);
 }
 
 void BetWindow::FillProperties(const EquipVO& item) {
@@ -199,14 +208,14 @@ void BetWindow::ShowStart() {
         newStarCotent->SetLayer(LayerType::LayerUIEffect);
     }
     ui::Place(newStarCotent, static_cast<float>(1 - goodsInfo->star) * kStarShift, 0);
-    if (curStarIndex >= goodsInfo->star) return After(kBeatSeconds, &BetWindow::MoveGun);
+    if (curStarIndex >= goodsInfo->star) return Then(kBeatSeconds, &BetWindow::MoveGun);
 
     Node& star = ui::AddChild(newStarCotent, ResourcesManager::Instance().InstantiateEffect("QHxingxing"));
     ui::Place(star, static_cast<float>(curStarIndex++) * kStarStep, kStarHeight);
     PlaySound(kLandSound, star);
     engine::tween::Shake(HUDManager::Instance().mHUDCamera->Host(), kShake, {.time = kLandSeconds});
     engine::tween::Shake(*uIEffectCamera, kShake, {.time = kLandSeconds});
-    After(kBeatSeconds, &BetWindow::ShowStart);
+    Then(kBeatSeconds, &BetWindow::ShowStart);
 }
 
 void BetWindow::MoveGun() {
@@ -214,7 +223,7 @@ void BetWindow::MoveGun() {
     const float shift = static_cast<float>(kMostItemStars - goodsInfo->star) * kStarShift;
     ui::ScaleTo(newStarCotent, kStarsAsideScale, kBeatSeconds);
     ui::MoveTo(newStarCotent, kStarsAside + Vec3(shift, 0, 0), kBeatSeconds);
-    After(kPropertiesAfterSeconds, &BetWindow::ShowPropeties);
+    Then(kPropertiesAfterSeconds, &BetWindow::ShowPropeties);
 }
 
 void BetWindow::ShowPropeties() {
@@ -246,7 +255,7 @@ void BetWindow::ShowGoodsList() {
     cell.Host().SetLocalScale(Vec3(kCellDropScale));
     ui::MoveTo(cell, {kCellStep * static_cast<float>(column), isFirstRow ? 0 : -kCellStep, 0}, kLandSeconds);
     ui::ScaleTo(cell, 1, kLandSeconds);
-    After(kBeatSeconds, &BetWindow::ShowGoodsList);
+    Then(kBeatSeconds, &BetWindow::ShowGoodsList);
 }
 
 void BetWindow::OnItemClick(const Shared<EquipVO>& item) { EquipUtils::ShowGoodsTips(item->id); }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr size_t kStars = TuJianGunItem::kStarCount;
 
-/// Each gun's follow one another, by star.
+/// The collection's rows: one for each star of each gun, a gun's rows together and in order of star.
 std::vector<Shared<TuJianVO>> Entries() { return GoodsListManage::Instance().TuJianVODic.Values(); }
 
 /// It names the cash of the first gun's stars.

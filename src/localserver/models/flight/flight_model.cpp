@@ -2,10 +2,8 @@
 
 #include "game/base/constants.hpp"
 #include "game/base/records/map_records.hpp"
-#include "game/base/records/role_records.hpp"
 #include "game/data/state/map_manager.hpp"
 #include "localserver/models/flight/map_progress.hpp"
-#include "localserver/times.hpp"
 #include "net/net_work_cmd.hpp"
 
 namespace nightreap::localserver {
@@ -52,14 +50,10 @@ void FlightModel::ResetReLiveTimes() {
 }
 
 Row FlightModel::RestorePlayerEnergy() {
-    const int missing = PLAYER_INFO.Int("max_energy") - PLAYER_INFO.Real("energy");
-    const int minutesPerPoint = MapManager::Instance().GetCareerInfo(kCareer)->energy_time;
-    const int64_t since = PLAYER_INFO.Long("energy_time");
-    const int64_t points = minutesPerPoint > 0 ? timediff(since, time()).min / minutesPerPoint : 0;
-    if (missing > 0 && points > 0) {
-        Gain("energy", std::min<int64_t>(points, missing));
-        // The clock moves by whole points only, which keeps the progress towards the next one.
-        PLAYER_INFO.Set("energy_time", points < missing ? since + points * minutesPerPoint * 60 : 0);
+    const RestoredEnergy restored = CountRestoredEnergy();
+    if (restored.points > 0) {
+        Gain("energy", restored.points);
+        PLAYER_INFO.Set("energy_time", restored.since);
     }
     return {{"energy", PLAYER_INFO["energy"]}, {"energy_time", PLAYER_INFO["energy_time"]}};
 }
