@@ -108,7 +108,9 @@ Routine NetManager::PostWWWData(int cmd, FormFields fields) {
     post.stallSeconds = stallSeconds;
     post.timeoutSeconds = timeoutSeconds;
     engine::HttpRequest request(std::move(post));
-    while (!request.IsDone()) co_await Wait::Frame();
+    // Looked at from the next frame on, so that how fast the server is never decides the frame that sees the reply.
+    do co_await Wait::Frame();
+    while (!request.IsDone());
 
     lastSendDataTime = engine::WallClock::UnixSeconds();
     if (request.failure() == engine::HttpFailure::None) {
@@ -155,7 +157,8 @@ void NetManager::GetData(const std::string& action) {
 
 Routine NetManager::GetWWWData(std::string url) {
     auto request = engine::HttpRequest::Get(std::move(url));
-    while (!request.IsDone()) co_await Wait::Frame();
+    do co_await Wait::Frame();
+    while (!request.IsDone());
     DebugPrint::Log(Secrets(request.reply()).MaskedText());
 }
 

@@ -126,6 +126,20 @@ TEST_F(Arena, TheCountdownsRunOutAndAskOnlyWhatTheyMust) {
     EXPECT_THAT(Text("labDisabel"), testing::ContainsRegex("01:00|00:59"));
 }
 
+TEST_F(Arena, TheStandInKeepsTheGamesTime) {
+    // So that the refresh is in view.
+    EditReplies(kLists, [](Json& reply) { reply.Set("challengeList", Json::Array({reply["challengeList"][0]})); });
+    OpenLadder();
+    Tap("ArenaFreshItem/btnViewInfo");
+    Await("ListContent/1002");
+    EXPECT_THAT(Text("labDisabel"), testing::ContainsRegex("01:00|00:59"));
+    Tap("MainInfoWindow/btnBack");
+    MoveWallClock(30);
+    Tap("HomeInfoWindow/btnArena");
+    Await("ArenaWindow/ListContent/avatar");
+    EXPECT_THAT(Text("labDisabel"), testing::ContainsRegex("00:30|00:29"));
+}
+
 TEST_F(Arena, OnlyAnUnavengedLossOffersRevenge) {
     EditReplies(kLists, [](Json& reply) {
         for (int win = 0; win < 3; ++win) {

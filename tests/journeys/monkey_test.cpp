@@ -5,7 +5,10 @@
 #include "battle/home/home_scene.hpp"
 #include "drive/fight.hpp"
 #include "engine/core/random.hpp"
+#include "engine/ui/panel.hpp"
 #include "game/base/scene/scene_manager.hpp"
+#include "game/base/window_base.hpp"
+#include "hud/home/hub/main_info_window.hpp"
 #include "support/online_journey.hpp"
 
 namespace nightreap {
@@ -40,6 +43,12 @@ struct Rampage {
     int touches;
 };
 
+/// For a failure to name its seed.
+void PrintTo(const Rampage& rampage, std::ostream* out) {
+    *out << fmt::format("{} save, {}, seed {}, {} touches", rampage.rich ? "rich" : "poor",
+                        rampage.withServer ? "online" : "offline", rampage.seed, rampage.touches);
+}
+
 class Monkey : public support::OnlineJourney, public testing::WithParamInterface<Rampage> {
 protected:
     /// From the hub a monkey strays into the same few windows, so each round begins at a random door, or in a fight.
@@ -59,11 +68,15 @@ protected:
         }
     }
 
+    void CountTheWindows() {
+        for (const Ref<Node>& window : Await("2DRoot/Windows").Children()) {
+            if (window->IsActive()) ++touchesByWindow[window->name];
+        }
+    }
+
     void Touch(int count) {
         while (count-- > 0) {
-            for (const Ref<Node>& window : Await("2DRoot/Windows").Children()) {
-                if (window->IsActive()) ++touchesByWindow[window->name];
-            }
+            CountTheWindows();
             monkey.Touch();
         }
     }
@@ -100,6 +113,12 @@ protected:
         AwaitGone("BagBgWindow", 3);
     }
 
+    /// Also after a failure, when a rerun of the seed must count the same.
+    void TearDown() override {
+        for (const auto& [window, touches] : touchesByWindow) std::cout << window << ": " << touches << '\n';
+        OnlineJourney::TearDown();
+    }
+
     drive::Monkey monkey{*this};
     std::map<std::string, int> touchesByWindow;
 };
@@ -126,7 +145,6 @@ TEST_P(Monkey, BreaksNothingAndAlwaysLeavesAWayHome) {
         MoveWallClock(3600);
         if ((done + kTouchesARound) % 1000 == 0) std::cout << done + kTouchesARound << " touches" << std::endl;
     }
-    for (const auto& [window, touches] : touchesByWindow) std::cout << window << ": " << touches << '\n';
     Quit();
     GoHome();
 }
@@ -145,6 +163,71 @@ std::string NameOfRampage(const testing::TestParamInfo<Rampage>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Brief, Monkey, Rampages(1, 100), NameOfRampage);
 INSTANTIATE_TEST_SUITE_P(Long, Monkey, Rampages(3, 20'000), NameOfRampage);
+
+/// A monkey that is taken back to the draw each round, which hides the title bar while it reveals a prize.
+class MonkeyAtTheDraw : public Monkey {
+protected:
+    /// The open full-screen windows, which the title bar names, the one in front first. A tip or a box may stand over
+    /// them for a moment.
+    std::vector<Ref<Node>> FullScreenWindows() {
+        std::vector<std::pair<int, Ref<Node>>> open;
+        int order = 0;
+        for (const Ref<Node>& window : Await("2DRoot/Windows").Children()) {
+            const Ref<engine::ui::Panel> panel = window->Get<engine::ui::Panel>();
+            const Ref<WindowBase> base = window->Get<WindowBase>();
+            if (!panel || !base || !base->isFullWin || !window->IsActive() || window->IsLeaving()) continue;
+            // At equal depth the later one is in front.
+            open.emplace_back(panel->depth * 1000 + order++, window);
+        }
+        std::ranges::sort(open, std::greater(), &std::pair<int, Ref<Node>>::first);
+        std::vector<Ref<Node>> windows;
+        for (const auto& [rank, window] : open) windows.push_back(window);
+        return windows;
+    }
+
+    /// Else the player has neither the bar's back button nor its money, and may have no way out at all.
+    void ExpectTheTitleBarUnlessTheDrawIsInFront() {
+        const auto home = HomeScene::Current();
+        if (!home || !home->mainInfoWindow || home->mainInfoWindow->Host().IsActive()) return;
+        const std::vector<Ref<Node>> open = FullScreenWindows();
+        if (!open.empty() && open.front()->name == "BetWindow") return;
+        std::string names;
+        for (const Ref<Node>& window : open) names += " " + window->name;
+        ADD_FAILURE() << "The title bar is hidden, and the full-screen windows are, the front one first:" << names;
+    }
+};
+
+TEST_P(MonkeyAtTheDraw, LeavesTheTitleBarHiddenOnlyBehindTheDraw) {
+    constexpr int kTouchesARound = 50;
+    // A draw and the title bar's "+" together are one way to lose the bar.
+    constexpr float kChordShare = 0.2f;
+    const Rampage& rampage = GetParam();
+    if (!rampage.withServer) StopServer();
+    support::StageSave(RichSave());
+    engine::Random::Seed(rampage.seed);
+    GoHome();
+
+    for (int done = 0; done < rampage.touches && !HasFailure(); done += kTouchesARound) {
+        SCOPED_TRACE(fmt::format("the round after {} touches", done));
+        if (IsAtTheHub()) Visit("zuozi02");
+        for (int touch = 0; touch < kTouchesARound && !HasFailure(); ++touch) {
+            CountTheWindows();
+            engine::Random::Value() < kChordShare ? monkey.Chord() : monkey.Touch();
+            ExpectTheTitleBarUnlessTheDrawIsInFront();
+        }
+        ASSERT_TRUE(FindTheWayHome());
+        ExpectTheTitleBarUnlessTheDrawIsInFront();
+    }
+}
+
+auto RampagesAtTheDraw(int seeds, int touches) {
+    std::vector<Rampage> all;
+    for (int i = 0; i < seeds; ++i) all.push_back({true, i % 2 == 0, i + 1, touches});
+    return testing::ValuesIn(all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Brief, MonkeyAtTheDraw, RampagesAtTheDraw(2, 100), NameOfRampage);
+INSTANTIATE_TEST_SUITE_P(Long, MonkeyAtTheDraw, RampagesAtTheDraw(40, 3000), NameOfRampage);
 
 }  // namespace
 }  // namespace nightreap

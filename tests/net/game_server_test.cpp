@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
 #include "engine/scene/loop.hpp"
 #include "game/base/scene/scene_manager.hpp"
 #include "game/data/state/role_manager.hpp"
@@ -85,6 +86,19 @@ struct GameServer : testing::Test {
         return posts.at(posts.size() - 1);
     }
 
+    /// Runs frames as the driver does, waiting for the network before each, until the reply to that command comes.
+    int FramesUntilTheReply(uint16_t cmd) {
+        constexpr int kMostFrames = 100;
+        const size_t before = game.delivered.size();
+        net.SendData(cmd);
+        for (int frames = 1; frames <= kMostFrames; ++frames) {
+            engine::WaitForHttpRequests(engine::kHttpDeadlineSeconds);
+            engine::Loop::RunFrame(engine::Time::kFixedStep);
+            if (game.delivered.size() > before) return frames;
+        }
+        return 0;
+    }
+
     Post Send(uint16_t cmd, Shared<BaseCommand> request = {}) {
         game.Ask(cmd, std::move(request));
         return Last();
@@ -147,6 +161,13 @@ TEST_F(GameServer, TheAddressNamesTheModuleOfTheGameModel) {
         for (const int cmd : numbers)
             EXPECT_THAT(Send(cmd).target, StartsWith(fmt::format("/game?c={}&cmd={}&t=", module, cmd)));
     }
+}
+
+TEST_F(GameServer, HowSoonTheServerAnswersNeverMovesTheReplyToAnotherFrame) {
+    // Else a game on a simulated clock would not repeat. A request without an address fails before it leaves.
+    const int answered = FramesUntilTheReply(GET_NOTICE_MESSAGE);
+    Break(Fault::NoAddress);
+    EXPECT_EQ(FramesUntilTheReply(GET_NOTICE_MESSAGE), answered);
 }
 
 TEST_F(GameServer, TheFormCarriesTheStateOnlyWhenItChangedAndTheNewRoleOnce) {

@@ -16,6 +16,8 @@
 namespace support {
 
 void Journey::MoveWallClock(int64_t seconds) {
+    // A request of the last frame is answered at the time that it was sent.
+    AwaitReplies();
     engine::WallClock::Simulate(engine::WallClock::UnixSeconds() + seconds);
 }
 
@@ -31,7 +33,11 @@ void Journey::Start() {
     }
 }
 
-void Journey::Quit() { RestartEngine(); }
+void Journey::Quit() {
+    // Whether a server got a request of the last frame must not hang on how fast its thread was.
+    AwaitReplies();
+    RestartEngine();
+}
 
 void Journey::Restart() {
     Quit();

@@ -2,13 +2,15 @@
 
 #include <httplib.h>
 
+#include "engine/core/time.hpp"
 #include "engine/io/settings.hpp"
 #include "game/data/local_data_manager.hpp"
 
 namespace support {
 
 OnlineJourney::OnlineJourney() {
-    server_.emplace(0, std::bind_front(&OnlineJourney::Watch, this));
+    // Read while the game waits for the reply, when the simulated clock stands still.
+    server_.emplace(0, std::bind_front(&OnlineJourney::Watch, this), [] { return engine::WallClock::UnixSeconds(); });
     engine::settings::SetString(nightreap::LocalDataManager::HOME_URL, server_->Address());
     engine::settings::Save();
 }
@@ -36,6 +38,8 @@ std::vector<server::Request> OnlineJourney::Requests(int cmd) const {
 
 engine::Json OnlineJourney::AskAs(const std::string& name, int cmd,
                                   const std::map<std::string, std::string>& fields) const {
+    // Else the two would reach the stand-in in whatever order the threads run.
+    AwaitReplies();
     httplib::Params form(fields.begin(), fields.end());
     form.emplace("session_id", name);
     form.emplace("pi", Json::Object({{"nickname", name}, {"randnum", 0}}).Write());

@@ -16,8 +16,8 @@ protected:
 
     OnlineJourney();
 
-    /// From now on every request fails.
-    void StopServer() { server_.reset(); }
+    /// From now on every request fails, and the address stays the stand-in's.
+    void StopServer() { server_->Refuse(); }
     /// Changes each later reply to that command, in place of an earlier edit. It runs on the server's thread.
     void EditReplies(int cmd, ReplyEdit edit);
     /// The requests with that command that have come in, from any client; the oldest first.

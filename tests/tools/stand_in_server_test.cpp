@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "game/data/state/arena_manager.hpp"
 #include "game/data/state/friend_manager.hpp"
@@ -204,6 +205,16 @@ TEST_F(StandIn, AChallengeRunEntersTheRankingUntilTheTriesRunOut) {
     EXPECT_GT(result->score, 0);
     EXPECT_EQ(result->challengeRankList.at(0)->nickname, "Ash");
     EXPECT_EQ(result->playerChallengeInfoVO->left_times, 0);
+}
+
+TEST_F(StandIn, WhenItRefusesItKeepsItsPort) {
+    server.Refuse();
+    std::string address = server.Address();
+    address.pop_back();
+    const httplib::Result result = httplib::Client(address).Post("/?cmd=59004", "", "text/plain");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 503);
+    EXPECT_THROW(server::StandInServer(std::stoi(server.Address().substr(17))), Error) << "the port is taken";
 }
 
 TEST(StandInTries, ComeBackOneByOne) {

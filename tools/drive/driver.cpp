@@ -54,9 +54,11 @@ void Driver::Finger::MoveTo(Vec2 offset) const { Input::Instance().MoveTouch(id_
 
 void Driver::Frame() {
     if (Loop::IsQuitRequested()) return;
-    WaitForHttpRequests(kReplyPatience);
+    AwaitReplies();
     Loop::RunFrame(Time::kFixedStep);
 }
+
+void Driver::AwaitReplies() { WaitForHttpRequests(kReplyPatience); }
 
 void Driver::Wait(float seconds) {
     WaitUntil([] { return false; }, seconds);

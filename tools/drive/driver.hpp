@@ -32,6 +32,8 @@ public:
 
     /// One frame, which is one fixed step long. Nothing runs once the game has quit.
     void Frame();
+    /// Waits for the replies to the requests in flight, as each frame does first.
+    static void AwaitReplies();
     void Wait(float seconds);
     /// Runs until the condition holds, and says whether it came to.
     bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatience);

@@ -22,6 +22,7 @@ constexpr int kTargetsCompared = 4;
 constexpr float kDragShare = 0.2f;
 constexpr float kLongestDrag = 400;
 constexpr float kLongestPause = 0.5f;
+constexpr float kChordTime = 0.06f;
 constexpr std::array kTypings{"a", "Tester", " ", "7", "99999999999", "-1", "[ff0000]%name%{", "\"\\&=|,", "żółć 僵尸"};
 
 Vec2 RandomBetween(Vec2 low, Vec2 high) { return {Random::Range(low.x, high.x), Random::Range(low.y, high.y)}; }
@@ -73,6 +74,19 @@ void Monkey::Touch() {
         driver_.TapAt(point);
     }
     if (Input::Instance().IsTextEntry()) driver_.Type(kTypings[Random::Range(0, static_cast<int>(kTypings.size()))]);
+    driver_.Wait(Random::Range(0.0f, kLongestPause));
+}
+
+void Monkey::Chord() {
+    const std::optional<Vec2> first = ChooseTarget();
+    const std::optional<Vec2> second = ChooseTarget();
+    if (!first || !second) return Touch();
+    {
+        const Driver::Finger held(*first);
+        driver_.Frame();
+        const Driver::Finger tapping(*second);
+        driver_.Wait(kChordTime);
+    }
     driver_.Wait(Random::Range(0.0f, kLongestPause));
 }
 

@@ -15,6 +15,8 @@ public:
 
     /// One tap or drag, and a pause.
     void Touch();
+    /// Two fingers on two things, lifted in the same frame as two thumbs may be, and a pause.
+    void Chord();
 
 private:
     /// Empty when no touch reaches anything.

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <ctime>
 #include <mutex>
 #include <thread>
@@ -12,9 +13,10 @@ namespace server {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
+constexpr int kUnavailable = 503;
 
 /// The library's own form reader stops at 8 KB, which a player's state exceeds.
-Request ReadRequest(const httplib::Request& http, const httplib::ContentReader& content) {
+Request ReadRequest(const httplib::Request& http, const httplib::ContentReader& content, int64_t now) {
     std::string body;
     content([&](const char* bytes, size_t size) {
         body.append(bytes, size);
@@ -22,7 +24,7 @@ Request ReadRequest(const httplib::Request& http, const httplib::ContentReader& 
     });
     httplib::Params fields = http.params;
     httplib::detail::parse_query_text(body, fields);
-    return {.fields = {fields.begin(), fields.end()}, .time = std::time(nullptr)};
+    return {.fields = {fields.begin(), fields.end()}, .time = now};
 }
 
 }  // namespace
@@ -31,11 +33,12 @@ struct StandInServer::Running {
     httplib::Server http;
     std::thread listener;
     int port = 0;
+    std::atomic<bool> isRefusing = false;
     std::mutex worldMutex;
     World world;
 };
 
-StandInServer::StandInServer(int port, Watcher watcher) : running_(std::make_unique<Running>()) {
+StandInServer::StandInServer(int port, Watcher watcher, Clock clock) : running_(std::make_unique<Running>()) {
     Running& running = *running_;
     // An idle connection that is kept open would hold up the shutdown.
     running.http.set_keep_alive_max_count(1);
@@ -44,9 +47,14 @@ StandInServer::StandInServer(int port, Watcher watcher) : running_(std::make_uni
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    running.http.Post("/", [&running, watcher](const httplib::Request& http, httplib::Response& response,
-                                               const httplib::ContentReader& content) {
-        const Request request = ReadRequest(http, content);
+    if (!clock) clock = [] { return static_cast<int64_t>(std::time(nullptr)); };
+    running.http.Post("/", [&running, watcher, clock](const httplib::Request& http, httplib::Response& response,
+                                                      const httplib::ContentReader& content) {
+        const Request request = ReadRequest(http, content, clock());
+        if (running.isRefusing) {
+            response.status = kUnavailable;
+            return;
+        }
         const std::lock_guard lock(running.worldMutex);
         Json reply = running.world.Answer(request);
         if (watcher) watcher(request, reply);
@@ -66,6 +74,8 @@ StandInServer::~StandInServer() {
     running_->http.stop();
     running_->listener.join();
 }
+
+void StandInServer::Refuse() { running_->isRefusing = true; }
 
 std::string StandInServer::Address() const { return fmt::format("http://{}:{}/", kHost, running_->port); }
 
