@@ -1,5 +1,7 @@
 #include "localserver/times.hpp"
 
+#include "game/base/utils/timer_utils.hpp"
+
 namespace nightreap::localserver {
 namespace {
 
@@ -7,7 +9,7 @@ int64_t FloorDivide(int64_t dividend, int64_t divisor) { return dividend / divis
 
 }  // namespace
 
-int64_t time() { return FloorDivide(engine::WallClock::UnixMilliseconds() + 500, 1000); }
+int64_t time() { return TimerUtils::ServerSecond(); }
 
 int64_t time(const engine::DateTime& dateTime) { return dateTime.ToUnix(); }
 

@@ -68,11 +68,10 @@ protected:
         lastShown_ = shown;
     }
 
-    /// The bar shows what the server counts. Its countdown began when a reply was read, which may be up to a second
-    /// after the server's own second began.
+    /// The bar shows what the server counts, to the second.
     void ExpectTheServersCount(const std::string& step) {
         EXPECT_EQ(Shown(), Counted()) << step;
-        EXPECT_NEAR(SecondsToThePoint(), ServersSecondsToThePoint(), 1) << step;
+        EXPECT_EQ(SecondsToThePoint(), ServersSecondsToThePoint()) << step;
     }
 
     /// With a mail to take and a gun to claim, the first point comes back on the bar's clock.
@@ -218,9 +217,12 @@ TEST_F(TitleBarEnergy, AfterAFightTheCountdownGoesOnWhereTheServersPeriodStands)
     EXPECT_LT(SecondsToThePoint(), PerPoint() - PerPoint() / 3 + 1);
     Snap("after-a-fight");
 
+    // At every moment, across the point too.
     MoveWallClock(SecondsToThePoint() - 3);
-    Wait(5);
-    ExpectTheServersCount("the next point");
+    for (int tenth = 1; tenth <= 50; ++tenth) {
+        Wait(0.1f);
+        ExpectTheServersCount(fmt::format("{} s before the next point", 3 - tenth * 0.1f));
+    }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "net/reply/player_sections.hpp"
 
-#include "engine/core/time.hpp"
 #include "engine/text/numbers.hpp"
 #include "engine/text/text.hpp"
 #include "game/base/kinds.hpp"
 #include "game/base/records/player_base_vo.hpp"
 #include "game/base/records/social_records.hpp"
+#include "game/base/utils/timer_utils.hpp"
 #include "game/data/state/goods_list_manage.hpp"
 #include "game/data/state/skill_manager.hpp"
 #include "net/base_command.hpp"
@@ -143,7 +143,8 @@ Shared<PlayerBaseVo> ReadPlayerInfo(const ReplyObject& section) {
     player->energy = from.Masked("energy");
     player->max_energy = from.Int("max_energy");
     if (const int wait = from.Int("energy_time"); wait >= 0 && wait < kEnergyTimeLimit) player->energy_time = wait;
-    player->energyTimeBegin = engine::WallClock::UnixMilliseconds();
+    // The wait was counted on the server's whole second, so the countdown starts there.
+    player->energyTimeBegin = TimerUtils::ServerSecond() * 1000;
     player->arena_max_num = from.Int("arena_max_num");
     player->newstep = from.Int("newstep");
     player->xslb = from.OptionalInt("xslb");

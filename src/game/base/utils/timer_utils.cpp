@@ -8,6 +8,12 @@
 
 namespace nightreap {
 
+int64_t TimerUtils::ServerSecond() {
+    constexpr int64_t kSecond = 1000;
+    const int64_t milliseconds = engine::WallClock::UnixMilliseconds() + kSecond / 2;
+    return milliseconds / kSecond - (milliseconds % kSecond < 0);
+}
+
 float TimerUtils::Remaining(int endTime) { return static_cast<float>(endTime) * 0.001f + engine::Time::Now(); }
 
 std::string TimerUtils::Convert(int ms, bool isMS, bool showHour, bool showMin, bool showSec) {

@@ -17,6 +17,8 @@ struct TimerUtils {
     static engine::DateTime ConvertIntDateTime(double d);
     /// The span between now and that moment, whichever comes first.
     static std::string GetIntervalTime(const engine::DateTime& time, bool showHour, bool showMin, bool showSec);
+    /// The Unix second that a game server counts now: its clock goes by whole seconds, to the nearest.
+    static int64_t ServerSecond();
 };
 
 }  // namespace nightreap

@@ -1,6 +1,5 @@
 #include "hud/home/hub/energy_clock.hpp"
 
-#include "engine/core/time.hpp"
 #include "game/base/runtime/timer_manager.hpp"
 #include "game/base/utils/timer_utils.hpp"
 #include "game/data/state/map_manager.hpp"
@@ -11,8 +10,11 @@ namespace {
 
 constexpr int64_t kSecond = 1000;
 constexpr int kSecondsAMinute = 60;
+/// Often enough that the bar turns to the server's next second within a tenth of one.
+constexpr float kTickSeconds = 0.1f;
 
-int64_t Now() { return engine::WallClock::UnixMilliseconds(); }
+/// In Unix milliseconds, on the server's whole second, which its countdown and its points go by.
+int64_t Now() { return TimerUtils::ServerSecond() * kSecond; }
 
 PlayerBaseVo& EnergyOwner() { return *RoleManager::Instance().roleBaseInfo(); }
 
@@ -37,8 +39,7 @@ void EnergyClock::Start() {
     // A server that names no wait: a point at once would be one that the player does not have.
     if (player.energy_time <= 0) player.energy_time = Period();
     TimerManager& timers = TimerManager::Instance();
-    if (tiredTimeId == 0) tiredTimeId = timers.Add({this, &EnergyClock::EnergyRestoreTime}, 1, false);
-    // From now on, so that a countdown from a reply just read ticks on its own seconds.
+    if (tiredTimeId == 0) tiredTimeId = timers.Add({this, &EnergyClock::EnergyRestoreTime}, kTickSeconds, false);
     running_ = true;
     timers.Start(tiredTimeId);
     // The record may have waited for the bar, in a fight or while the home loaded.
@@ -57,9 +58,8 @@ int64_t EnergyClock::TiredTime() const {
 
 std::string EnergyClock::TimeLeft() const {
     if (!running_) return "";
-    // Rounded up, as a server counts the seconds to its point: the point comes when the countdown reaches nought.
     const int64_t left = std::max<int64_t>(TiredTime() - Now(), 0);
-    return TimerUtils::Convert(static_cast<int>((left + kSecond - 1) / kSecond), false, false);
+    return TimerUtils::Convert(static_cast<int>(left / kSecond), false, false);
 }
 
 void EnergyClock::EnergyRestoreTime() {

@@ -9,7 +9,7 @@ namespace nightreap {
 /// the time to the next point; the clock only moves them on, so every window reads the same energy.
 class EnergyClock final : public engine::Object {
 public:
-    /// The handler is called once a second while energy is missing, and when the last point has come.
+    /// The handler is called ten times a second while energy is missing, and when the last point has come.
     explicit EnergyClock(Handler<> onTick) : onTick_(std::move(onTick)) {}
     EnergyClock(const EnergyClock&) = delete;
     ~EnergyClock() override;
