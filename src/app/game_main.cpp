@@ -108,16 +108,13 @@ void GameMain::OnHotFixUpdate() {
 
 void GameMain::StartGame() {
     // What fails here is no fault of the player's files, which are kept at quit.
-    try {
+    StartUpFailures::Instance().Guard([&] {
         Layers::Instance().Init();
         UICameraManager::Instance().Init(UICamera, *Canvas);
         MainCameraManager::Instance().Start(*MainCamera);
         FitScreen();
         InitLoomkit();
-    } catch (const Error& error) {
-        engine::LogError("{}", error.what());
-        StartUpFailures::Instance().Fail(error);
-    }
+    });
 }
 
 void GameMain::InitLoomkit() {

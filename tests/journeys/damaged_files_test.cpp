@@ -3,6 +3,7 @@
 #include "engine/data/crypto.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
+#include "engine/scene/loop.hpp"
 #include "engine/text/text.hpp"
 #include "support/bundles.hpp"
 #include "support/journey.hpp"
@@ -81,6 +82,59 @@ TEST_F(DamagedFiles, APackagedFileThatIsDamagedTooIsSaidOnScreen) {
         EXPECT_THAT(Text("ConnectTip/Text"), testing::AnyOf(HasSubstr("is damaged"), HasSubstr("is not a bundle")));
         Snap(fmt::format("packaged-file-{}", ++shot));
         Quit();
+    }
+}
+
+TEST_F(DamagedFiles, ABundleReadInPlaceAndALaterOneDamagedTooAreSaidInTurn) {
+    support::StageSave({.level = 5});
+    GoHome();
+    Quit();
+    const std::string packaged = support::PackageBundles({});
+    DeleteFile(DataPath("configs.ab"));
+    CreateFolder(DataPath("configs.ab/in-the-way"));
+    // Read only when the player first asks for an advert.
+    const std::string later = "prefabs/ui/adsloadingwindow.ab";
+    for (const std::string& file : {DataPath(later), packaged + "/" + later}) WriteFile(file, "");
+    ExpectError("configs.ab");
+    ExpectError(later);
+    ExpectError("no UI template \"AdsLoadingWindow\"");
+    Start();
+    Await("ConnectTip");
+    EXPECT_THAT(Text("ConnectTip/Text"), HasSubstr("configs.ab could not be copied"));
+    Wait(1);
+    Snap("read-in-place");
+    Tap("ConnectTip/SureBtn");
+    AwaitGone("ConnectTip");
+    Tap("StartWindow/satrtGameBtn");
+    Await("MainInfoWindow");
+    AwaitGone("SceneLoadingWnd");
+    Tap("HomeInfoWindow/btnCoinAD");
+    Await("ConnectTip");
+    EXPECT_THAT(Text("ConnectTip/Text"), HasSubstr(later + " is damaged"));
+    Wait(1);
+    Snap("damaged-too");
+    Tap("ConnectTip/SureBtn");
+    EXPECT_TRUE(engine::Loop::IsQuitRequested());
+}
+
+TEST_F(DamagedFiles, AnErrorWithNoBoxOfItsOwnIsShownAsItselfAndTheSaveIsKept) {
+    support::StageSave({.level = 5});
+    const std::string save = ReadFile(DataPath("DB/player.db"));
+    // A number in place of a table's rows: the tasks are read behind the loading bar, the sounds before it. A table
+    // once replaced stays so, and the sounds' fail first.
+    for (const std::string table : {"task", "zombiesound"}) {
+        UseTable(table, 7);
+        ExpectError(table + " is damaged");
+        Start();
+        Await("ConnectTip");
+        EXPECT_THAT(Text("ConnectTip/Text"), testing::StartsWith("Nightreap cannot go on: " + table + " is damaged"));
+        Wait(1);
+        Snap(table);
+        Tap("ConnectTip/SureBtn");
+        EXPECT_TRUE(engine::Loop::IsQuitRequested());
+        EXPECT_FALSE(IsShown("StartWindow"));
+        Quit();
+        EXPECT_EQ(ReadFile(DataPath("DB/player.db")), save);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/update/start_up_failures.hpp"
 
 #include "app/update/start_up_widgets.hpp"
+#include "engine/core/log.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/io/settings.hpp"
 #include "engine/scene/loop.hpp"
@@ -65,9 +66,22 @@ void StartUpFailures::Stop(Failure failure) {
 }
 
 void StartUpFailures::Fail(const engine::Error& error) {
+    // A bundle that failed may be the cause, so it is told first.
+    Watch();
     isFailed_ = quitsAfterBoxes_ = true;
     ReadPackagedBundles();
     Say(Of(error));
+}
+
+bool StartUpFailures::Guard(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const engine::Error& error) {
+        engine::LogError("{}", error.what());
+        Fail(error);
+        return false;
+    }
 }
 
 void StartUpFailures::ReadPackagedBundles() {

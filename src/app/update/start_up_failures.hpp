@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "engine/io/file_error.hpp"
@@ -47,6 +48,9 @@ public:
     void Stop(const engine::Error& error) { Stop(Of(error)); }
     /// A step after the update failed: the game quits once the player has read why, and saves what it read.
     void Fail(const engine::Error& error);
+    /// Runs a step after the update. An error that it throws is logged and fails the start as above, since the
+    /// engine would only log it and leave the player at the loading bar. Tells whether the step went through.
+    bool Guard(const std::function<void()>& step);
 
     /// Keeps a failure found before the tip box is there.
     void Hold(const engine::Error& error);

@@ -1,5 +1,6 @@
 #include "battle/scenes/zombie_game_main.hpp"
 
+#include "app/update/start_up_failures.hpp"
 #include "battle/characters/n_weapon_manager.hpp"
 #include "battle/drops/drop_manager.hpp"
 #include "battle/home/home_scene.hpp"
@@ -69,16 +70,18 @@ Shared<GameScene> MakeScene(int type) {
 REGISTER_COMPONENT(ZombieGameMain);
 
 void ZombieGameMain::OnInitialize() {
-    SceneManager& switcher = SceneManager::Instance();
-    HUDManager::Instance().LOADING_TEXT_DEFUALT = MessageManager::LOADING_TEXT_DEFUALT;
-    NetManager::Instance().HTTP_CMD_URL.clear();
-    switcher.WeaponManager = Make<NWeaponManager>();
-    MainManager::OnInitialize();
+    Tolvane::StartUpFailures::Instance().Guard([&] {
+        SceneManager& switcher = SceneManager::Instance();
+        HUDManager::Instance().LOADING_TEXT_DEFUALT = MessageManager::LOADING_TEXT_DEFUALT;
+        NetManager::Instance().HTTP_CMD_URL.clear();
+        switcher.WeaponManager = Make<NWeaponManager>();
+        MainManager::OnInitialize();
 
-    // The first level is the title's, so nothing needs loading.
-    switcher.CurrentSence = CurentSence = Make<StartSence>();
-    CurentSence->OnSceneLoaded();
-    SoundGlobalManager::Instance().Start(Host(), AudioObj);
+        // The first level is the title's, so nothing needs loading.
+        switcher.CurrentSence = CurentSence = Make<StartSence>();
+        CurentSence->OnSceneLoaded();
+        SoundGlobalManager::Instance().Start(Host(), AudioObj);
+    });
 }
 
 void ZombieGameMain::InitData() {
@@ -90,11 +93,12 @@ Routine ZombieGameMain::LoadTables() {
     ReportProgress(0);
     co_await Wait::Frame();
     ReportProgress(10);
-    GoodsListManage::Instance().InitData();
+    Tolvane::StartUpFailures& failures = Tolvane::StartUpFailures::Instance();
+    if (!failures.Guard([] { GoodsListManage::Instance().InitData(); })) co_return;
     ReportProgress(50);
     for (const auto load : kTableLoaders) {
         co_await Wait::Frame();
-        load();
+        if (!failures.Guard(load)) co_return;
     }
     ReportProgress(100);
     co_await Wait::Frame();
