@@ -131,6 +131,9 @@ TEST_F(FailedSave, ADeviceRecordNotWrittenIsSaidAndTheGameClosesOnceTheBoxIsRead
     ExpectError("Save DB <" + engine::PersistentDataPath() + "/DB/a.db> Error : ");
     ExpectError("The settings were not saved");
     Tap("btnCoinAD");
+    // The gift's save pass fails too, on the writer's thread, before the box is read and the game closes.
+    WaitUntil([&] { return Player().gold > 0; });
+    localserver::TableStore::Instance().WaitForSaves();
     EXPECT_THAT(ReadTheBoxes("DB/a\\.db could not be written", "device-record"),
                 AllOf(HasSubstr("The game could not be saved, because the disk is full: " +
                                 engine::PersistentDataPath() + "/DB/a.db could not be written"),

@@ -208,6 +208,8 @@ TEST_F(SavePass, AFailureIsToldOnceByItsKindUntilAPassSucceedsAndAtQuitOnStandar
         return messages;
     };
     const std::string folder = Loomkit::DBManager::Instance().DBFolder();
+    // A pass still on its way would fail at the folder's sync, which names no file.
+    TableStore::Instance().WaitForSaves();
     {
         const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
         EXPECT_THAT(passAndTell(), ElementsAre(testing::MatchesRegex("Full: " + folder + "[A-Za-z_]+\\.db")));
