@@ -47,9 +47,25 @@ public:
     explicit ImmutableFile(std::string path) : path_(std::move(path)) { EXPECT_EQ(Attributes("+i"), 0); }
     ~ImmutableFile() { Attributes("-i"); }
 
+    /// The flag needs root, and a file system that keeps it.
+    static bool CanBeMade() {
+        static const bool canBeMade = [] {
+            const std::string probe = support::TestFolder() + "/immutable-probe";
+            WriteFile(probe, "");
+            const bool made = Attributes(probe, "+i 2>/dev/null") == 0;
+            Attributes(probe, "-i 2>/dev/null");
+            DeleteFile(probe);
+            return made;
+        }();
+        return canBeMade;
+    }
+
+    static constexpr const char* kCannotBeMade = "chattr +i needs root and a file system that keeps the flag";
+
 private:
-    int Attributes(std::string_view change) const {
-        return std::system(fmt::format("chattr {} '{}'", change, path_).c_str());
+    int Attributes(std::string_view change) const { return Attributes(path_, change); }
+    static int Attributes(const std::string& path, std::string_view change) {
+        return std::system(fmt::format("chattr {} '{}'", change, path).c_str());
     }
 
     std::string path_;
@@ -169,6 +185,7 @@ TEST(StartUp, NamesOnceTheCopyOfDamagedSettingsThatWasKept) {
     EXPECT_EQ(ReadFile(DataPath("settings.json.damaged")), R"({"home_url": "http://mine")");
 
     // Where it cannot be moved, it stays, and so does the box at each start.
+    if (!ImmutableFile::CanBeMade()) GTEST_SKIP() << ImmutableFile::kCannotBeMade;
     WriteFile(DataPath("settings.json"), "{");
     const ImmutableFile locked(DataPath("settings.json"));
     EXPECT_TRUE(support::StartUp());
@@ -233,12 +250,17 @@ TEST(StartUp, ReadsThePackagedBundleWhenItsCopyCannotBeReplacedAndSaysWhy) {
         {[] { CreateFolder(DataPath("configs.ab/in-the-way")); }, "The system says: "},
         {[] { WriteFile(DataPath("configs.ab"), "x"); }, "Nightreap is not allowed to change that file."},
     };
+    bool isSkipped = false;
     for (const auto& [damage, advice] : cases) {
         support::RestartEngine();
         ASSERT_TRUE(support::StartUp());
         support::RestartEngine();
         DeleteFile(DataPath("configs.ab"));
         damage();
+        if (!FolderExists(DataPath("configs.ab")) && !ImmutableFile::CanBeMade()) {
+            isSkipped = true;
+            continue;
+        }
         const std::optional<ImmutableFile> locked =
             FolderExists(DataPath("configs.ab")) ? std::nullopt : std::optional<ImmutableFile>(DataPath("configs.ab"));
         EXPECT_TRUE(support::StartUp());
@@ -254,6 +276,7 @@ TEST(StartUp, ReadsThePackagedBundleWhenItsCopyCannotBeReplacedAndSaysWhy) {
         support::RestartEngine();
         if (!locked) DeleteFolder(DataPath("configs.ab"));
     }
+    if (isSkipped) GTEST_SKIP() << ImmutableFile::kCannotBeMade;
 }
 
 TEST(StartUp, TellsEachFailureInTurnAndStopsAtTheLast) {

@@ -20,6 +20,15 @@ protected:
         Quit();
     }
 
+    /// After a first game, the device's record holds bytes that decode as no record.
+    void DamageTheDeviceRecord() {
+        PlayOnce();
+        engine::WriteFile(SavePath("a.db"), kDamaged);
+        ExpectError(SavePath("a.db"));
+    }
+
+    static constexpr std::string_view kDamaged = "\x18\xff";
+
     /// Closes the box that names the device's record.
     void AwaitTheBox(std::string_view says, std::string_view shot) {
         Await("AlertWin");
@@ -60,13 +69,10 @@ TEST_F(DamagedSave, AnEmptyPlayerTableIsNamedAndLeftAsItIsAndNoNewRoleIsOffered)
 }
 
 TEST_F(DamagedSave, ADamagedDeviceRecordIsKeptBesideTheFreshOne) {
-    PlayOnce();
-    const std::string damaged = "\x18\xff";
-    engine::WriteFile(SavePath("a.db"), damaged);
-    ExpectError(SavePath("a.db"));
+    DamageTheDeviceRecord();
     GoHome();
     Quit();
-    EXPECT_EQ(engine::ReadFile(SavePath("a.db.damaged")), damaged);
+    EXPECT_EQ(engine::ReadFile(SavePath("a.db.damaged")), kDamaged);
     EXPECT_NO_THROW(engine::proto::Decode<Loomkit::DBUser>(engine::ReadFile(SavePath("a.db")), "a.db"));
 }
 
@@ -86,10 +92,7 @@ TEST_F(DamagedSave, ADeviceRecordThatCannotBeReadIsNamedOnScreenAndLeftAsItIs) {
 }
 
 TEST_F(DamagedSave, ADamagedDeviceRecordThatCannotBeMovedAsideIsNamedOnScreenAndLeftAsItIs) {
-    PlayOnce();
-    const std::string damaged = "\x18\xff";
-    engine::WriteFile(SavePath("a.db"), damaged);
-    ExpectError(SavePath("a.db"));
+    DamageTheDeviceRecord();
     Start();
     Await("StartWindow");
     {
@@ -101,7 +104,7 @@ TEST_F(DamagedSave, ADamagedDeviceRecordThatCannotBeMovedAsideIsNamedOnScreenAnd
     Tap("StartWindow/satrtGameBtn");
     Await("MainInfoWindow");
     Quit();
-    EXPECT_EQ(engine::ReadFile(SavePath("a.db")), damaged);
+    EXPECT_EQ(engine::ReadFile(SavePath("a.db")), kDamaged);
 }
 
 }  // namespace
