@@ -195,12 +195,31 @@ protected:
         for (const Ref<Node>& window : open) names += " " + window->name;
         ADD_FAILURE() << "The title bar is hidden, and the full-screen windows are, the front one first:" << names;
     }
+
+    /// A draw that can be pressed, if any.
+    std::optional<engine::Vec2> PressableDraw() {
+        constexpr std::array kDraws{"BetWindow/betOneBtn", "BetWindow/betTenBtn", "BetWindow/betMaterailBtn"};
+        std::vector<std::string_view> draws;
+        for (const char* draw : kDraws) {
+            if (CanTap(draw)) draws.push_back(draw);
+        }
+        if (draws.empty()) return std::nullopt;
+        return PointOn(draws[engine::Random::Range(0, static_cast<int>(draws.size()))]);
+    }
+
+    /// The draw's reply races what a second finger opens in the same frame, which is one way to lose the bar. Its
+    /// buttons can be pressed only between reveals, so the monkey takes most of those moments for a chord.
+    void TouchAtTheDraw() {
+        constexpr float kChordShare = 0.2f;
+        constexpr float kChordShareOnADraw = 0.5f;
+        const std::optional<engine::Vec2> draw = PressableDraw();
+        if (draw && engine::Random::Value() < kChordShareOnADraw) return monkey.Chord(draw);
+        engine::Random::Value() < kChordShare ? monkey.Chord() : monkey.Touch();
+    }
 };
 
 TEST_P(MonkeyAtTheDraw, LeavesTheTitleBarHiddenOnlyBehindTheDraw) {
     constexpr int kTouchesARound = 50;
-    // A draw and the title bar's "+" together are one way to lose the bar.
-    constexpr float kChordShare = 0.2f;
     const Rampage& rampage = GetParam();
     if (!rampage.withServer) StopServer();
     support::StageSave(RichSave());
@@ -209,10 +228,11 @@ TEST_P(MonkeyAtTheDraw, LeavesTheTitleBarHiddenOnlyBehindTheDraw) {
 
     for (int done = 0; done < rampage.touches && !HasFailure(); done += kTouchesARound) {
         SCOPED_TRACE(fmt::format("the round after {} touches", done));
-        if (IsAtTheHub()) Visit("zuozi02");
         for (int touch = 0; touch < kTouchesARound && !HasFailure(); ++touch) {
+            // Back at the hub, the monkey goes straight back to the draw.
+            if (IsAtTheHub()) Visit("zuozi02");
             CountTheWindows();
-            engine::Random::Value() < kChordShare ? monkey.Chord() : monkey.Touch();
+            TouchAtTheDraw();
             ExpectTheTitleBarUnlessTheDrawIsInFront();
         }
         ASSERT_TRUE(FindTheWayHome());
@@ -226,7 +246,7 @@ auto RampagesAtTheDraw(int seeds, int touches) {
     return testing::ValuesIn(all);
 }
 
-INSTANTIATE_TEST_SUITE_P(Brief, MonkeyAtTheDraw, RampagesAtTheDraw(2, 100), NameOfRampage);
+INSTANTIATE_TEST_SUITE_P(Brief, MonkeyAtTheDraw, RampagesAtTheDraw(4, 150), NameOfRampage);
 INSTANTIATE_TEST_SUITE_P(Long, MonkeyAtTheDraw, RampagesAtTheDraw(40, 3000), NameOfRampage);
 
 }  // namespace

@@ -77,8 +77,8 @@ void Monkey::Touch() {
     driver_.Wait(Random::Range(0.0f, kLongestPause));
 }
 
-void Monkey::Chord() {
-    const std::optional<Vec2> first = ChooseTarget();
+void Monkey::Chord(std::optional<Vec2> first) {
+    if (!first) first = ChooseTarget();
     const std::optional<Vec2> second = ChooseTarget();
     if (!first || !second) return Touch();
     {

@@ -15,8 +15,9 @@ public:
 
     /// One tap or drag, and a pause.
     void Touch();
-    /// Two fingers on two things, lifted in the same frame as two thumbs may be, and a pause.
-    void Chord();
+    /// Two fingers on two things, lifted in the same frame as two thumbs may be, and a pause. The first presses there
+    /// when a point is given.
+    void Chord(std::optional<engine::Vec2> first = std::nullopt);
 
 private:
     /// Empty when no touch reaches anything.
