@@ -2,6 +2,7 @@
 
 #include "battle/home/home_camera_controll.hpp"
 #include "battle/home/home_scene.hpp"
+#include "engine/display/display.hpp"
 #include "engine/services/stand_ins.hpp"
 #include "framework/store/db_user_manager.hpp"
 #include "game/base/records/role_records.hpp"
@@ -23,6 +24,26 @@ class HomeHub : public support::Journey {
 protected:
     std::string Slot(int place) const { return Text(fmt::format("value{}/labValue", place)); }
     static float CameraX() { return HomeScene::Current()->mHomeCameraControll->Host().Position().x; }
+
+    /// How far the camera goes under a drag across the middle of the screen.
+    float CameraGoesUnderADrag() {
+        const float start = CameraX();
+        {
+            const Finger finger(engine::ScreenSize() / 2.0f);
+            Frame();
+            finger.MoveTo({300, 0});
+            Wait(1);
+        }
+        Wait(1);
+        return CameraX() - start;
+    }
+
+    /// A drag moves the camera, and the room's objects open their windows.
+    void ExpectTheRoomToAnswer() {
+        EXPECT_NEAR(CameraGoesUnderADrag(), 3, 0.2f);
+        Visit("ditu01");
+        Await("WorldMap", 1);
+    }
 };
 
 TEST_F(HomeHub, OneTapLeadsHomeWhereTheTitleBarShowsThePlayer) {
@@ -93,6 +114,52 @@ TEST_F(HomeHub, ADragMovesTheCameraInsteadOfTappingAndSpringsBackFromTheEnd) {
     Wait(3);
     EXPECT_NEAR(CameraX(), end, 0.1f);
     Snap("left");
+}
+
+TEST_F(HomeHub, AWindowThatGoesWithoutItsCloseEventNoLongerHoldsTheRoom) {
+    support::StageSave({.level = 20});
+    GoHome();
+    Visit("shubao01");
+    Node& bag = Await("BagBgWindow");
+    EXPECT_NEAR(CameraGoesUnderADrag(), 0, 0.01f);
+    bag.Destroy();
+    Wait(0.5f);
+    ExpectTheRoomToAnswer();
+}
+
+TEST_F(HomeHub, TheRoomStaysStillUntilTheLastWindowOverItHasGone) {
+    support::StageSave({.level = 20});
+    GoHome();
+    // The trial gun takes the room for itself, over a window opened from the room. Whichever goes first, the other
+    // still holds the room.
+    for (const bool gunFirst : {true, false}) {
+        SCOPED_TRACE(gunFirst ? "the gun closed first" : "the bag closed first");
+        Visit("shubao01");
+        Node& bag = Await("BagBgWindow");
+        HomeScene::Current()->ShowWindow("ShiYongLiBao");
+        // Its close button comes in once the gun has been shown.
+        Frame();
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("ShiYongLiBao/closeBtn"); }, 5));
+        if (gunFirst) {
+            Tap("ShiYongLiBao/closeBtn");
+            AwaitGone("ShiYongLiBao");
+        } else {
+            bag.Get<BaseWindow>()->Close();
+            AwaitGone("BagBgWindow");
+        }
+        EXPECT_NEAR(CameraGoesUnderADrag(), 0, 0.01f);
+        EXPECT_FALSE(CanTap("ditu01"));
+        if (gunFirst) {
+            Tap("MainInfoWindow/btnBack");
+            AwaitGone("BagBgWindow");
+        } else {
+            Tap("ShiYongLiBao/closeBtn");
+            AwaitGone("ShiYongLiBao");
+        }
+        ExpectTheRoomToAnswer();
+        Tap("WorldMap/closeBtn");
+        AwaitGone("WorldMap");
+    }
 }
 
 TEST_F(HomeHub, WhatIsLockedNamesItsLevelOrTakesNoTap) {

@@ -59,6 +59,12 @@ void HomeScene::OnSceneLoaded() {
     Welcome();
 }
 
+void HomeScene::Update() {
+    GameScene::Update();
+    // A window may go without its close event: destroyed by another, or closed before it was hooked.
+    FollowCover();
+}
+
 void HomeScene::CreateCamera() {
     AddSenceItem("Prefab/Gestures", {});
     if (!engine::Camera::Main()) AddSenceItem("Prefab/HomeCamera", {});

@@ -11,13 +11,14 @@ class HomeObjectTitle;
 class MainInfoWindow;
 
 /// The home hub: a room whose objects open the game's features, under the title bar and the hub's buttons. While a
-/// window that it opened is up, the room takes no taps and the camera stands still.
+/// window is over the room, the room takes no taps and the camera stands still.
 class HomeScene final : public GameScene {
 public:
     /// The running scene; empty when the player is not at home.
     static Shared<HomeScene> Current();
 
     void OnSceneLoaded() override;
+    void Update() override;
     void Dispose() override;
     void LockHomeObjectButton(bool isLock) override { isLockObjectButton = isLock; }
     void OnPlayerLevelUp(int oldLevel, int newLevel) override;
@@ -52,6 +53,8 @@ public:
 
     /// Puts a window that was opened elsewhere on the title bar's stack.
     void SetFullScreenWindow(Ref<Node> window);
+    /// Keeps the room deaf to taps and its camera still until that window is gone, however it goes.
+    void CoverRoom(Ref<Node> window);
     void MainInfoSetValue(int index, const std::string& text);
     /// Hides the title bar while that window is in front, or shows it again.
     void ShowMainInfoWindow(bool isShow, Ref<BaseWindow> window);
@@ -86,26 +89,26 @@ private:
 
     Ref<Node> OpenFull(const std::string& name);
     void OpenPopUp(const std::string& name);
-    void HideBack(bool isFullScreen);
+    void HideBack(Ref<Node> window, bool isFullScreen);
     void OnWinCloseEvent(Ref<Node> window);
+    /// The newest of the windows over the room that are still there, or none.
+    Ref<Node> winTran();
+    /// Lets the camera move exactly while no window is over the room.
+    void FollowCover();
 
     void ShowTitle();
     void SetNotice();
     void CheckEquipUpGrade();
 
-    /// Whether a window opened here is still open.
-    bool IsRoomCovered();
-    bool TakesTaps() { return !IsRoomCovered() && !isLockObjectButton; }
+    bool TakesTaps() { return !winTran() && !isLockObjectButton; }
     void OnFingerDown(int finger, Vec2 point);
     void OnFingerMoveBegin();
     void OnFingerUp(int finger, Vec2 point);
     /// Lets go of the pressed object, which looks as before after that many seconds.
     Ref<Node> Release(float seconds);
 
-    /// The window that was opened last, until any of those opened here closes.
-    Ref<Node> winTran;
-    /// All of those opened here that are still open, whichever closed last: while there is one, the room takes no
-    /// touch and its camera stands still.
+    /// The windows opened here and those that asked to cover the room, the newest last. The only word on whether the
+    /// room takes taps and its camera moves; one that has gone counts no more.
     std::vector<Ref<Node>> coveringWindows_;
     Ref<BaseWindow> baseWindow;
     /// One of `OpenHomeType`, or 0.

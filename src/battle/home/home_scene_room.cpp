@@ -55,7 +55,7 @@ void HomeScene::SetFunctionOpen() {
 }
 
 void HomeScene::OnFunctionOpenEffectEnd() {
-    mHomeCameraControll->Attach();
+    FollowCover();
     SetFunctionOpen();
 }
 

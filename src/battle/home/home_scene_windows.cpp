@@ -57,40 +57,43 @@ Ref<Node> HomeScene::OpenFull(const std::string& name) {
     return window;
 }
 
-void HomeScene::OpenPopUp(const std::string& name) {
-    winTran = ShowWindow(name);
-    HideBack(false);
-}
+void HomeScene::OpenPopUp(const std::string& name) { HideBack(ShowWindow(name), false); }
 
-void HomeScene::SetFullScreenWindow(Ref<Node> window) {
-    winTran = window;
-    HideBack(true);
-}
+void HomeScene::SetFullScreenWindow(Ref<Node> window) { HideBack(window, true); }
 
-void HomeScene::HideBack(bool isFullScreen) {
-    if (!winTran) return;
-    if (std::ranges::find(coveringWindows_, winTran) == coveringWindows_.end()) coveringWindows_.push_back(winTran);
-    mHomeCameraControll->SetEnabled(false);
-    baseWindow = winTran->Get<WindowType>()->windowType;
+void HomeScene::HideBack(Ref<Node> window, bool isFullScreen) {
+    // One that closed as it opened has told its close event already.
+    if (!window || window->IsLeaving()) return;
+    CoverRoom(window);
+    baseWindow = window->Get<WindowType>()->windowType;
     baseWindow->OnCloseEvent.Clear();
-    baseWindow->OnCloseEvent.Add({this, [this, window = winTran] { OnWinCloseEvent(window); }});
+    baseWindow->OnCloseEvent.Add({this, [this, window] { OnWinCloseEvent(window); }});
     if (isFullScreen) mainInfoWindow->SetWindowInfo(baseWindow);
+}
+
+void HomeScene::CoverRoom(Ref<Node> window) {
+    if (std::ranges::find(coveringWindows_, window) == coveringWindows_.end()) coveringWindows_.push_back(window);
+    FollowCover();
 }
 
 void HomeScene::OnWinCloseEvent(Ref<Node> window) {
     SetNotice();
+    // It is still there while its close event runs.
     std::erase(coveringWindows_, window);
     mainInfoWindow->HideWhileInFront(window->Get<WindowType>()->windowType, false);
     DelWinWin(window);
-    winTran = nullptr;
-    if (IsRoomCovered()) return;
-    mHomeCameraControll->SetEnabled(true);
+    FollowCover();
+    if (winTran()) return;
     if (!OpenFunctionManager::Instance().ShowFunctionOpenEffect()) SetFunctionOpen();
 }
 
-bool HomeScene::IsRoomCovered() {
+Ref<Node> HomeScene::winTran() {
     std::erase_if(coveringWindows_, [](const Ref<Node>& window) { return !window || window->IsLeaving(); });
-    return !coveringWindows_.empty();
+    return coveringWindows_.empty() ? nullptr : coveringWindows_.back();
+}
+
+void HomeScene::FollowCover() {
+    if (mHomeCameraControll) mHomeCameraControll->SetEnabled(!winTran());
 }
 
 void HomeScene::MainInfoSetValue(int index, const std::string& text) { mainInfoWindow->SetValue(index, text); }

@@ -1,6 +1,5 @@
 #include "battle/home/open_function_manager.hpp"
 
-#include "battle/home/home_camera_controll.hpp"
 #include "battle/home/home_scene.hpp"
 #include "game/data/local_data_manager.hpp"
 #include "game/data/state/role_manager.hpp"
@@ -51,7 +50,7 @@ bool OpenFunctionManager::ShowFunctionOpenEffect() {
     funcitonLockVOEffect->isOpen = true;
     newOpenFunciton.pop_front();
     if (!lockHomeWindow) lockHomeWindow = home->ShowWindow<LockHomeWindow>("LockHomeWindow");
-    home->mHomeCameraControll->Detach();
+    if (lockHomeWindow) home->CoverRoom(lockHomeWindow->Host());
     home->homeInfoWindow->OpenNewFunction(funcitonLockVOEffect->id);
     return true;
 }

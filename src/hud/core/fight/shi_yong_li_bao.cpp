@@ -1,6 +1,5 @@
 #include "hud/core/fight/shi_yong_li_bao.hpp"
 
-#include "battle/home/home_camera_controll.hpp"
 #include "battle/home/home_scene.hpp"
 #include "game/base/records/goods_basic.hpp"
 #include "game/base/resources/resources_manager.hpp"
@@ -50,7 +49,7 @@ void ShiYongLiBao::InitUI() {
     ui::Place(closeBtn, kOutOfSight, 0);
     ui::Place(gun_other, kOutOfSight, kBlocksY);
     for (const Ref<Node>& block : {spCaoZhi, skillContent, btnPay}) ui::Place(block, -kOutOfSight, kBlocksY);
-    if (const Shared<HomeScene> home = HomeScene::Current()) home->mHomeCameraControll->Detach();
+    if (const Shared<HomeScene> home = HomeScene::Current()) home->CoverRoom(Host());
 
     const Shared<SCMD30012> trial = LocalManager::Instance().MakeTryWeapon(kOfferedGun);
     cCMD30011 = Make<CCMD30011>(trial->goods_id, kWeaponStar, std::vector{20004, 20008, 20025}, trial->partList);
@@ -109,9 +108,6 @@ void ShiYongLiBao::OnClickHandler() { SendDataToServer(NetWorkCMD::EQUIP_TEMP_EQ
 void ShiYongLiBao::OnWeaponDrag(Ref<Node> /*go*/, Vec2 delta) { weaponShowBox->OnDrag(delta); }
 
 void ShiYongLiBao::OnClose(Ref<Node> button) {
-    if (const Shared<HomeScene> home = HomeScene::Current(); home && home->mHomeCameraControll) {
-        home->mHomeCameraControll->Attach();
-    }
     skillButtons_.CloseTip();
     ResourcesManager::DestorySceneObject(newStarCotent);
     BaseWindow::OnClose(button);

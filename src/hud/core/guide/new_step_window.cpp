@@ -1,6 +1,5 @@
 #include "hud/core/guide/new_step_window.hpp"
 
-#include "battle/home/home_camera_controll.hpp"
 #include "battle/home/home_scene.hpp"
 #include "battle/scenes/new_step_scene.hpp"
 #include "engine/display/display.hpp"
@@ -82,7 +81,7 @@ void NewStepWindow::ShowStep() {
     ui::Show(messageGo, speaks);
     anchorAvatar->SetSide(step.avatarpos == 1 ? ui::Side::BottomLeft : ui::Side::Left);
     AimPointer();
-    if (const Shared<HomeScene> home = HomeScene::Current()) home->mHomeCameraControll->Detach();
+    if (const Shared<HomeScene> home = HomeScene::Current()) home->CoverRoom(Host());
     ui::Show(bgmask, step.mask == 1);
     curIndex = 1;
     After(kStepDelay, &NewStepWindow::ShowText);
@@ -199,7 +198,6 @@ void NewStepWindow::EachStep() {
 void NewStepWindow::OnClose(Ref<Node> button) {
     CancelAllCalls();
     NewStepManager::Instance().newStepWindow = nullptr;
-    if (const Shared<HomeScene> home = HomeScene::Current()) home->mHomeCameraControll->Attach();
     CurrentScene()->StoAllAI(false);
     BaseWindow::OnClose(button);
 }
