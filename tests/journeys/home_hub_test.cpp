@@ -149,6 +149,7 @@ TEST_F(HomeHub, TheRoomStaysStillUntilTheLastWindowOverItHasGone) {
         }
         EXPECT_NEAR(CameraGoesUnderADrag(), 0, 0.01f);
         EXPECT_FALSE(CanTap("ditu01"));
+        Snap(gunFirst ? "bag-left-over-the-room" : "gun-left-over-the-room");
         if (gunFirst) {
             Tap("MainInfoWindow/btnBack");
             AwaitGone("BagBgWindow");
