@@ -62,8 +62,7 @@ void HomeScene::OpenPopUp(const std::string& name) { HideBack(ShowWindow(name), 
 void HomeScene::SetFullScreenWindow(Ref<Node> window) { HideBack(window, true); }
 
 void HomeScene::HideBack(Ref<Node> window, bool isFullScreen) {
-    // One that closed as it opened has told its close event already.
-    if (!window || window->IsLeaving()) return;
+    if (!window) return;
     CoverRoom(window);
     baseWindow = window->Get<WindowType>()->windowType;
     baseWindow->OnCloseEvent.Clear();
