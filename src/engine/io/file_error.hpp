@@ -14,7 +14,7 @@ public:
     enum class Kind {
         DiskFull,       // no space or quota left
         ReadOnly,       // the file system is mounted read-only
-        NoPermission,   // the file or its folder may not be changed by us (mode, owner, immutable flag)
+        NoPermission,   // the file or its folder may not be read or changed by us (mode, owner, immutable flag)
         Missing,        // the file or a folder on its way is not there
         FolderInPlace,  // a folder stands where the file should be
         Other,

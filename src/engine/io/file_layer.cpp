@@ -101,12 +101,12 @@ void FailToRead(std::string_view action, const std::string& path, int errorNumbe
 
 File::File(std::string path, int flags, int mode) : path_(std::move(path)) {
     // A folder is opened only to sync what a change did to it.
-    isRead_ = (flags & O_ACCMODE) == O_RDONLY && !(flags & O_DIRECTORY);
+    const bool isRead = (flags & O_ACCMODE) == O_RDONLY && !(flags & O_DIRECTORY);
     if (flags & O_CREAT) PassFault("open", path_);
-    if (isRead_) PassReadFault(path_);
+    if (isRead) PassReadFault(path_);
     // Without O_NONBLOCK a pipe put in a file's place would hang the game.
     descriptor_ = open(path_.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
-    if (descriptor_ < 0) isRead_ ? FailToRead("read", path_, errno) : Fail("open", path_, errno);
+    if (descriptor_ < 0) isRead ? FailToRead("read", path_, errno) : Fail("open", path_, errno);
 }
 
 File::~File() {

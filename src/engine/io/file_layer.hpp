@@ -28,7 +28,6 @@ public:
 private:
     std::string path_;
     int descriptor_ = -1;
-    bool isRead_ = false;
 };
 
 void Rename(const std::string& from, const std::string& to);
