@@ -136,23 +136,24 @@ private:
 
 TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClosesAfterTheBox) {
     PlayOnce();
+    enum class Stage { Folder, Pipe, Locked };
     const struct {
+        Stage stage;
         std::string_view kind;
         std::string_view says;
-    } kinds[] = {{"folder", "because a folder stands in its place"},
-                 {"no-permission", "because Nightreap is not allowed to read it"}};
+    } kinds[] = {{Stage::Folder, "folder", "because a folder stands in its place"},
+                 {Stage::Pipe, "other", "could not be read (Invalid argument)"},
+                 {Stage::Locked, "no-permission", "because Nightreap is not allowed to read it"}};
     const auto before = Tables();
     for (const auto& [table, bytes] : before) {
-        for (const auto& [kind, says] : kinds) {
+        for (const auto& [stage, kind, says] : kinds) {
             SCOPED_TRACE(fmt::format("{}, {}", table, kind));
             const std::string path = SavePath(table);
-            const bool isFolder = kind == "folder";
-            if (isFolder) {
-                engine::DeleteFile(path);
-                engine::WriteFile(path + "/mine", "kept");
-            }
-            std::optional<UnreadableFile> locked =
-                isFolder ? std::nullopt : std::optional<UnreadableFile>(std::in_place, path);
+            if (stage != Stage::Locked) engine::DeleteFile(path);
+            if (stage == Stage::Folder) engine::WriteFile(path + "/mine", "kept");
+            if (stage == Stage::Pipe) mkfifo(path.c_str(), 0644);
+            std::optional<UnreadableFile> locked;
+            if (stage == Stage::Locked) locked.emplace(path);
             Start();
             Await("StartWindow");
             Tap("satrtGameBtn");
@@ -169,8 +170,14 @@ TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClo
             EXPECT_TRUE(support::TakeError(path));
             const std::optional<engine::FileError> unreadable = nightreap::localserver::TableStore::TakeUnreadable();
             EXPECT_EQ(unreadable ? unreadable->path : "", path) << "the program's exit says so";
-            if (isFolder) {
+            struct stat status {};
+            EXPECT_EQ(stat(path.c_str(), &status), 0);
+            if (stage == Stage::Folder) {
                 EXPECT_EQ(engine::ReadFile(path + "/mine"), "kept");
+            } else if (stage == Stage::Pipe) {
+                EXPECT_TRUE(S_ISFIFO(status.st_mode));
+            }
+            if (stage != Stage::Locked) {
                 engine::DeleteFolder(path);
                 engine::WriteFile(path, bytes);
             }
