@@ -68,12 +68,15 @@ int main() {
         const bool started = Play();
         // The tables are written last, as the engine shuts down; what they could not keep was said then.
         const bool saved = !nightreap::localserver::TableStore::TakeUnsavedAtQuit();
+        const std::optional<engine::FileError> unreadable = nightreap::localserver::TableStore::TakeUnreadable();
+        if (unreadable)
+            engine::LogError("The game stopped, since the save could not be opened: {}", unreadable->what());
         const std::optional<Loomkit::FailedSave> failedRecord = Loomkit::DataBaseFile::TakeFailedSave();
         if (failedRecord) {
             engine::LogError("The game ended with a save that failed: {} could not be written: {}", failedRecord->path,
                              failedRecord->reason);
         }
-        return started && saved && !failedRecord ? EXIT_SUCCESS : EXIT_FAILURE;
+        return started && saved && !unreadable && !failedRecord ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         engine::LogError("{}", error.what());
         return EXIT_FAILURE;

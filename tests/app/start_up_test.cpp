@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "app/update/start_up_failures.hpp"
 #include "engine/display/display.hpp"
 #include "engine/io/files.hpp"
@@ -144,9 +146,36 @@ TEST_P(StartUpOn, SaysOnScreenThatTheDataFolderCannotBeWritten) {
         support::RestartEngine();
         const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
         EXPECT_FALSE(support::StartUp(GetParam()));
+        EXPECT_THAT(Said(), HasSubstr("Nightreap cannot write "));
         EXPECT_THAT(Said(), HasSubstr(" in the folder " + FolderOf(PersistentDataPath())));
         EXPECT_THAT(Said(), HasSubstr("The disk is full. Free some space on it"));
         EXPECT_FALSE(support::TakeErrors().empty());
+    }
+}
+
+TEST(StartUp, SaysOnScreenThatAFileOfTheDataFolderCannotBeRead) {
+    const struct {
+        void (*damage)();
+        const char* advice;
+    } cases[] = {
+        {[] { CreateFolder(DataPath("version.txt/in-the-way")); }, "A folder stands where that file should be."},
+        {[] { WriteFile(DataPath("version.txt"), "1"); }, "Nightreap is not allowed to read that file."},
+    };
+    for (const auto& [damage, advice] : cases) {
+        ASSERT_TRUE(support::StartUp());
+        support::RestartEngine();
+        DeleteFile(DataPath("version.txt"));
+        damage();
+        const std::optional<ReadFault> locked =
+            FolderExists(DataPath("version.txt"))
+                ? std::nullopt
+                : std::optional<ReadFault>(std::in_place, DataPath("version.txt"), EACCES);
+        EXPECT_FALSE(support::StartUp());
+        EXPECT_TRUE(support::TakeError("Cannot read " + DataPath("version.txt")));
+        EXPECT_THAT(Said(), HasSubstr("Nightreap cannot read version.txt in the folder " + PersistentDataPath() + "."));
+        EXPECT_THAT(Said(), HasSubstr(advice));
+        support::RestartEngine();
+        if (!locked) DeleteFolder(DataPath("version.txt"));
     }
 }
 
@@ -247,7 +276,7 @@ TEST(StartUp, ReadsThePackagedBundleWhenItsCopyCannotBeReplacedAndSaysWhy) {
         void (*damage)();
         const char* advice;
     } cases[] = {
-        {[] { CreateFolder(DataPath("configs.ab/in-the-way")); }, "The system says: "},
+        {[] { CreateFolder(DataPath("configs.ab/in-the-way")); }, "A folder stands where that file should be."},
         {[] { WriteFile(DataPath("configs.ab"), "x"); }, "Nightreap is not allowed to change that file."},
     };
     bool isSkipped = false;

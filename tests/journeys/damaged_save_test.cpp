@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "engine/data/proto.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
+#include "engine/scene/loop.hpp"
 #include "framework/store/db_user_manager.hpp"
+#include "localserver/tables/table_store.hpp"
 #include "support/journey.hpp"
 
 namespace {
@@ -105,6 +111,80 @@ TEST_F(DamagedSave, ADamagedDeviceRecordThatCannotBeMovedAsideIsNamedOnScreenAnd
     Await("MainInfoWindow");
     Quit();
     EXPECT_EQ(engine::ReadFile(SavePath("a.db")), kDamaged);
+}
+
+/// A table's file that the game may not read: for real where permissions hold for us, else as the system would say.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(std::string path) : path_(std::move(path)) {
+        if (geteuid() == 0) {
+            fault_.emplace(path_, EACCES);
+        } else {
+            chmod(path_.c_str(), 0);
+        }
+    }
+    ~UnreadableFile() {
+        if (!fault_) chmod(path_.c_str(), 0644);
+    }
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+
+private:
+    std::string path_;
+    std::optional<engine::ReadFault> fault_;
+};
+
+TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClosesAfterTheBox) {
+    PlayOnce();
+    enum class Stage { Folder, Pipe, Locked };
+    const struct {
+        Stage stage;
+        std::string_view kind;
+        std::string_view says;
+    } kinds[] = {{Stage::Folder, "folder", "because a folder stands in its place"},
+                 {Stage::Pipe, "other", "could not be read (Invalid argument)"},
+                 {Stage::Locked, "no-permission", "because Nightreap is not allowed to read it"}};
+    const auto before = Tables();
+    for (const auto& [table, bytes] : before) {
+        for (const auto& [stage, kind, says] : kinds) {
+            SCOPED_TRACE(fmt::format("{}, {}", table, kind));
+            const std::string path = SavePath(table);
+            if (stage != Stage::Locked) engine::DeleteFile(path);
+            if (stage == Stage::Folder) engine::WriteFile(path + "/mine", "kept");
+            if (stage == Stage::Pipe) mkfifo(path.c_str(), 0644);
+            std::optional<UnreadableFile> locked;
+            if (stage == Stage::Locked) locked.emplace(path);
+            Start();
+            Await("StartWindow");
+            Tap("satrtGameBtn");
+            Await("AlertWin");
+            EXPECT_THAT(Text("AlertWin/Messsage"), testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(says)));
+            if (table == "player.db") {
+                Wait(1);
+                Snap(kind);
+            }
+            EXPECT_FALSE(engine::Loop::IsQuitRequested()) << "the game closed before the player could read why";
+            Tap("AlertWin/OkBtn");
+            EXPECT_TRUE(engine::Loop::IsQuitRequested());
+            Quit();
+            EXPECT_TRUE(support::TakeError(path));
+            const std::optional<engine::FileError> unreadable = nightreap::localserver::TableStore::TakeUnreadable();
+            EXPECT_EQ(unreadable ? unreadable->path : "", path) << "the program's exit says so";
+            struct stat status {};
+            EXPECT_EQ(stat(path.c_str(), &status), 0);
+            if (stage == Stage::Folder) {
+                EXPECT_EQ(engine::ReadFile(path + "/mine"), "kept");
+            } else if (stage == Stage::Pipe) {
+                EXPECT_TRUE(S_ISFIFO(status.st_mode));
+            }
+            if (stage != Stage::Locked) {
+                engine::DeleteFolder(path);
+                engine::WriteFile(path, bytes);
+            }
+            locked.reset();
+            EXPECT_EQ(Tables(), before);
+        }
+    }
 }
 
 }  // namespace

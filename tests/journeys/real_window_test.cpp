@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -6,7 +8,9 @@
 
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
+#include "engine/render/image.hpp"
 #include "engine/text/text.hpp"
+#include "localserver/tables/table_store.hpp"
 #include "support/journey.hpp"
 #include "support/process.hpp"
 
@@ -69,6 +73,22 @@ public:
         const std::string dump = Read("Xvfb_screen0");
         const size_t at = dump.size() - 4 * static_cast<size_t>((point.y + 1) * size_.x - point.x);
         return {uint8_t(dump.at(at + 2)), uint8_t(dump.at(at + 1)), uint8_t(dump.at(at))};
+    }
+
+    /// Saves the screen as SUITE.TEST.NAME.png when NIGHTREAP_SHOTS names a folder, as a journey's shots are.
+    void Snap(std::string_view name) const {
+        const char* folder = std::getenv("NIGHTREAP_SHOTS");
+        if (!folder) return;
+        const std::string dump = Read("Xvfb_screen0");
+        engine::Image shot = engine::Image::Filled(size_.x, size_.y, {});
+        const size_t start = dump.size() - 4 * shot.pixels.size();
+        for (size_t pixel = 0; pixel < shot.pixels.size(); ++pixel) {
+            const char* bgr = dump.data() + start + 4 * pixel;
+            shot.pixels[pixel] = {uint8_t(bgr[2]), uint8_t(bgr[1]), uint8_t(bgr[0]), 255};
+        }
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        engine::WriteFile(fmt::format("{}/{}.{}.{}.png", folder, test.test_suite_name(), test.name(), name),
+                          shot.EncodePng());
     }
 
 private:
@@ -250,6 +270,54 @@ TEST_F(RealWindow, EndsWithAFailureWhenTheDeviceRecordCouldNotBeWrittenAsItQuit)
     EXPECT_FALSE(game.Stop()) << "the exit code says that all is well";
     EXPECT_THAT(Read("game.log"), testing::HasSubstr("The game ended with a save that failed: " +
                                                      engine::PersistentDataPath() + "/DB/a.db could not be written"));
+}
+
+TEST_F(RealWindow, NamesASaveFileThatCannotBeReadAndEndsWithAFailureOnceTheBoxIsRead) {
+    support::StageSave({.level = 5});
+    const std::string table = engine::PersistentDataPath() + "/DB/player.db";
+    const std::string bytes = engine::ReadFile(table);
+    // Root may read any file, so there a folder stands in its place.
+    const bool isFolder = geteuid() == 0;
+    if (isFolder) {
+        engine::DeleteFile(table);
+        engine::WriteFile(table + "/mine", "kept");
+    } else {
+        ASSERT_EQ(chmod(table.c_str(), 0), 0);
+    }
+    // A run without a window finds where the title's button and the box's lie.
+    Start();
+    Await("StartWindow");
+    const Vec2 start = PointOn("satrtGameBtn");
+    Tap("satrtGameBtn");
+    Await("AlertWin");
+    const Vec2 sure = PointOn("AlertWin/OkBtn");
+    Quit();
+    EXPECT_TRUE(support::TakeError(table));
+    EXPECT_TRUE(nightreap::localserver::TableStore::TakeUnreadable());
+
+    const VirtualScreen screen;
+    Process game(GameCommand(screen.Environment()));
+    ASSERT_TRUE(screen.AwaitGameWindow()) << Read("game.log");
+    ASSERT_TRUE(Eventually([&] {
+        screen.Click(start);
+        return Read("game.log").find("Cannot read " + table) != std::string::npos;
+    })) << Read("game.log");
+    std::this_thread::sleep_for(2s);
+    screen.Snap("box");
+    EXPECT_TRUE(game.IsRunning()) << "the game closed before the player could read why";
+    EXPECT_TRUE(Eventually([&] {
+        screen.Click(sure);
+        return !game.IsRunning();
+    })) << Read("game.log");
+    EXPECT_EQ(game.ExitCode(), 1);
+    EXPECT_THAT(Read("game.log"),
+                testing::HasSubstr("The game stopped, since the save could not be opened: Cannot read " + table));
+    if (isFolder) {
+        EXPECT_EQ(engine::ReadFile(table + "/mine"), "kept");
+    } else {
+        ASSERT_EQ(chmod(table.c_str(), 0644), 0);
+        EXPECT_EQ(engine::ReadFile(table), bytes);
+    }
 }
 
 }  // namespace

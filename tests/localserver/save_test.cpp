@@ -2,6 +2,7 @@
 #include "engine/io/settings.hpp"
 #include "engine/scene/loop.hpp"
 #include "engine/text/text.hpp"
+#include "framework/log/player_notices.hpp"
 #include "framework/store/db_manager.hpp"
 #include "game/data/config/language_manager.hpp"
 #include "localserver/server_fixture.hpp"
@@ -138,6 +139,57 @@ TEST_F(SaveFiles, AWrongKeyOpensNothingAndIsNeverShown) {
     }
     Restart();
     EXPECT_EQ(ReadFile(PathOf("player")), player);
+}
+
+TEST_F(SaveFiles, AFileThatCannotBeReadIsToldOnceInABoxThatClosesTheGameAndIsLeftAsItIs) {
+    Ask(CREATE_ROLE, Role());
+    Restart();
+    // Every table of a save, whether this one has its file yet or not.
+    for (const std::string table :
+         {"player",        "player_attribute", "goods",         "goods_attribute",    "skill",
+          "player_tujian", "nr_user",          "pnewstep",      "player_newstep_log", "player_task",
+          "palyer_skill",  "shop_limit",       "mail",          "pay_total",          "lbdata",
+          "player_map",    "player_fuben",     "player_fuben2", "player_fuben_award", "player_dialycheck",
+          "temp_object",   "revisedgoods",     "autoId",        "table_sys"}) {
+        SCOPED_TRACE(table);
+        const std::string path = PathOf(table);
+        const std::optional<std::string> bytes = engine::ReadFileIfExists(path);
+        engine::DeleteFile(path);
+        WriteFile(path + "/mine", "kept");
+        Restart();
+        for (int use = 0; use < 2; ++use) EXPECT_THROW(M(table), engine::FileError);
+        const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
+        ASSERT_EQ(notices.size(), 1) << "told once, since the game closes after it";
+        EXPECT_EQ(notices[0].textKey, "SAVE_UNREADABLE_FOLDER");
+        EXPECT_EQ(notices[0].name, path);
+        EXPECT_EQ(notices[0].reason, "Is a directory");
+        EXPECT_TRUE(notices[0].closesGame);
+        const std::optional<engine::FileError> unreadable = TableStore::TakeUnreadable();
+        EXPECT_EQ(unreadable ? unreadable->path : "", path);
+        Restart();
+        EXPECT_EQ(ReadFile(path + "/mine"), "kept");
+        engine::DeleteFolder(path);
+        if (bytes) WriteFile(path, *bytes);
+    }
+    EXPECT_EQ(Login()["goods"].Count(), 3);
+}
+
+TEST_F(SaveFiles, AFolderThatCannotBeMadeReadyIsToldAsAFileNotWritten) {
+    Ask(CREATE_ROLE, Role());
+    Restart();
+    // A pass that a kill cut short after its marker, whose file cannot take the table's place now.
+    const std::string folder = Loomkit::DBManager::Instance().DBFolder();
+    WriteFile(PathOf("player") + ".next", ReadFile(PathOf("player")));
+    WriteFile(folder + "save.complete", "");
+    {
+        const FileFault fullDisk(1);
+        EXPECT_THROW(M("player"), engine::FileError);
+    }
+    const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].textKey, "SAVE_NOT_OPENED_DISK_FULL");
+    EXPECT_EQ(notices[0].name, PathOf("player"));
+    EXPECT_TRUE(TableStore::TakeUnreadable());
 }
 
 using SavePass = LocalServerTest;

@@ -16,11 +16,14 @@ namespace {
 
 using engine::FileError;
 
-int AdviceFor(FileError::Kind kind) {
+int AdviceFor(FileError::Kind kind, FileError::Operation operation) {
     switch (kind) {
         case FileError::Kind::DiskFull: return StartUpFailures::DiskFullAdvice;
         case FileError::Kind::ReadOnly: return StartUpFailures::ReadOnlyAdvice;
-        case FileError::Kind::NoPermission: return StartUpFailures::NoPermissionAdvice;
+        case FileError::Kind::NoPermission:
+            return operation == FileError::Operation::Read ? StartUpFailures::NoReadPermissionAdvice
+                                                           : StartUpFailures::NoPermissionAdvice;
+        case FileError::Kind::FolderInPlace: return StartUpFailures::FolderInPlaceAdvice;
         default: return StartUpFailures::OtherAdvice;
     }
 }
@@ -32,7 +35,7 @@ std::string TextOf(const StartUpFailures::Failure& failure) {
     if (!TextConfig::Instance().GetDataById(failure.textId)) return failure.reason;
     LanguageManager& language = LanguageManager::Instance();
     std::string text = language.GetValueByKey(failure.textId);
-    if (failure.kind) text += " " + language.GetValueByKey(AdviceFor(*failure.kind));
+    if (failure.kind) text += " " + language.GetValueByKey(AdviceFor(*failure.kind, failure.operation));
     text = engine::Replace(text, "%reason%", failure.cause.empty() ? failure.reason : failure.cause);
     text = engine::Replace(text, "%file%", NameOf(failure.name));
     text = engine::Replace(text, "%folder%", engine::FolderOf(failure.name));
@@ -47,11 +50,12 @@ StartUpFailures::Failure StartUpFailures::Of(const engine::Error& error) {
         if (file->path.starts_with(engine::StreamingAssetsPath() + "/")) {
             return {.textId = Damaged, .name = file->path, .reason = error.what()};
         }
-        return {.textId = CannotWrite,
+        return {.textId = file->operation == FileError::Operation::Read ? CannotRead : CannotWrite,
                 .name = file->path,
                 .reason = error.what(),
                 .cause = file->Cause(),
-                .kind = file->kind};
+                .kind = file->kind,
+                .operation = file->operation};
     }
     if (const auto* damaged = dynamic_cast<const engine::DamagedFile*>(&error)) {
         return {.textId = Damaged, .name = damaged->path, .reason = error.what()};

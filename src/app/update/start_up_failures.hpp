@@ -26,6 +26,9 @@ public:
     static constexpr int OtherAdvice = 27;
     static constexpr int CannotGoOn = 28;
     static constexpr int SettingsReset = 29;
+    static constexpr int CannotRead = 30;
+    static constexpr int NoReadPermissionAdvice = 31;
+    static constexpr int FolderInPlaceAdvice = 32;
 
     /// What the box says of one failure.
     struct Failure {
@@ -35,8 +38,9 @@ public:
         std::string reason;
         /// The system's words, when they are not the whole error.
         std::string cause;
-        /// Brings the advice for a file that could not be written.
+        /// Brings the advice for a file that could not be written or read.
         std::optional<engine::FileError::Kind> kind;
+        engine::FileError::Operation operation = engine::FileError::Operation::Change;
     };
 
     /// The box for an error: a file that could not be written or read by its kind, a damaged file by its path, and

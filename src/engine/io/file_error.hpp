@@ -12,15 +12,19 @@ namespace engine {
 class FileError : public Error {
 public:
     enum class Kind {
-        DiskFull,      // no space or quota left
-        ReadOnly,      // the file system is mounted read-only
-        NoPermission,  // the file or its folder may not be changed by us (mode, owner, immutable flag)
-        Missing,       // the file or a folder on its way is not there
+        DiskFull,       // no space or quota left
+        ReadOnly,       // the file system is mounted read-only
+        NoPermission,   // the file or its folder may not be read or changed by us (mode, owner, immutable flag)
+        Missing,        // the file or a folder on its way is not there
+        FolderInPlace,  // a folder stands where the file should be
         Other,
     };
 
-    /// `action` is what was tried ("open", "write", ...); the kind comes from the system's error number.
-    FileError(std::string_view action, std::string path, int errorNumber);
+    /// Whether the file was being read, or changed: written, made, moved or deleted.
+    enum class Operation { Read, Change };
+
+    /// `action` is what was tried ("read", "write", ...); the kind comes from the system's error number.
+    FileError(std::string_view action, std::string path, int errorNumber, Operation operation = Operation::Change);
 
     /// The system's words for the error number alone.
     std::string Cause() const;
@@ -28,6 +32,7 @@ public:
     const std::string path;
     const int errorNumber;
     const Kind kind;
+    const Operation operation;
 };
 
 /// How the system's error number reads as a kind.

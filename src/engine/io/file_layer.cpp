@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -26,6 +27,18 @@ std::atomic<int> failingOperation;
 std::atomic<bool> keepsFailing;
 std::atomic<int> operationsMade;
 
+// Set only while a `ReadFault` lives.
+std::atomic<bool> hasReadFault;
+std::mutex readFaultMutex;
+std::string unreadablePath;
+int readFaultNumber = 0;
+
+void PassReadFault(const std::string& path) {
+    if (!hasReadFault) return;
+    const std::lock_guard lock(readFaultMutex);
+    if (path == unreadablePath) file_layer::FailToRead("read", path, readFaultNumber);
+}
+
 void PassFault(std::string_view action, const std::string& path) {
     const int failing = failingOperation;
     if (failing == 0) return;
@@ -43,15 +56,17 @@ FileError::Kind FileErrorKind(int errorNumber) {
         case EACCES:
         case EPERM: return FileError::Kind::NoPermission;
         case ENOENT: return FileError::Kind::Missing;
+        case EISDIR: return FileError::Kind::FolderInPlace;
         default: return FileError::Kind::Other;
     }
 }
 
-FileError::FileError(std::string_view action, std::string path, int errorNumber)
+FileError::FileError(std::string_view action, std::string path, int errorNumber, Operation operation)
     : Error("Cannot {} {}: {}", action, path, std::generic_category().message(errorNumber)),
       path(std::move(path)),
       errorNumber(errorNumber),
-      kind(FileErrorKind(errorNumber)) {}
+      kind(FileErrorKind(errorNumber)),
+      operation(operation) {}
 
 std::string FileError::Cause() const { return std::generic_category().message(errorNumber); }
 
@@ -65,17 +80,33 @@ FileFault::~FileFault() { failingOperation = 0; }
 
 bool FileFault::Happened() const { return operationsMade >= failingOperation; }
 
+ReadFault::ReadFault(std::string path, int errorNumber) {
+    const std::lock_guard lock(readFaultMutex);
+    unreadablePath = std::move(path);
+    readFaultNumber = errorNumber;
+    hasReadFault = true;
+}
+
+ReadFault::~ReadFault() { hasReadFault = false; }
+
 namespace file_layer {
 
 void Fail(std::string_view action, const std::string& path, int errorNumber) {
     throw FileError(action, path, errorNumber);
 }
 
+void FailToRead(std::string_view action, const std::string& path, int errorNumber) {
+    throw FileError(action, path, errorNumber, FileError::Operation::Read);
+}
+
 File::File(std::string path, int flags, int mode) : path_(std::move(path)) {
+    // A folder is opened only to sync what a change did to it.
+    const bool isRead = (flags & O_ACCMODE) == O_RDONLY && !(flags & O_DIRECTORY);
     if (flags & O_CREAT) PassFault("open", path_);
+    if (isRead) PassReadFault(path_);
     // Without O_NONBLOCK a pipe put in a file's place would hang the game.
     descriptor_ = open(path_.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
-    if (descriptor_ < 0) Fail("open", path_, errno);
+    if (descriptor_ < 0) isRead ? FailToRead("read", path_, errno) : Fail("open", path_, errno);
 }
 
 File::~File() {
@@ -84,16 +115,16 @@ File::~File() {
 
 std::string File::ReadAll() {
     struct stat status {};
-    if (fstat(descriptor_, &status) != 0) Fail("read", path_, errno);
-    if (!S_ISREG(status.st_mode)) Fail("read", path_, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
-    if (status.st_size > kLargestFile) Fail("read", path_, EFBIG);
+    if (fstat(descriptor_, &status) != 0) FailToRead("read", path_, errno);
+    if (!S_ISREG(status.st_mode)) FailToRead("read", path_, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    if (status.st_size > kLargestFile) FailToRead("read", path_, EFBIG);
 
     std::string bytes(status.st_size, '\0');
     size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t count = read(descriptor_, bytes.data() + filled, bytes.size() - filled);
         if (count == 0) break;
-        if (count < 0 && errno != EINTR) Fail("read", path_, errno);
+        if (count < 0 && errno != EINTR) FailToRead("read", path_, errno);
         if (count > 0) filled += count;
     }
     bytes.resize(filled);

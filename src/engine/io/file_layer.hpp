@@ -8,6 +8,8 @@ namespace engine::file_layer {
 
 /// Throws a `FileError`: "Cannot ACTION PATH: " and the reason for that error number.
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int errorNumber);
+/// The same for a file that was being read.
+[[noreturn]] void FailToRead(std::string_view action, const std::string& path, int errorNumber);
 
 /// An open file or folder.
 class File {

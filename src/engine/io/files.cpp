@@ -46,7 +46,7 @@ bool FolderExists(const std::string& path) {
 int64_t FileSize(const std::string& path) {
     std::error_code failure;
     const uintmax_t size = fs::file_size(path, failure);
-    Check(failure, "measure", path);
+    if (failure) file_layer::FailToRead("measure", path, failure.value());
     return static_cast<int64_t>(size);
 }
 
@@ -57,7 +57,7 @@ std::vector<std::string> ListFiles(const std::string& folder) {
     for (fs::recursive_directory_iterator entry(folder, failure), end; entry != end; entry.increment(failure)) {
         if (entry->is_regular_file()) files.push_back(entry->path().lexically_relative(folder).string());
     }
-    Check(failure, "list", folder);
+    if (failure) file_layer::FailToRead("list", folder, failure.value());
     std::ranges::sort(files);
     return files;
 }

@@ -57,4 +57,14 @@ public:
     bool Happened() const;
 };
 
+/// While it lives, reading that file fails with that error number, as for one that we may not read even where the
+/// system would let us. For tests.
+class ReadFault {
+public:
+    explicit ReadFault(std::string path, int errorNumber);
+    ~ReadFault();
+    ReadFault(const ReadFault&) = delete;
+    ReadFault& operator=(const ReadFault&) = delete;
+};
+
 }  // namespace engine

@@ -19,6 +19,17 @@ constexpr std::string_view kKeySetting = "table_key";
 constexpr size_t kKeyLength = 8;
 
 bool unsavedAtQuit = false;
+std::optional<engine::FileError> unreadable;
+
+/// The box's text by what failed: reading a file, or making the folder ready when the writer starts.
+std::string TextKeyOf(const engine::FileError& error) {
+    using Kind = engine::FileError::Kind;
+    if (error.operation == engine::FileError::Operation::Change) {
+        return Loomkit::TextKeyByKind("SAVE_NOT_OPENED", error.kind);
+    }
+    if (error.kind == Kind::NoPermission) return "SAVE_UNREADABLE_NO_PERMISSION";
+    return error.kind == Kind::FolderInPlace ? "SAVE_UNREADABLE_FOLDER" : "SAVE_UNREADABLE";
+}
 
 std::string ReadKey() {
     const std::string key = engine::settings::Has(kKeySetting)
@@ -47,6 +58,8 @@ TableStore::~TableStore() {
 
 bool TableStore::TakeUnsavedAtQuit() { return std::exchange(unsavedAtQuit, false); }
 
+std::optional<engine::FileError> TableStore::TakeUnreadable() { return std::exchange(unreadable, std::nullopt); }
+
 void TableStore::Open() {
     if (writer_) return;
     dataPath_ = Loomkit::DBManager::Instance().DBFolder();
@@ -73,10 +86,27 @@ MData TableStore::M_DB(std::string_view name) {
     return LoadData(name, IsEncrypted(name));
 }
 
+std::optional<std::string> TableStore::ReadFile(std::string_view name) {
+    try {
+        Open();
+        return engine::ReadFileIfExists(TablePath(dataPath_, name));
+    } catch (const engine::FileError& error) {
+        // The bytes may well be sound, so they are left as they are; without them no command can be answered.
+        TellUnreadable(error);
+        throw;
+    }
+}
+
+void TableStore::TellUnreadable(const engine::FileError& error) {
+    // Once, since the game closes after the first.
+    if (std::exchange(isUnreadableTold_, true)) return;
+    if (!unreadable) unreadable.emplace(error);
+    Loomkit::PlayerNotices::Instance().Tell({TextKeyOf(error), error.path, error.Cause(), true});
+}
+
 MData TableStore::LoadData(std::string_view name, bool isEncrypt) {
-    Open();
+    const std::optional<std::string> content = ReadFile(name);
     const std::string path = TablePath(dataPath_, name);
-    const std::optional<std::string> content = engine::ReadFileIfExists(path);
     try {
         MData table = content ? DecodeTable(*content, isEncrypt, encryptKey_) : MData();
         table.name = name;

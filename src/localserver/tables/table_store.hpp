@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/single.hpp"
+#include "engine/io/file_error.hpp"
 #include "localserver/tables/m_data.hpp"
 
 namespace nightreap::localserver {
@@ -24,8 +25,12 @@ public:
 
     /// Whether a store has ended with texts that it could not write since this was last asked.
     static bool TakeUnsavedAtQuit();
+    /// The file that kept a table from being read since this was last asked. The player was told, and the game closes.
+    static std::optional<engine::FileError> TakeUnreadable();
 
-    /// A file that cannot be read throws, naming its path. Such a table is never cached, and so never overwritten.
+    /// A file that is damaged or cannot be read throws, naming its path. Such a table is never cached, and so never
+    /// overwritten. One that cannot be read is told in a box that closes the game, since nothing can be played
+    /// without it.
     MData& StaticM(std::string_view name);
     /// Reads a table from its file, past the cache.
     MData M_DB(std::string_view name);
@@ -42,6 +47,9 @@ public:
 private:
     /// Finds the folder and the key and starts the writer, unless that is done.
     void Open();
+    /// Reads a table's file, or tells that the tables cannot be opened and throws.
+    std::optional<std::string> ReadFile(std::string_view name);
+    void TellUnreadable(const engine::FileError& error);
     bool IsEncrypted(std::string_view name);
     void Submit(std::map<std::string, std::string> texts);
     /// Each frame: has the player told of a pass that failed, once until a pass succeeds again.
@@ -52,6 +60,7 @@ private:
     std::map<std::string, MData, std::less<>> dbCacheDic_;
     std::set<std::string> saveDataList_;
     std::unique_ptr<SaveWriter> writer_;
+    bool isUnreadableTold_ = false;
 };
 
 inline MData& M(std::string_view name) { return TableStore::Instance().StaticM(name); }

@@ -1,7 +1,9 @@
 #include "engine/io/files.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "engine/io/file_error.hpp"
@@ -38,6 +40,40 @@ TEST(SafeWrite, LeavesTheOldFileOrTheNewOneWhateverFails) {
         if (!fault.Happened()) break;
     }
     EXPECT_GT(operation, 5);
+}
+
+TEST(FileFailures, SayWhetherTheFileWasReadOrChangedAndWhatStoodInItsPlace) {
+    using Operation = FileError::Operation;
+    const std::string folder = support::TestFolder() + "/failures/";
+    WriteFile(folder + "folder/in the way", "");
+    WriteFile(folder + "locked", "");
+    mkfifo((folder + "pipe").c_str(), 0644);
+    const ReadFault locked(folder + "locked", EACCES);
+    const struct {
+        std::function<void()> fail;
+        std::string path;
+        Operation operation;
+        FileError::Kind kind;
+    } cases[] = {
+        {[&] { ReadFile(folder + "folder"); }, folder + "folder", Operation::Read, FileError::Kind::FolderInPlace},
+        {[&] { ReadFile(folder + "locked"); }, folder + "locked", Operation::Read, FileError::Kind::NoPermission},
+        {[&] { ReadFile(folder + "pipe"); }, folder + "pipe", Operation::Read, FileError::Kind::Other},
+        {[&] { WriteFile(folder + "folder", "x"); }, folder + "folder", Operation::Change,
+         FileError::Kind::FolderInPlace},
+        {[&] { CreateFolder(folder + "locked/below"); }, folder + "locked/below", Operation::Change,
+         FileError::Kind::Other},
+    };
+    for (const auto& [fail, path, operation, kind] : cases) {
+        SCOPED_TRACE(path);
+        try {
+            fail();
+            ADD_FAILURE() << "no failure";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.path, path);
+            EXPECT_EQ(error.operation, operation);
+            EXPECT_EQ(error.kind, kind);
+        }
+    }
 }
 
 TEST(SafeWrite, SyncsTheFolderThatHoldsEachFolderItMakes) {
