@@ -204,6 +204,26 @@ TEST_F(Arena, AWinAfterTheCountdownBringsHonourThatSurvivesARestart) {
     EXPECT_EQ(Me().arena_score, 1020);
 }
 
+TEST_F(Arena, HonourFromTheServerStopsAtTheTopAndAtZeroAndTheSaveKeepsIt) {
+    OpenLadder();
+    for (const auto& [honour, opponent] : {std::pair{INT32_MAX, kCinder}, {INT32_MIN, kWren}}) {
+        EditReplies(kResult, [honour](Json& reply) { reply.Set("honour", honour); });
+        Challenge(opponent);
+        AwaitGo();
+        ShootUntil("ArenaResultWindow");
+        LeaveResult();
+        Quit();
+        GoHome();
+        if (honour > 0) {
+            EXPECT_GT(Me().honour, 2'000'000'000);
+        } else {
+            EXPECT_EQ(Me().honour, 0);
+        }
+        Tap("HomeInfoWindow/btnArena");
+        Await("ArenaWindow/ListContent/avatar");
+    }
+}
+
 TEST_F(Arena, AnOpponentOutOfRangeClosesInAndKillsAPlayerWhoDoesNothing) {
     OpenLadder();
     const Json skills = Json::Array();

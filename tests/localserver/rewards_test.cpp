@@ -95,6 +95,19 @@ TEST_F(Mail, AHugeAmountDoesNotWrapAround) {
     EXPECT_GT(Count(kScrap), 2'000'000'000);
 }
 
+using Arena = LocalServerTest;
+
+TEST_F(Arena, HonourFromTheGameServerStopsAtTheTopAndAtZero) {
+    LocalManager& save = LocalManager::Instance();
+    save.UpdatePlayer("honour", "2147483647");
+    save.UpdatePlayer("honour", "2147483647");
+    Restart();
+    EXPECT_GT(Held("honour"), 2'000'000'000);
+    save.UpdatePlayer("honour", "-2147483648");
+    Restart();
+    EXPECT_EQ(Held("honour"), 0);
+}
+
 using GiftPacks = LocalServerTest;
 
 TEST_F(GiftPacks, PayEveryPartAndRaiseTheVipLevelByOne) {
