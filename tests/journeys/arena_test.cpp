@@ -1,7 +1,9 @@
 #include "contest_journey.hpp"
+#include "game/data/config/language_manager.hpp"
 #include "game/data/state/arena_manager.hpp"
 #include "game/data/state/friend_manager.hpp"
 #include "game/data/state/skill_manager.hpp"
+#include "hud/core/floating/flow_font_tips.hpp"
 #include "net/commands/social_commands.hpp"
 #include "support/proving_ground.hpp"
 
@@ -222,6 +224,27 @@ TEST_F(Arena, HonourFromTheServerStopsAtTheTopAndAtZeroAndTheSaveKeepsIt) {
         Tap("HomeInfoWindow/btnArena");
         Await("ArenaWindow/ListContent/avatar");
     }
+}
+
+TEST_F(Arena, AnOpponentWithNoHpLeftStartsNoFightAndThePlayerIsTold) {
+    OpenLadder();
+    for (const int hp : {0, -40}) {
+        EditReplies(kChallenge, [hp](Json& reply) {
+            const Json opponent = reply["userinfo"];
+            opponent.Set("hp", hp);
+            if (opponent.Has("addtion_attribute")) opponent["addtion_attribute"].Set("hp", 0);
+        });
+        Tap("ListContent/1001/btnViewInfo");
+        Wait(1);
+        ASSERT_TRUE(IsShown("ArenaWindow")) << hp;
+        EXPECT_EQ(FontTipsManager::Instance().tipsCls->Host().GetInTree<ui::Label>()->text(),
+                  TextOf("ARENA_OPPONENT_UNFIT"));
+    }
+    Snap("refused");
+    EditOpponent(Json::Object({{"hp", 1}}));
+    Challenge(kCinder);
+    AwaitGo();
+    ShootUntil("ArenaResultWindow/labTitle1");
 }
 
 TEST_F(Arena, AnOpponentOutOfRangeClosesInAndKillsAPlayerWhoDoesNothing) {
