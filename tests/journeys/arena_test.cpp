@@ -247,6 +247,30 @@ TEST_F(Arena, AnOpponentWithNoHpLeftStartsNoFightAndThePlayerIsTold) {
     ShootUntil("ArenaResultWindow/labTitle1");
 }
 
+TEST_F(Arena, NamesOfTenMegabytesAreDrawnAtABoundedLength) {
+    const std::string huge(10'000'000, 'W');
+    EditReplies(kLists, [huge](Json& reply) { reply["rankList"][3].Set("nickname", huge); });
+    EditOpponent(Json::Object({{"nickname", huge}}));
+    OpenLadder();
+    Tap("ArenaWindow/btn2");
+    Wait(0.1f);
+    Snap("ranking");
+    EXPECT_TRUE(Text("ListContent/1004/labName") == huge);
+    ExpectTextsToFit("ListContent");
+    EditReplies(NetWorkCMD::GET_USER_INFO, [huge](Json& reply) { reply["userinfo"].Set("nickname", huge); });
+    Tap("ListContent/1004");
+    Await("UserInfoWindow/playerBox");
+    Wait(0.5f);
+    Snap("profile");
+    ExpectTextsToFit("UserInfoWindow/msgBox/labName");
+    Tap("UserInfoWindow/closeBtn");
+    Tap("ArenaWindow/btn1");
+    Challenge(kCinder);
+    AwaitGo();
+    Snap("fight");
+    ExpectTextsToFit("otherPlayerInfoBar");
+}
+
 TEST_F(Arena, AnOpponentOutOfRangeClosesInAndKillsAPlayerWhoDoesNothing) {
     OpenLadder();
     const Json skills = Json::Array();
