@@ -71,7 +71,7 @@ void LocalManager::UpdatePlayer(const std::string& field, const std::string& val
     const Row player = BaseModle().PLAYER_INFO;
     if (!player.Has(field)) return;
     if (field == "honour") {
-        player.Add(field, engine::ParseInt(value));
+        player.GainReal(field, engine::ParseInt(value));
     } else {
         player.Set(field, value);
     }

@@ -22,7 +22,7 @@ public:
     std::string GetPlayerEquipInfo() override;
     std::string GetPlayerAtt() override;
 
-    /// Sets a member that the player record has, and saves. "honour" is added to instead.
+    /// Sets a member that the player record has, and saves. "honour" is added to instead, as a balance.
     void UpdatePlayer(const std::string& field, const std::string& value);
     void MakeLocalMail(MailVO& mailVo) override;
     /// Stores a box of these items of a drop table, and answers the code that claims it.

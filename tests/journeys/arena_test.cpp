@@ -1,7 +1,9 @@
 #include "contest_journey.hpp"
+#include "game/data/config/language_manager.hpp"
 #include "game/data/state/arena_manager.hpp"
 #include "game/data/state/friend_manager.hpp"
 #include "game/data/state/skill_manager.hpp"
+#include "hud/core/floating/flow_font_tips.hpp"
 #include "net/commands/social_commands.hpp"
 #include "support/proving_ground.hpp"
 
@@ -202,6 +204,71 @@ TEST_F(Arena, AWinAfterTheCountdownBringsHonourThatSurvivesARestart) {
     GoHome();
     EXPECT_EQ(Me().honour, 110);
     EXPECT_EQ(Me().arena_score, 1020);
+}
+
+TEST_F(Arena, HonourFromTheServerStopsAtTheTopAndAtZeroAndTheSaveKeepsIt) {
+    OpenLadder();
+    for (const auto& [honour, opponent] : {std::pair{INT32_MAX, kCinder}, {INT32_MIN, kWren}}) {
+        EditReplies(kResult, [honour](Json& reply) { reply.Set("honour", honour); });
+        Challenge(opponent);
+        AwaitGo();
+        ShootUntil("ArenaResultWindow");
+        LeaveResult();
+        Quit();
+        GoHome();
+        if (honour > 0) {
+            EXPECT_GT(Me().honour, 2'000'000'000);
+        } else {
+            EXPECT_EQ(Me().honour, 0);
+        }
+        Tap("HomeInfoWindow/btnArena");
+        Await("ArenaWindow/ListContent/avatar");
+    }
+}
+
+TEST_F(Arena, AnOpponentWithNoHpLeftStartsNoFightAndThePlayerIsTold) {
+    OpenLadder();
+    for (const int hp : {0, -40}) {
+        EditReplies(kChallenge, [hp](Json& reply) {
+            const Json opponent = reply["userinfo"];
+            opponent.Set("hp", hp);
+            if (opponent.Has("addtion_attribute")) opponent["addtion_attribute"].Set("hp", 0);
+        });
+        Tap("ListContent/1001/btnViewInfo");
+        Wait(1);
+        ASSERT_TRUE(IsShown("ArenaWindow")) << hp;
+        EXPECT_EQ(FontTipsManager::Instance().tipsCls->Host().GetInTree<ui::Label>()->text(),
+                  TextOf("ARENA_OPPONENT_UNFIT"));
+    }
+    Snap("refused");
+    EditOpponent(Json::Object({{"hp", 1}}));
+    Challenge(kCinder);
+    AwaitGo();
+    ShootUntil("ArenaResultWindow/labTitle1");
+}
+
+TEST_F(Arena, NamesOfTenMegabytesAreDrawnAtABoundedLength) {
+    const std::string huge(10'000'000, 'W');
+    EditReplies(kLists, [huge](Json& reply) { reply["rankList"][3].Set("nickname", huge); });
+    EditOpponent(Json::Object({{"nickname", huge}}));
+    OpenLadder();
+    Tap("ArenaWindow/btn2");
+    Wait(0.1f);
+    Snap("ranking");
+    EXPECT_TRUE(Text("ListContent/1004/labName") == huge);
+    ExpectTextsToFit("ListContent");
+    EditReplies(NetWorkCMD::GET_USER_INFO, [huge](Json& reply) { reply["userinfo"].Set("nickname", huge); });
+    Tap("ListContent/1004");
+    Await("UserInfoWindow/playerBox");
+    Wait(0.5f);
+    Snap("profile");
+    ExpectTextsToFit("UserInfoWindow/msgBox/labName");
+    Tap("UserInfoWindow/closeBtn");
+    Tap("ArenaWindow/btn1");
+    Challenge(kCinder);
+    AwaitGo();
+    Snap("fight");
+    ExpectTextsToFit("otherPlayerInfoBar");
 }
 
 TEST_F(Arena, AnOpponentOutOfRangeClosesInAndKillsAPlayerWhoDoesNothing) {

@@ -264,6 +264,14 @@ TEST_F(HomeHub, AnAdvertPaysItsGiftOnce) {
     EXPECT_EQ(Loomkit::DBUserManager::Instance().DataBase().PlayADTimes, 2);
 }
 
+TEST_F(HomeHub, AnAdvertLeavesFriendshipAtTheMostItCanHold) {
+    support::StageSave({.friendship = INT32_MAX});
+    GoHome();
+    Tap("btnCoinAD");
+    Wait(1);
+    EXPECT_EQ(Loomkit::DBUserManager::Instance().DataBase().PlayADTimes, INT32_MAX);
+}
+
 TEST_F(HomeHub, OnAPhoneAnAdvertThatNeverLoadsPaysNothingAndSaysSo) {
     support::StageSave({.gold = 100});
     platform = engine::RuntimePlatform::Android;

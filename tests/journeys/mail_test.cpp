@@ -1,6 +1,9 @@
+#include "game/data/config/language_manager.hpp"
 #include "game/data/drops/drop_table.hpp"
 #include "game/data/state/mail_manager.hpp"
+#include "hud/core/floating/flow_font_tips.hpp"
 #include "journeys/progress_journey.hpp"
+#include "support/online_journey.hpp"
 
 namespace nightreap {
 namespace {
@@ -89,6 +92,50 @@ TEST_F(Mail, KeepsAFightsGearUntilTheBackpackHasRoom) {
     ComeBackLater();
     EXPECT_EQ(Held(kBoots), 1);
     EXPECT_EQ(MailManager::Instance().mailList.size(), sent - 1);
+}
+
+using MailFromTheServer = support::OnlineJourney;
+
+TEST_F(MailFromTheServer, ThatCannotBePaidIsPutAwayAndThePlayerToldOnce) {
+    // The game server sends each mail once, with the poll.
+    const auto sent = std::make_shared<std::atomic<bool>>(false);
+    EditReplies(NetWorkCMD::GET_NOTICE_MESSAGE, [sent](Json& reply) {
+        if (sent->exchange(true)) return;
+        const Json mails = Json::Array();
+        int id = 900;
+        for (const char* award : {"777|1|1", "1|-5", "2|4294967296", "1|50"}) {
+            mails.Add(Json::Object({{"id", ++id},
+                                    {"type", MailType::FRIEND},
+                                    {"title", award},
+                                    {"content", "Odd"},
+                                    {"award", award},
+                                    {"state", MailState::NEW},
+                                    {"sendtime", 0}}));
+        }
+        reply.Set("mail", mails);
+    });
+    support::StageSave({.level = 6, .gold = 0});
+    GoHome();
+    const auto& mails = MailManager::Instance().mailList;
+    ASSERT_TRUE(WaitUntil([&] { return mails.size() == 4; }, 30));
+    Tap("HomeInfoWindow/btnMail");
+    Wait(0.5f);
+    Snap("list");
+
+    ExpectError("cannot be paid");
+    Tap("MailWindow/btnGetAllGoods");
+    Await("GetGoodsWin");
+    Wait(0.5f);
+    Snap("told");
+    EXPECT_EQ(FontTipsManager::Instance().tipsCls->Host().GetInTree<ui::Label>()->text(), TextOf("MAIL_AWARD_UNPAID"));
+    EXPECT_TRUE(mails.empty());
+    EXPECT_EQ(RoleManager::Instance().roleBaseInfo()->gold, 50);
+
+    Quit();
+    GoHome();
+    Wait(12);
+    EXPECT_TRUE(MailManager::Instance().mailList.empty());
+    EXPECT_EQ(RoleManager::Instance().roleBaseInfo()->gold, 50);
 }
 
 }  // namespace

@@ -63,18 +63,33 @@ TEST_F(Draws, OnlyFiveStarsAreAnnounced) {
 
 using Mail = LocalServerTest;
 
-TEST_F(Mail, OpeningAllPaysTheSoundOnesAndPassesOverTheRest) {
-    for (const char* award : {"1|70", "", "300|2|2", "2|0", "300|1", "x|1", "777|1|1", "1|-5", "400|0|6"})
+TEST_F(Mail, OpeningAllPaysTheSoundOnesAndTellsOnceOfTheRest) {
+    for (const char* award :
+         {"1|70", "", "300|2|2", "2|0", "300|1", "x|1", "777|1|1", "1|-5", "400|0|6", "2|2147483648", "1|5"})
         PostMail(award);
     const Json reply = Ask<CCMD61001>(MAIL_GET_GOODS, -1);
-    EXPECT_THAT(Column(reply, "mail", "state"), ElementsAre(2, 1, 2, 2, 1, 1, 1, 1, 2));
-    EXPECT_EQ(support::TakeErrors().size(), 4U);
+    EXPECT_THAT(Column(reply, "mail", "state"), ElementsAre(2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2));
+    EXPECT_EQ(support::TakeErrors().size(), 5U);
     EXPECT_THAT(Column(reply, "goods", "goods_id"), ElementsAre(kHat, kHat, kScrap));
-    EXPECT_THAT(Column(reply, "gotGoods", "num"), ElementsAre(70, 2, 1, 6));
-    EXPECT_EQ(reply["info"].ToText(), "MAIL_GET_GOODS_SUCCESS");
+    EXPECT_THAT(Column(reply, "gotGoods", "num"), ElementsAre(70, 2, 1, 6, 5));
+    EXPECT_EQ(reply["info"].ToText(), "MAIL_GET_GOODS_SUCCESS\nMAIL_AWARD_UNPAID");
 
     EXPECT_THAT(Column(Ask<CCMD61001>(MAIL_GET_GOODS, 2), "mail", "state"), ElementsAre(2)) << "read, with no award";
-    EXPECT_THAT(Column(Login(), "mail", "id"), ElementsAre(5, 6, 7, 8));
+    EXPECT_THAT(Column(Login(), "mail", "id"), IsEmpty());
+    EXPECT_FALSE(Ask<CCMD61001>(MAIL_GET_GOODS, -1).Has("info"));
+}
+
+TEST_F(Mail, OneThatCannotBePaidIsRemovedWhenOpenedAndSaysSo) {
+    FillBackpack();
+    const int bad = PostMail("777|1|1");
+    PostMail("300|1|1");
+    const Json reply = Ask<CCMD61001>(MAIL_GET_GOODS, bad);
+    EXPECT_EQ(support::TakeErrors().size(), 1U);
+    EXPECT_EQ(reply["info"].ToText(), "MAIL_AWARD_UNPAID");
+    EXPECT_THAT(Column(reply, "mail", "state"), ElementsAre(2));
+    Restart();
+    EXPECT_THAT(Column(Login(), "mail", "id"), ElementsAre(bad + 1));
+    ExpectRefusal("BACKPACK_IS_FULL", MAIL_GET_GOODS, Make<CCMD61001>(-1));
 }
 
 TEST_F(Mail, OpeningAllStopsAtWhatDoesNotFitAndKeepsWhatWasPaid) {
@@ -93,6 +108,19 @@ TEST_F(Mail, AHugeAmountDoesNotWrapAround) {
     EXPECT_GT(Held("gold"), 2'000'000'000);
     Ask<CCMD61001>(MAIL_GET_GOODS, PostMail("400|1|2147483647"));
     EXPECT_GT(Count(kScrap), 2'000'000'000);
+}
+
+using Arena = LocalServerTest;
+
+TEST_F(Arena, HonourFromTheGameServerStopsAtTheTopAndAtZero) {
+    LocalManager& save = LocalManager::Instance();
+    save.UpdatePlayer("honour", "2147483647");
+    save.UpdatePlayer("honour", "2147483647");
+    Restart();
+    EXPECT_GT(Held("honour"), 2'000'000'000);
+    save.UpdatePlayer("honour", "-2147483648");
+    Restart();
+    EXPECT_EQ(Held("honour"), 0);
 }
 
 using GiftPacks = LocalServerTest;

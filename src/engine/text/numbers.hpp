@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,13 @@ double Round(double value, int decimals = 0);
 constexpr int32_t WrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(int64_t{a} + b); }
 constexpr int32_t WrapSubtract(int32_t a, int32_t b) { return static_cast<int32_t>(int64_t{a} - b); }
 constexpr int32_t WrapMultiply(int32_t a, int32_t b) { return static_cast<int32_t>(int64_t{a} * b); }
+
+/// What a balance (money, honour, a count) holds after a reward: it stops at `most`, and a reward never takes it below
+/// 0, nor lower than it was when it already stood below.
+constexpr int32_t AddToBalance(int32_t held, int64_t amount, int32_t most = std::numeric_limits<int32_t>::max()) {
+    return static_cast<int32_t>(
+        std::clamp(int64_t{held} + amount, int64_t{std::min(held, 0)}, int64_t{std::max(held, most)}));
+}
 
 /// Whole-number division and remainder that throw on a zero divisor instead of ending the process.
 int32_t Divide(int32_t dividend, int32_t divisor);

@@ -1,6 +1,7 @@
 #include "hud/core/ads_util.hpp"
 
 #include "app/windows/window_register.hpp"
+#include "engine/text/numbers.hpp"
 #include "framework/config/language_manager.hpp"
 #include "framework/store/db_user_manager.hpp"
 #include "framework/windows/windows_manager.hpp"
@@ -47,7 +48,8 @@ void AdsUtil::OnFailed() {
 void AdsUtil::OnReward() {
     DebugPrint::Log("发放视频奖励");
     Loomkit::DBUserManager& user = Loomkit::DBUserManager::Instance();
-    ++user.DataBase().PlayADTimes;
+    int& watched = user.DataBase().PlayADTimes;
+    watched = engine::AddToBalance(watched, 1);
     user.SaveDataBase();
     HideWaitingWindows();
     _rewardedCB(AdsEnum::Success);

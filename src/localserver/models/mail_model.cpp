@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/text/numbers.hpp"
+#include "engine/text/text.hpp"
 #include "localserver/times.hpp"
 #include "net/commands/award_commands.hpp"
 #include "net/net_work_cmd.hpp"
@@ -48,16 +49,20 @@ void MailModel::GetMailGoodsAward(int id) {
         [id](const Row& mail) { return (id == kEveryMail || mail.Int("id") == id) && mail.Int("state") != MAIL_AWAR; });
     bool openedAny = false;
     bool isFull = false;
+    bool isUnpaid = false;
     for (const Row& mail : mails) {
         if (empty(mail["award"])) {
             if (id != kEveryMail) CloseMail(mail);
             continue;
         }
         const auto attachment = ReadAttachment(mail);
-        if (!attachment) continue;
-        isFull = !IsCurrency(attachment->goodsId) && !HasRoomFor(attachment->goodsId, attachment->num);
-        if (isFull) break;
-        Give(*attachment);
+        if (attachment) {
+            isFull = !IsCurrency(attachment->goodsId) && !HasRoomFor(attachment->goodsId, attachment->num);
+            if (isFull) break;
+            Give(*attachment);
+        }
+        // Kept, it would be tried again at every opening and never paid.
+        isUnpaid = isUnpaid || !attachment;
         CloseMail(mail);
         openedAny = true;
     }
@@ -65,7 +70,10 @@ void MailModel::GetMailGoodsAward(int id) {
 
     ReportTasks({"goods"});
     Reply("goods", goods_);
-    if (isFull || !goods_.IsNull()) Inform(isFull ? "BACKPACK_IS_FULL" : "MAIL_GET_GOODS_SUCCESS");
+    std::vector<std::string> news;
+    if (isFull || !goods_.IsNull()) news.push_back(L(isFull ? "BACKPACK_IS_FULL" : "MAIL_GET_GOODS_SUCCESS"));
+    if (isUnpaid) news.push_back(L("MAIL_AWARD_UNPAID"));
+    if (!news.empty()) Reply("info", engine::Join(news, "\n"));
     Reply("skills", skills_);
     Reply("mail", mails);
     SendPlayerInfo();

@@ -1,5 +1,3 @@
-#include <limits>
-
 #include "engine/text/numbers.hpp"
 #include "engine/text/text.hpp"
 #include "framework/store/db_user_manager.hpp"
@@ -66,8 +64,7 @@ bool BaseModle::PayMaterial(int goods_id, int num, std::string_view refusalKey, 
 }
 
 void BaseModle::Gain(std::string_view fieldname, int64_t amount) {
-    const int64_t most = int64_t{std::numeric_limits<int>::max()} - PLAYER_RAND_NUM();
-    PLAYER_INFO.SetReal(fieldname, static_cast<int>(std::min(PLAYER_INFO.Real(fieldname) + amount, most)));
+    PLAYER_INFO.GainReal(fieldname, amount);
     SavePlayer();
 }
 

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/random.hpp"
 #include "engine/text/numbers.hpp"
@@ -86,20 +85,21 @@ void ScaleForStar(const Row& row, int type, int star) {
     }
 }
 
-/// The count stops at the largest that the row can hold: a mail from the game server may bring any number.
-void AddToStack(const Row& stack, int held, int num) {
-    const int64_t most = int64_t{std::numeric_limits<int>::max()} - stack.Int(RAND_NUM_NAME);
-    stack.SetReal("num", static_cast<int>(std::min(int64_t{held} + num, most)));
+/// A mail from the game server may bring any number. A count below 0 holds none.
+void AddToStack(const Row& stack, int num) {
+    if (stack.Real("num") < 0) stack.SetReal("num", 0);
+    stack.GainReal("num", num);
 }
 
 Row StackMaterial(const GoodsBasic& basic, int num, int location) {
     const Row fresh = BaseModle::initgoodsInfo(basic);
     if (const auto held = BaseModle::GetPlayerGoodsByGoodsId(basic.goods_id)) {
-        AddToStack(*held, std::max(held->Real("num"), 0), num);
+        AddToStack(*held, num);
         return *held;
     }
     fresh.Set("location", location);
-    AddToStack(fresh, 0, num);
+    fresh.SetReal("num", 0);
+    AddToStack(fresh, num);
     M("goods").AddData(fresh);
     return fresh;
 }

@@ -1,5 +1,7 @@
 #include "localserver/tables/row.hpp"
 
+#include <limits>
+
 #include "engine/core/error.hpp"
 #include "engine/text/numbers.hpp"
 #include "localserver/values.hpp"
@@ -43,6 +45,12 @@ int Row::Real(std::string_view name) const { return engine::WrapSubtract(Int(nam
 
 void Row::SetReal(std::string_view name, int value) const {
     Set(name, engine::WrapAdd(value, IntOrZero(RAND_NUM_NAME)));
+}
+
+void Row::GainReal(std::string_view name, int64_t amount) const {
+    constexpr int64_t kLargest = std::numeric_limits<int>::max();
+    const auto most = static_cast<int>(std::min(kLargest, kLargest - IntOrZero(RAND_NUM_NAME)));
+    SetReal(name, engine::AddToBalance(Real(name), amount, most));
 }
 
 const std::string& Row::ToJson() const {

@@ -41,6 +41,8 @@ public:
     /// A masked member without its offset.
     int Real(std::string_view name) const;
     void SetReal(std::string_view name, int value) const;
+    /// Adds to a masked member as to a balance, up to the most that its stored value can hold.
+    void GainReal(std::string_view name, int64_t amount) const;
 
     /// Remembered until the row changes, so that a save pass over a large bag writes few rows anew.
     const std::string& ToJson() const;

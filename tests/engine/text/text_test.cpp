@@ -27,6 +27,26 @@ TEST(Numbers, PrintWithSevenDigitsAndParseStrictly) {
     EXPECT_FALSE(TryParseFloat("0,5"));
 }
 
+TEST(Numbers, ARewardStopsABalanceAtTheTopAndAtZero) {
+    struct Case {
+        int32_t held;
+        int64_t amount;
+        int32_t most;
+        int32_t after;
+    };
+    constexpr int32_t kTop = INT32_MAX;
+    for (const auto& [held, amount, most, after] : {Case{5, 3, kTop, 8},
+                                                    {5, -9, kTop, 0},
+                                                    {kTop - 1, kTop, kTop, kTop},
+                                                    {0, INT32_MIN, kTop, 0},
+                                                    {10, 5, 12, 12},
+                                                    {-5, -1, kTop, -5},
+                                                    {-5, 2, kTop, -3},
+                                                    {20, 1, 12, 20}}) {
+        EXPECT_EQ(AddToBalance(held, amount, most), after) << held << " + " << amount;
+    }
+}
+
 TEST(Strings, LimitsCountUtf16UnitsAndCutNoCharacter) {
     EXPECT_EQ(TextLength("a枪😀"), 4);
     EXPECT_EQ(Truncate("a枪😀", 3), "a枪");

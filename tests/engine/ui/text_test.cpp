@@ -79,6 +79,19 @@ TEST(UiText, ALabelSizesToItsTextGrowsDownOrShrinks) {
     EXPECT_LE(label.PrintedSize().y, label.height() + 2);
 }
 
+TEST(UiText, ALabelLaysOutOnlyTheBeginningOfAHugeTextAndCutsNoCharacter) {
+    const auto printed = [](const std::string& text) {
+        auto& label = Node::Create().Add<Label>();
+        label.SetText(text);
+        EXPECT_EQ(label.text(), text);
+        return label.PrintedSize();
+    };
+    const std::string longest(Label::kLongestText, 'W');
+    EXPECT_EQ(printed(longest + std::string(10'000'000, 'W')), printed(longest));
+    const std::string allButOne(Label::kLongestText - 1, 'W');
+    EXPECT_EQ(printed(allButOne + "\U0001F600W"), printed(allButOne));
+}
+
 TEST(UiText, AMissingGlyphIsOneWarningAndTakesNoRoom) {
     std::vector<std::string> warnings;
     const LogListener listener([&](LogLevel, std::string_view, std::string_view line) { warnings.emplace_back(line); });

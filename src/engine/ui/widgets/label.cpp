@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.hpp"
 #include "engine/text/numbers.hpp"
+#include "engine/text/text.hpp"
 #include "engine/ui/drawing/shape.hpp"
 #include "engine/ui/text/glyph_cache.hpp"
 #include "engine/ui/text/text_layout.hpp"
@@ -107,8 +108,9 @@ Vec2 Label::Measure(Vec2 asked) const {
 
 const TextLayout& Label::Layout() const {
     if (layoutRevision_ != Revision()) {
+        const std::string shown = Truncate(text_, kLongestText);
         layout_ = std::make_shared<TextLayout>(
-            TextLayout::Of(markup_ ? ParseMarkup(text_) : WithoutMarkup(text_), style_, {AskedSize(), maxLines_}));
+            TextLayout::Of(markup_ ? ParseMarkup(shown) : WithoutMarkup(shown), style_, {AskedSize(), maxLines_}));
         layoutRevision_ = Revision();
     }
     return *layout_;

@@ -13,6 +13,9 @@ struct TextLayout;
 /// and shrinks to fit. It is aligned to its pivot. "[rrggbb]" colours what follows, up to "[-]".
 class Label : public Widget {
 public:
+    /// Only this many UTF-16 units of a text are laid out, so that a huge one from outside cannot stall the game.
+    static constexpr int kLongestText = 1000;
+
     const std::string& text() const { return text_; }
     void SetText(std::string_view text) { Change(text_, text); }
     void SetText(int number);

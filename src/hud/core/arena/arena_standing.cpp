@@ -11,7 +11,7 @@ void SaveArenaStanding(int rank, int score, int honourGained) {
     PlayerBaseVo& player = *roles.roleBaseInfo();
     player.arena_rank = rank;
     player.arena_score = score;
-    player.honour = engine::WrapAdd(player.honour, honourGained);
+    player.honour = engine::AddToBalance(player.honour, honourGained);
 
     LocalManager& save = LocalManager::Instance();
     save.UpdatePlayer("arena_rank", std::to_string(rank));

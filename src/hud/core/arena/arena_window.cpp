@@ -80,6 +80,8 @@ void ArenaWindow::TakeOpponents(const SCMD49003& reply) {
 void ArenaWindow::EnterFight(const SCMD49002& reply) {
     // The battle tells its fighters apart by their ids.
     if (!reply.userInfo || reply.userInfo->id == RoleManager::Instance().roleBaseInfo()->id) return;
+    // One who comes with no hp would lie dead from the start, and only the time limit could end the fight.
+    if (reply.userInfo->hp() <= 0) return AlertMessageTip(TextOf("ARENA_OPPONENT_UNFIT"));
     Release();
     ArenaManager::Instance().OtherPlayerBaseVO = reply.userInfo;
     ArenaManager::Instance().arena_Id = reply.arena_id;
