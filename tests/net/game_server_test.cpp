@@ -234,6 +234,43 @@ TEST_P(FailingServer, OtherCommandsWaitForThePlayerToRetryOrDrop) {
     EXPECT_TRUE(net.IsIdle());
 }
 
+TEST_P(FailingServer, APollWaitsForNoBoxAndIsToldOnceUntilItSucceeds) {
+    const auto poll = [&](int uid) {
+        net.SendPoll(HANLD_FRIDND_APPLY, Make<CCMD15603>(0, uid));
+        game.Settle();
+        return std::exchange(game.hud->windows, {}).size();
+    };
+    // One waiting poll takes the place of another.
+    net.SendPoll(HANLD_FRIDND_APPLY, Make<CCMD15603>(0, 1));
+    net.SendPoll(HANLD_FRIDND_APPLY, Make<CCMD15603>(0, 2));
+    game.Settle();
+    EXPECT_EQ(posts.size(), 1u);
+    EXPECT_THAT(Last().body, StartsWith("type=0&uid=2&"));
+
+    Break(GetParam());
+    EXPECT_FALSE(game.Ask(GET_USER_INFO));
+    game.hud->windows.clear();
+    for (int uid = 1; uid <= 3; ++uid) poll(uid);
+    net.setBeginSending();
+    game.Settle();
+    EXPECT_TRUE(net.IsIdle()) << "no poll waited behind the box";
+
+    EXPECT_EQ(poll(4), 1u);
+    net.setBeginSending();
+    EXPECT_EQ(poll(5), 0u) << "the same failure again";
+    EXPECT_TRUE(net.IsIdle());
+    Break(Fault::None);
+    Reply("[]");
+    EXPECT_EQ(poll(6), 1u) << "another failure";
+    net.setBeginSending();
+    Reply("{}");
+    EXPECT_EQ(poll(7), 0u);
+    Break(GetParam());
+    EXPECT_EQ(poll(8), 1u) << "after a success";
+    net.setBeginSending();
+    support::TakeErrors();
+}
+
 TEST_P(FailingServer, EachFailureIsLoggedOnceWithItsCommandAndCause) {
     const std::map<Fault, std::string> causes = {
         {Fault::NoAddress, "no server address is set"},
