@@ -35,6 +35,7 @@ void NetManager::Reset() {
     netSendCmdQueue_.clear();
     isSending = false;
     isAsking_ = false;
+    toldFailures_.clear();
 }
 
 void NetManager::SendData(uint16_t cmd, Shared<BaseCommand> data) {

@@ -182,7 +182,11 @@ TEST_F(Chat, AnUnreadableNoticeIsToldOnceUntilOneIsRead) {
     support::StageSave();
     GoHome();
     breakNotices(true);
+    Await("NetErrorWindow");
+    Wait(1);
+    Snap("unreadable-notice");
     EXPECT_EQ(BoxesWithin(60), 1);
+    Snap("told-once");
     breakNotices(false);
     Wait(15);
     breakNotices(true);
