@@ -88,6 +88,8 @@ void NetManager::PostData(int cmd, FormFields fields) {
 
 void NetManager::RePostData() {
     isAsking_ = false;
+    // The player asked for this one, so they hear how it ends.
+    toldFailures_.erase(curCMD);
     PostData(curCMD, curParam);
 }
 

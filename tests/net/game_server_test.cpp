@@ -256,6 +256,9 @@ TEST_P(FailingServer, APollWaitsForNoBoxAndIsToldOnceUntilItSucceeds) {
     EXPECT_TRUE(net.IsIdle()) << "no poll waited behind the box";
 
     EXPECT_EQ(poll(4), 1u);
+    net.RePostData();
+    game.Settle();
+    EXPECT_EQ(std::exchange(game.hud->windows, {}).size(), 1u) << "a retry is the player's own";
     net.setBeginSending();
     EXPECT_EQ(poll(5), 0u) << "the same failure again";
     EXPECT_TRUE(net.IsIdle());
