@@ -130,8 +130,8 @@ private:
     void OnTransportError(int cmd, const FormFields& fields, const engine::HttpRequest& request);
     /// Whether the text could be read.
     bool OnReplyText(int cmd, const std::string& text);
-    /// Whether the player hears of this failure: a poll that keeps failing the same way is told once until it
-    /// succeeds. `HttpFailure::None` stands for a reply that came but could not be read.
+    /// Whether the player hears of this failure: a poll or a background command that keeps failing the same way is
+    /// told once until it succeeds. `HttpFailure::None` stands for a reply that came but could not be read.
     bool IsToBeTold(int cmd, engine::HttpFailure failure);
     /// Opens the network-error window for the failed request, or lets the queue go on when it is not to be told.
     void AnswerFailure(int cmd, engine::HttpFailure failure, std::string_view line);
@@ -151,7 +151,8 @@ private:
     bool isAsking_ = false;
     /// The request last started is a poll.
     bool curIsPoll_ = false;
-    /// The polls whose failure the player was told of, with the way they failed, until they next succeed.
+    /// The polls and background commands whose failure the player was told of, with the way they failed, until they
+    /// next succeed.
     std::map<int, engine::HttpFailure> toldFailures_;
 };
 
