@@ -86,15 +86,42 @@ void NetManager::PostData(int cmd, FormFields fields) {
     MainManager::Instance().StartRoutine(PostWWWData(cmd, std::move(fields)));
 }
 
-void NetManager::RePostData() { PostData(curCMD, curParam); }
+void NetManager::RePostData() {
+    isAsking_ = false;
+    // The player asked for this one, so they hear how it ends.
+    toldFailures_.erase(curCMD);
+    PostData(curCMD, curParam);
+}
 
 void NetManager::setBeginSending() {
+    isAsking_ = false;
     isSending = false;
     LeaveFightOf(curCMD);
 }
 
 void NetManager::AlertNetErrorMessage() {
+    // The player answers for the failed request; a poll asks again on its own once they have.
+    isAsking_ = true;
+    std::erase_if(netSendCmdQueue_, [](const NetCMDData& each) { return each.isPoll; });
     CurrentScene()->ShowWindow("NetErrorWindow");
+    BaseManager::ShowLoading(false);
+}
+
+bool NetManager::IsToBeTold(int cmd, engine::HttpFailure failure) {
+    if (!curIsPoll_ && !RunsInBackground(cmd)) return true;
+    const auto [told, isFirst] = toldFailures_.try_emplace(cmd, failure);
+    return isFirst || std::exchange(told->second, failure) != failure;
+}
+
+void NetManager::AnswerFailure(int cmd, engine::HttpFailure failure, std::string_view line) {
+    if (IsToBeTold(cmd, failure)) {
+        DebugPrint::Print(failure == engine::HttpFailure::None ? engine::LogLevel::Error : engine::LogLevel::Warning,
+                          line);
+        AlertNetErrorMessage();
+        return;
+    }
+    DebugPrint::Log(line);
+    isSending = false;
     BaseManager::ShowLoading(false);
 }
 
@@ -114,7 +141,7 @@ Routine NetManager::PostWWWData(int cmd, FormFields fields) {
 
     lastSendDataTime = engine::WallClock::UnixSeconds();
     if (request.failure() == engine::HttpFailure::None) {
-        OnReplyText(cmd, request.reply());
+        if (OnReplyText(cmd, request.reply())) toldFailures_.erase(cmd);
     } else {
         OnTransportError(cmd, fields, request);
     }
@@ -133,22 +160,22 @@ void NetManager::OnTransportError(int cmd, const FormFields& fields, const engin
         isSending = false;
         OnConnectEvent(0, static_cast<int>(NETWOKR_CONNECT_STATE::CONNECT_HTTP_FAILED), cmd);
     } else {
-        DebugPrint::LogWarning(line);
-        AlertNetErrorMessage();
+        AnswerFailure(cmd, request.failure(), line);
     }
 }
 
-void NetManager::OnReplyText(int cmd, const std::string& text) {
+bool NetManager::OnReplyText(int cmd, const std::string& text) {
     try {
         ParseNetData(cmd, text);
     } catch (const std::exception& failure) {
         const Secrets secrets(text);
-        DebugPrint::LogError(fmt::format("cmd:{};{}", secrets.MaskedText(), secrets.Mask(failure.what())));
-        AlertNetErrorMessage();
-        return;
+        AnswerFailure(cmd, engine::HttpFailure::None,
+                      fmt::format("cmd:{};{}", secrets.MaskedText(), secrets.Mask(failure.what())));
+        return false;
     }
     isSending = false;
     BaseManager::ShowLoading(false);
+    return true;
 }
 
 void NetManager::GetData(const std::string& action) {

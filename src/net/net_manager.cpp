@@ -1,5 +1,7 @@
 #include "net/net_manager.hpp"
 
+#include <algorithm>
+
 #include "engine/core/time.hpp"
 #include "engine/text/text.hpp"
 #include "game/base/base_manager.hpp"
@@ -18,6 +20,10 @@ NetCMDData TakeFirst(std::deque<NetCMDData>& queue) {
     return first;
 }
 
+bool GoesToTheGameServer(int cmd) {
+    return MainManager::Instance().gameModel == GAME_MODEL::NETWORK || CommandInfoOf(cmd).route == Route::NetworkOnly;
+}
+
 }  // namespace
 
 void NetManager::Initialize() {
@@ -28,13 +34,27 @@ void NetManager::Reset() {
     netRecivCmdQueue_.clear();
     netSendCmdQueue_.clear();
     isSending = false;
+    isAsking_ = false;
+    toldFailures_.clear();
 }
 
 void NetManager::SendData(uint16_t cmd, Shared<BaseCommand> data) {
-    if (MainManager::Instance().gameModel == GAME_MODEL::NETWORK || CommandInfoOf(cmd).route == Route::NetworkOnly) {
+    if (GoesToTheGameServer(cmd)) {
         PushSendNetData(cmd, std::move(data));
     } else {
         localSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isLocal = true});
+    }
+}
+
+void NetManager::SendPoll(uint16_t cmd, Shared<BaseCommand> data) {
+    if (!GoesToTheGameServer(cmd)) return SendData(cmd, std::move(data));
+    if (isAsking_) return;
+    const auto waiting = std::ranges::find_if(netSendCmdQueue_,
+                                              [cmd](const NetCMDData& each) { return each.isPoll && each.cmd == cmd; });
+    if (waiting != netSendCmdQueue_.end()) {
+        waiting->data = std::move(data);
+    } else {
+        netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isPoll = true});
     }
 }
 
@@ -77,6 +97,7 @@ void NetManager::SendLocalDataThread() {
 void NetManager::SendDataThread() {
     if (isSending || netSendCmdQueue_.empty()) return;
     const NetCMDData command = TakeFirst(netSendCmdQueue_);
+    curIsPoll_ = command.isPoll;
     FormFields fields = command.data ? command.data->paramData() : FormFields();
     if (command.cmd != NetWorkCMD::GET_NOTICE_MESSAGE && command.cmd != NetWorkCMD::CHECK_VERSION)
         AddLocalState(fields);

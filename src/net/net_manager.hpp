@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "engine/core/single.hpp"
 #include "engine/io/http.hpp"
@@ -26,6 +27,8 @@ struct NetCMDData {
     int cmd = 0;
     Shared<BaseCommand> data;
     bool isLocal = false;
+    /// Sent by the game on its own, as on a timer, and not by the player.
+    bool isPoll = false;
 };
 
 /// The one gate between the game and its two servers. Each fixed step it delivers one reply, starts one local command
@@ -42,6 +45,9 @@ public:
 
     /// Queues a command for the server that answers it.
     void SendData(uint16_t cmd, Shared<BaseCommand> data = {});
+    /// Queues a command that the game sends on its own. While the player is asked about a failed request it is
+    /// dropped, and while the same poll waits it takes that one's place, so that polls never pile up.
+    void SendPoll(uint16_t cmd, Shared<BaseCommand> data = {});
     /// Queues a command for the game server, whatever its route.
     void PushSendNetData(int cmd, Shared<BaseCommand> data);
     void PushReviceData(int cmd, Shared<BaseCommand> data);
@@ -122,7 +128,13 @@ private:
     Routine PostWWWData(int cmd, FormFields fields);
     static Routine GetWWWData(std::string url);
     void OnTransportError(int cmd, const FormFields& fields, const engine::HttpRequest& request);
-    void OnReplyText(int cmd, const std::string& text);
+    /// Whether the text could be read.
+    bool OnReplyText(int cmd, const std::string& text);
+    /// Whether the player hears of this failure: a poll or a background command that keeps failing the same way is
+    /// told once until it succeeds. `HttpFailure::None` stands for a reply that came but could not be read.
+    bool IsToBeTold(int cmd, engine::HttpFailure failure);
+    /// Opens the network-error window for the failed request, or lets the queue go on when it is not to be told.
+    void AnswerFailure(int cmd, engine::HttpFailure failure, std::string_view line);
 
     void ReadReply(int cmd, const Shared<BaseCommand>& reply, const std::string& text, bool isLocal);
     void ReactToError(int cmd, const std::string& error);
@@ -135,6 +147,13 @@ private:
     std::deque<NetCMDData> netSendCmdQueue_;
     std::deque<NetCMDData> localSendCmdQueue_;
     std::optional<Snapshots> lastSent_;
+    /// The network-error window waits for the player's answer.
+    bool isAsking_ = false;
+    /// The request last started is a poll.
+    bool curIsPoll_ = false;
+    /// The polls and background commands whose failure the player was told of, with the way they failed, until they
+    /// next succeed.
+    std::map<int, engine::HttpFailure> toldFailures_;
 };
 
 }  // namespace nightreap

@@ -172,6 +172,29 @@ TEST_F(Chat, WithNoServerOnlySendingFails) {
     Tap("HomeInfoWindow/btnTask");
 }
 
+TEST_F(Chat, AnUnreadableNoticeIsToldOnceUntilOneIsRead) {
+    const auto breakNotices = [this](bool isBroken) {
+        EditReplies(NetWorkCMD::GET_NOTICE_MESSAGE, [isBroken](Json& reply) {
+            if (isBroken) reply.Set("chat", Json::Array({Json::Object({{"id", 1}})}));
+        });
+    };
+    ExpectError("cmd:");
+    support::StageSave();
+    GoHome();
+    breakNotices(true);
+    Await("NetErrorWindow");
+    Wait(1);
+    Snap("unreadable-notice");
+    EXPECT_EQ(BoxesWithin(60), 1);
+    Snap("told-once");
+    breakNotices(false);
+    Wait(15);
+    breakNotices(true);
+    EXPECT_EQ(BoxesWithin(60), 1);
+    Order("HomeInfoWindow/btnChat");
+    EXPECT_FALSE(IsShown("NetErrorWindow"));
+}
+
 TEST_F(Chat, FlyingCommentsSumUpChangeLanesAndAreReused) {
     support::StageSave();
     GoHome();

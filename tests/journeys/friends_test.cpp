@@ -297,5 +297,34 @@ TEST_F(Friends, WithNoServerTheWindowsCanBeLeft) {
     Await("Joystick");
 }
 
+TEST_F(Friends, AFailureIsOneBoxAndNoPollWaitsBehindIt) {
+    // A server that calls every application new, and whose answer to "seen" cannot be read.
+    EditReplies(NetWorkCMD::GET_NOTICE_MESSAGE, [](Json& reply) {
+        reply.Set("friend_apply", Json::Array({Json::Object({{"player_id", kMarrow},
+                                                             {"nickname", "Marrow"},
+                                                             {"level", 9},
+                                                             {"arena_score", 0},
+                                                             {"state", 0},
+                                                             {"vip", 0}})}));
+    });
+    EditReplies(NetWorkCMD::HANLD_FRIDND_APPLY, [](Json& reply) {
+        reply.Set("user", Json::Array({Json::Object({{"id", "x"}})}));
+    });
+    ExpectError("cmd:");
+    OpenFriends();
+    Tap("FriendWindow/btn3");
+    Await("NetErrorWindow");
+    Wait(60);
+    const int polls = Sent(NetWorkCMD::GET_NOTICE_MESSAGE);
+    EXPECT_EQ(BoxesWithin(2), 1);
+    EXPECT_LE(Sent(NetWorkCMD::GET_NOTICE_MESSAGE) - polls, 1) << "the polls of the last minute went in a burst";
+
+    // The window tells "seen" again after each poll, and is not answered, but the player has heard of it.
+    EXPECT_EQ(BoxesWithin(60), 0);
+    EXPECT_GT(Sent(NetWorkCMD::HANLD_FRIDND_APPLY), 2);
+    Order("FriendWindow/btn1");
+    EXPECT_FALSE(IsShown("NetErrorWindow"));
+}
+
 }  // namespace
 }  // namespace nightreap

@@ -15,6 +15,7 @@ class SocialJourney : public support::OnlineJourney {
 protected:
     /// Two of the stand-in's own players. The first has applied to every newcomer.
     static constexpr int kMarrow = 1001, kJuniper = 1002;
+    static constexpr float kAnswerSeconds = 0.5f;
 
     /// Names and lines that no row was made for.
     static std::vector<std::string> OddTexts() {
@@ -38,6 +39,18 @@ protected:
         return Requests(cmd).at(Sent(cmd) - 1).Text(field);
     }
     int Sent(int cmd) const { return static_cast<int>(Requests(cmd).size()); }
+
+    /// Plays for that long, answering each network-error window with Cancel as soon as it shows, and counts them.
+    int BoxesWithin(float seconds) {
+        int boxes = 0;
+        for (float waited = 0; waited < seconds; waited += kAnswerSeconds) {
+            Wait(kAnswerSeconds);
+            if (!IsShown("NetErrorWindow")) continue;
+            Tap("NetErrorWindow/btnCancel");
+            ++boxes;
+        }
+        return boxes;
+    }
 
     /// That label of each row in the list.
     std::vector<std::string> Column(std::string_view list, std::string_view label) {

@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/loop.hpp"
+#include "game/base/records/map_records.hpp"
 #include "game/base/scene/scene_manager.hpp"
 #include "game/data/state/role_manager.hpp"
 #include "net/commands/goods_commands.hpp"
@@ -233,6 +234,46 @@ TEST_P(FailingServer, OtherCommandsWaitForThePlayerToRetryOrDrop) {
     EXPECT_TRUE(net.IsIdle());
 }
 
+TEST_P(FailingServer, APollWaitsForNoBoxAndIsToldOnceUntilItSucceeds) {
+    const auto poll = [&](int uid) {
+        net.SendPoll(HANLD_FRIDND_APPLY, Make<CCMD15603>(0, uid));
+        game.Settle();
+        return std::exchange(game.hud->windows, {}).size();
+    };
+    // One waiting poll takes the place of another.
+    net.SendPoll(HANLD_FRIDND_APPLY, Make<CCMD15603>(0, 1));
+    net.SendPoll(HANLD_FRIDND_APPLY, Make<CCMD15603>(0, 2));
+    game.Settle();
+    EXPECT_EQ(posts.size(), 1u);
+    EXPECT_THAT(Last().body, StartsWith("type=0&uid=2&"));
+
+    Break(GetParam());
+    EXPECT_FALSE(game.Ask(GET_USER_INFO));
+    game.hud->windows.clear();
+    for (int uid = 1; uid <= 3; ++uid) poll(uid);
+    net.setBeginSending();
+    game.Settle();
+    EXPECT_TRUE(net.IsIdle()) << "no poll waited behind the box";
+
+    EXPECT_EQ(poll(4), 1u);
+    net.RePostData();
+    game.Settle();
+    EXPECT_EQ(std::exchange(game.hud->windows, {}).size(), 1u) << "a retry is the player's own";
+    net.setBeginSending();
+    EXPECT_EQ(poll(5), 0u) << "the same failure again";
+    EXPECT_TRUE(net.IsIdle());
+    Break(Fault::None);
+    Reply("[]");
+    EXPECT_EQ(poll(6), 1u) << "another failure";
+    net.setBeginSending();
+    Reply("{}");
+    EXPECT_EQ(poll(7), 0u);
+    Break(GetParam());
+    EXPECT_EQ(poll(8), 1u) << "after a success";
+    net.setBeginSending();
+    support::TakeErrors();
+}
+
 TEST_P(FailingServer, EachFailureIsLoggedOnceWithItsCommandAndCause) {
     const std::map<Fault, std::string> causes = {
         {Fault::NoAddress, "no server address is set"},
@@ -297,12 +338,49 @@ TEST_F(GameServer, AnUnreadableReplyOpensTheWindowAndIsLoggedWithoutItsSecrets) 
         R"({"pid":1e999})",
         "{\"info\":\"\xff\xfe\"}",
         std::string(100000, '['),
+        std::string("{\"error\":\"\",\"info\":\"\"}\0junk", 27),
     };
     for (const std::string& text : replies) {
         SCOPED_TRACE(text.substr(0, 60));
         EXPECT_THAT(FailToRead(GET_FIGHT_RANK, text),
                     ElementsAre(AllOf(HasSubstr("cmd:" + text.substr(0, 6)), Not(HasSubstr("SECRET")))));
     }
+}
+
+TEST_F(GameServer, TheBytesOfAReplyAreLoggedWrittenOut) {
+    using namespace std::string_literals;
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J\r\0\xff\n"s;
+    engine::SetPrintedLogLevel(engine::LogLevel::Info);
+    testing::internal::CaptureStderr();
+    const std::vector<std::string> errors = FailToRead(GET_FIGHT_RANK, "<p>" + hostile + "</p>");
+    // An error text is logged too, and JSON can spell any byte.
+    Reply(R"({"error":"\u001b[2J\r\n\u0000\u009b\u007f"})");
+    game.Ask(GET_FIGHT_RANK);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    engine::SetPrintedLogLevel(engine::LogLevel::Warning);
+
+    EXPECT_THAT(errors, ElementsAre(HasSubstr(R"(cmd:<p>\x1B]0;owned\x07\x1B[2J\r\x00\xFF\n</p>;)")));
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < ' ' && c != '\n'; };
+    EXPECT_FALSE(std::ranges::any_of(printed, isControl)) << printed;
+    EXPECT_THAT(printed, HasSubstr(R"(\x1B[2J\r\n\x00\xC2\x9B\x7F)"));
+    EXPECT_THAT(printed, AllOf(Not(HasSubstr("\xff")), Not(HasSubstr("\xc2\x9b"))));
+}
+
+TEST_F(GameServer, ANumberOutOfItsKeptRangeIsDroppedAndTheRestIsRead) {
+    using engine::Json;
+    const Json map = Json::Parse(R"({"city_id":1,"map_id":101,"score":3,"star_1":1,"star_2":0,"star_3":0,
+        "isshow":3000000000,"status_1":1,"status_2":0,"status_3":0,"level":1})");
+    Reply(
+        Json::Object({{"playerinfo", support::With(support::SamplePlayer(), {{"energy_time", int64_t{3'000'000'000}}})},
+                      {"player_map", Json::Array({map})}})
+            .Write());
+    const Shared<BaseCommand> read = game.Ask(GET_FIGHT_RANK);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->openMapList.at(0)->isShow);
+    EXPECT_EQ(read->openMapList.at(0)->map_id, 101);
+    EXPECT_EQ(RoleManager::Instance().roleBaseInfo()->energy_time, 0);
+    EXPECT_EQ(RoleManager::Instance().roleBaseInfo()->max_energy, support::SampleValue("max_energy"));
+    EXPECT_THAT(game.hud->windows, ElementsAre());
 }
 
 TEST_F(GameServer, AValueOfTheWrongKindIsLoggedWithItsCommandAndKey) {

@@ -213,10 +213,26 @@ TEST_F(Reader, ThePlayersPartsGoToTheirSlotsAndAWildEnergyTimeIsIgnored) {
                             player->mufflerId, player->guardTimberId}),
                 ElementsAre(10, 11, 12, 13, 14, 15));
 
-    for (const auto& [sent, kept] : {std::pair(499, 499), std::pair(500, 0), std::pair(-1, 0)}) {
+    // However far out of range, the number is dropped and the rest of the reply is read.
+    const std::pair<Json, int> waits[] = {
+        {499, 499},
+        {500, 0},
+        {-1, 0},
+        {"12", 12},
+        {Json(), 0},
+        {int64_t{3'000'000'000}, 0},
+        {int64_t{-3'000'000'000}, 0},
+        {1e20, 0},
+        {"99999999999999999999999", 0},
+    };
+    for (const auto& [sent, kept] : waits) {
         EXPECT_EQ(
             ReadSection("playerinfo", With(support::SamplePlayer(), {{"energy_time", sent}}))->playerInfo->energy_time,
-            kept);
+            kept)
+            << sent.Write();
+    }
+    for (const Json& unreadable : {Json("soon"), Json(1.5), Json::Array()}) {
+        EXPECT_THROW(ReadSection("playerinfo", With(support::SamplePlayer(), {{"energy_time", unreadable}})), Error);
     }
 
     const Json unarmed = support::SamplePlayer();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/single.hpp"
+#include "engine/text/text.hpp"
 
 namespace engine {
 namespace {
@@ -30,7 +31,9 @@ struct LoggedOnce : Single<LoggedOnce> {
 
 }  // namespace
 
-void Log(LogLevel level, std::string_view tag, std::string_view message) {
+void Log(LogLevel level, std::string_view tag, std::string_view rawMessage) {
+    // Messages quote replies, files and names from outside, whose bytes must not act on a terminal or split a line.
+    const std::string message = Printable(rawMessage);
     Logger& logger = TheLogger();
     const std::lock_guard lock(logger.mutex);
     if (level >= logger.printed) {

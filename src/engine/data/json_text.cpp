@@ -176,6 +176,10 @@ private:
 };
 
 Json Json::Parse(std::string_view text, std::string_view source, Empties empties) {
+    // The library takes a NUL byte for the end of the text and would read no further. No valid text holds one.
+    if (const size_t nul = text.find('\0'); nul != text.npos) {
+        throw Error("{} is not valid JSON: byte {} is a NUL", source, nul + 1);
+    }
     JsonReader reader(empties);
     if (!nlohmann::json::sax_parse(text.begin(), text.end(), &reader)) {
         throw Error("{} is not valid JSON: {}", source, reader.complaint);

@@ -147,6 +147,27 @@ std::string EncodeUtf8(std::u32string_view characters) {
     return text;
 }
 
+std::string Printable(std::string_view text) {
+    const auto isPlain = [](char c) { return c >= ' ' && c <= '~'; };
+    if (std::ranges::all_of(text, isPlain)) return std::string(text);
+
+    std::string shown;
+    for (size_t place = 0; place < text.size();) {
+        const size_t begin = place;
+        const char32_t code = NextCharacter(text, place);
+        const std::string_view bytes = text.substr(begin, place - begin);
+        const bool isBroken = code == kReplacement && bytes.size() == 1;
+        if (!isBroken && code >= ' ' && (code < 0x7F || code >= 0xA0)) {
+            shown += bytes;
+        } else if (code == '\n' || code == '\r' || code == '\t') {
+            shown += code == '\n' ? "\\n" : code == '\r' ? "\\r" : "\\t";
+        } else {
+            for (const char byte : bytes) shown += "\\x" + ToHex({&byte, 1}, HexCase::Upper);
+        }
+    }
+    return shown;
+}
+
 int TextLength(std::string_view text) {
     int length = 0;
     for (size_t place = 0; place < text.size();) length += Utf16Units(NextCharacter(text, place));

@@ -142,7 +142,7 @@ Shared<PlayerBaseVo> ReadPlayerInfo(const ReplyObject& section) {
     player->ant_penetration = from.Rate("ant_penetration");
     player->energy = from.Masked("energy");
     player->max_energy = from.Int("max_energy");
-    if (const int wait = from.Int("energy_time"); wait >= 0 && wait < kEnergyTimeLimit) player->energy_time = wait;
+    player->energy_time = from.IntWithin("energy_time", 0, kEnergyTimeLimit - 1);
     // The wait was counted on the server's whole second, so the countdown starts there.
     player->energyTimeBegin = TimerUtils::ServerSecond() * 1000;
     player->arena_max_num = from.Int("arena_max_num");

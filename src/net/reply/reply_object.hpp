@@ -30,6 +30,8 @@ public:
     float Rate(std::string_view key) const;
     std::string Text(std::string_view key) const;
     int OptionalInt(std::string_view key, int absent = 0) const;
+    /// An integer kept only from `lowest` to `highest`: any other whole number, however large, reads as 0.
+    int IntWithin(std::string_view key, int lowest, int highest) const;
     std::string OptionalText(std::string_view key) const;
 
     /// What `read(value)` makes of the member's value. A value that it cannot take throws an error naming the key.

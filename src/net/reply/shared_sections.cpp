@@ -103,7 +103,7 @@ OpenMapVO ReadOpenMap(const ReplyObject& from) {
             .star_1 = from.Int("star_1"),
             .star_2 = from.Int("star_2"),
             .star_3 = from.Int("star_3"),
-            .isShow = from.Int("isshow") == 1,
+            .isShow = from.IntWithin("isshow", 1, 1) == 1,
             .status_1 = from.Int("status_1"),
             .status_2 = from.Int("status_2"),
             .status_3 = from.Int("status_3"),

@@ -31,7 +31,11 @@ TEST(Json, CopiesShareTheirContainersAndClonesDoNot) {
 
 TEST(Json, BadTextIsAnErrorThatNamesItsSource) {
     const std::string absurd = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string& text : std::vector<std::string>{"", "{\"a\":", "[1,]x", "\"\xff\"", "1e999", absurd}) {
+    using namespace std::string_literals;
+    const std::vector<std::string> texts = {
+        "", "{\"a\":", "[1,]x", "\"\xff\"", "1e999", absurd, "{}\0junk"s, "{}\0"s, "[1\0]"s, "\0{}"s,
+    };
+    for (const std::string& text : texts) {
         EXPECT_THAT([&] { Json::Parse(text, "shop.json"); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr("shop.json")))
             << text.substr(0, 10);

@@ -55,5 +55,20 @@ TEST(Strings, LimitsCountUtf16UnitsAndCutNoCharacter) {
     EXPECT_THAT(SplitLines("a\r\n\nb\n"), testing::ElementsAre("a", "", "b"));
 }
 
+TEST(Strings, PrintableWritesOutWhatATerminalWouldActOn) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain {\"a\":1}", "plain {\"a\":1}"},
+        {"a枪😀 \xef\xbf\xbd", "a枪😀 \xef\xbf\xbd"},
+        {"a\0b"s, "a\\x00b"},
+        {"\x1b[2J\x1b]0;x\x07", "\\x1B[2J\\x1B]0;x\\x07"},
+        {"one\r\ntwo\tthree", "one\\r\\ntwo\\tthree"},
+        {"\x7f\xc2\x9b\xc2\xa0", "\\x7F\\xC2\\x9B\xc2\xa0"},
+        {"\xff\xfe\xe6\x9e", "\\xFF\\xFE\\xE6\\x9E"},
+        {"\xc0\xaf\xed\xa0\x80", "\\xC0\\xAF\\xED\\xA0\\x80"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(Printable(text), shown);
+}
+
 }  // namespace
 }  // namespace engine

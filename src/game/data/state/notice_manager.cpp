@@ -13,6 +13,7 @@
 #include "game/data/state/skill_manager.hpp"
 #include "game/data/state/task_manager.hpp"
 #include "net/chat/chat_manager.hpp"
+#include "net/net_manager.hpp"
 
 namespace nightreap {
 
@@ -105,7 +106,8 @@ bool NoticeManager::CheckParts(const EquipVO& weapon) const {
 }
 
 void NoticeManager::GetAllNotice() {
-    SendDataToServer(NetWorkCMD::GET_NOTICE_MESSAGE, Make<CCMD15500>(kPollType, ChatManager::Instance().lastMessageId));
+    NetManager::Instance().SendPoll(NetWorkCMD::GET_NOTICE_MESSAGE,
+                                    Make<CCMD15500>(kPollType, ChatManager::Instance().lastMessageId));
 }
 
 }  // namespace nightreap

@@ -5,6 +5,7 @@
 #include "hud/core/window_kit.hpp"
 #include "hud/home/hub/main_info_window.hpp"
 #include "hud/home/hub/notice_item.hpp"
+#include "net/net_manager.hpp"
 
 namespace nightreap {
 
@@ -98,7 +99,8 @@ void FriendWindow::FillApplyList() {
 void FriendWindow::ShowApplyList() {
     FillApplyList();
     if (!NoticeManager::Instance().ChecFriendNotice()) return;
-    SendDataToServer(NetWorkCMD::HANLD_FRIDND_APPLY, Make<CCMD15603>(kSeen));
+    // Told by the window on its own, so it does not wait behind a failed request.
+    NetManager::Instance().SendPoll(NetWorkCMD::HANLD_FRIDND_APPLY, Make<CCMD15603>(kSeen));
 }
 
 void FriendWindow::ShowRecommFriendList() {
