@@ -49,6 +49,25 @@ TEST_F(Playthrough, TheStartingGearLosesTheLastMap) {
     EXPECT_FALSE(MapOf(3, 304).isPass);
 }
 
+TEST_F(Playthrough, AMapThatJoinedItsCityAfterTheSaveWasMadeIsPlayedBehindTheMapBeforeIt) {
+    support::StageSave({.level = 7, .items = {{40100, 2, 1, true}}, .clearedUpTo = 103, .laterMaps = {104}});
+    GoHome();
+    Visit("ditu01");
+    Tap("WorldMap/city1");
+    Wait(1);
+    Snap("city");
+    EXPECT_TRUE(MapOf(1, 104).isOpened);
+    Tap("FuBenWindow/closeBtn");
+    Tap("WorldMap/closeBtn");
+
+    ASSERT_TRUE(Attempt({1, 104}));
+    ASSERT_TRUE(Attempt({1, 103}));
+    ComeBackLater();
+    for (const int map : {101, 102, 103, 104}) EXPECT_TRUE(MapOf(1, map).isPass) << map;
+    EXPECT_TRUE(MapOf(2, 201).isOpened);
+    EXPECT_EQ(MapOf(1, 101).status_2, 1);
+}
+
 TEST_F(Playthrough, APlayerOutOfEnergyWaitsForItAndFights) {
     support::StageSave({.level = 3, .energy = 5});
     GoHome();
