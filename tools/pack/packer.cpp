@@ -1,6 +1,7 @@
 #include "pack/packer.hpp"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,6 +81,7 @@ struct Packer::State {
         Asset asset;
         Place place;
         std::string field;
+        Hint hint;
     };
 
     std::vector<Requirement> required;
@@ -157,9 +159,10 @@ void Packer::Declare(std::string_view kind, std::string_view name) {
     state_->declared.emplace(kind, name);
 }
 
-void Packer::Require(std::string_view kind, std::string_view name, const Place& place, std::string_view field) {
+void Packer::Require(std::string_view kind, std::string_view name, const Place& place, std::string_view field,
+                     const Hint& hint) {
     const std::lock_guard lock(state_->mutex);
-    if (!name.empty()) state_->required.push_back({State::Asset(kind, name), place, std::string(field)});
+    if (!name.empty()) state_->required.push_back({State::Asset(kind, name), place, std::string(field), hint});
 }
 
 bool Packer::Has(std::string_view kind, std::string_view name) const {
@@ -210,10 +213,21 @@ std::vector<std::string> Packer::Run() {
               [](auto& a, auto& b) { return std::tie(a.stage, a.name) < std::tie(b.stage, b.name); });
     for (const BakerEntry& baker : bakers) Try({std::string(baker.name)}, [&] { baker.bake(*this); });
 
-    for (const auto& [asset, place, field] : state_->required) {
+    for (const auto& [asset, place, field, hint] : state_->required) {
         if (Has(asset.first, asset.second)) continue;
-        const std::string reason =
+        std::string reason =
             fmt::format("{}{}there is no {} \"{}\"", field, field.empty() ? "" : ": ", asset.first, asset.second);
+        if (!hint.alike.empty()) {
+            std::vector<std::string> alike;
+            for (auto found = state_->declared.lower_bound({asset.first, hint.alike});
+                 found != state_->declared.end() && found->first == asset.first &&
+                 found->second.starts_with(hint.alike);
+                 ++found) {
+                alike.push_back(fmt::format("\"{}\"", found->second));
+            }
+            reason += alike.empty() ? ", nor one like it" : fmt::format(", but there is {}", fmt::join(alike, " and "));
+        }
+        if (!hint.text.empty()) reason += ": " + hint.text;
         state_->refusals.insert(ContentError(place, reason).what());
     }
     if (state_->refusals.empty()) {
