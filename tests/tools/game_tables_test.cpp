@@ -76,6 +76,12 @@ TEST(GameTables, WhatARecipeLeavesOutIsRefusedAtTheRowThatAsksForIt) {
          R"(modelId: there is no template "Prefab/Role/slip_f")"},
         {"upgrades/EquipAndStar.csv", "stars=1..2, 40050, =stars, 1.2, 1.2, 1.2, =77776 + stars, 1, 1, 1",
          "there is no goods 77778"},
+        {"economy/betGoods.yaml", R"(- type: 77
+  star: "1"
+  starpro: "1"
+  goodsList:
+    - {$for: gun=0..12, $key: =40000 + 100 * gun, probability: 1}  # here)",
+         "there is no goods 41200"},
         {"world/monster.yaml",
          "- {mid: 7701, name: Slip, modleId: slip_kin, $hp: 1, $attack: 1, $armour: 1, $skill: 50001, <<: *zombie}",
          R"(modleId: there is no texture "Texture/mstIcon/slip_kin": its portrait is missing: draw it as a <g id="slip_kin"> in an SVG of sprites/textures/mstIcon/)"},
