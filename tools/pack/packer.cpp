@@ -85,6 +85,25 @@ struct Packer::State {
     };
 
     std::vector<Requirement> required;
+
+    /// Why a requirement that no asset meets is refused.
+    std::string ReasonOf(const Requirement& requirement) const {
+        const auto& [asset, place, field, hint] = requirement;
+        std::string reason =
+            fmt::format("{}{}there is no {} \"{}\"", field, field.empty() ? "" : ": ", asset.first, asset.second);
+        if (!hint.alike.empty()) {
+            std::vector<std::string> alike;
+            for (auto found = declared.lower_bound({asset.first, hint.alike});
+                 found != declared.end() && found->first == asset.first && found->second.starts_with(hint.alike);
+                 ++found) {
+                alike.push_back(fmt::format("\"{}\"", found->second));
+            }
+            reason += alike.empty() ? ", nor one like it" : fmt::format(", but there is {}", fmt::join(alike, " and "));
+        }
+        if (!hint.text.empty()) reason += ": " + hint.text;
+        return reason;
+    }
+
     std::map<std::string, std::string> pieces;
     std::map<std::string, size_t> toolHashes;
     std::set<std::string> refusals;
@@ -213,22 +232,9 @@ std::vector<std::string> Packer::Run() {
               [](auto& a, auto& b) { return std::tie(a.stage, a.name) < std::tie(b.stage, b.name); });
     for (const BakerEntry& baker : bakers) Try({std::string(baker.name)}, [&] { baker.bake(*this); });
 
-    for (const auto& [asset, place, field, hint] : state_->required) {
-        if (Has(asset.first, asset.second)) continue;
-        std::string reason =
-            fmt::format("{}{}there is no {} \"{}\"", field, field.empty() ? "" : ": ", asset.first, asset.second);
-        if (!hint.alike.empty()) {
-            std::vector<std::string> alike;
-            for (auto found = state_->declared.lower_bound({asset.first, hint.alike});
-                 found != state_->declared.end() && found->first == asset.first &&
-                 found->second.starts_with(hint.alike);
-                 ++found) {
-                alike.push_back(fmt::format("\"{}\"", found->second));
-            }
-            reason += alike.empty() ? ", nor one like it" : fmt::format(", but there is {}", fmt::join(alike, " and "));
-        }
-        if (!hint.text.empty()) reason += ": " + hint.text;
-        state_->refusals.insert(ContentError(place, reason).what());
+    for (const State::Requirement& requirement : state_->required) {
+        if (Has(requirement.asset.first, requirement.asset.second)) continue;
+        state_->refusals.insert(ContentError(requirement.place, state_->ReasonOf(requirement)).what());
     }
     if (state_->refusals.empty()) {
         for (const fs::path& file : FilesBelow(Baked())) {
