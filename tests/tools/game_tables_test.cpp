@@ -80,8 +80,8 @@ TEST(GameTables, WhatARecipeLeavesOutIsRefusedAtTheRowThatAsksForIt) {
   star: "1"
   starpro: "1"
   goodsList:
-    - {$for: gun=0..12, $key: =40000 + 100 * gun, probability: 1}  # here)",
-         "there is no goods 41200"},
+    - {$for: gun=0..1, $key: =77900 + 100 * gun, probability: 1}  # here)",
+         "there is no goods 77900"},
         {"world/monster.yaml",
          "- {mid: 7701, name: Slip, modleId: slip_kin, $hp: 1, $attack: 1, $armour: 1, $skill: 50001, <<: *zombie}",
          R"(modleId: there is no texture "Texture/mstIcon/slip_kin": its portrait is missing: draw it as a <g id="slip_kin"> in an SVG of sprites/textures/mstIcon/)"},
