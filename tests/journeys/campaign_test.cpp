@@ -49,6 +49,28 @@ TEST_F(Playthrough, TheStartingGearLosesTheLastMap) {
     EXPECT_FALSE(MapOf(3, 304).isPass);
 }
 
+TEST_F(Playthrough, AMapThatJoinedItsCityAfterTheSaveWasMadeIsPlayedBehindTheMapBeforeIt) {
+    const auto cities = support::ReadShippedTable<TableById<CityVO>>("map");
+    const auto& maps = cities.Get(1)->maps;
+    const int last = maps.back()->id;
+    support::StageSave({.level = 7, .items = {{40100, 2, 1, true}}, .clearedUpTo = last - 1, .laterMaps = {last}});
+    GoHome();
+    Visit("ditu01");
+    Tap("WorldMap/city1");
+    Wait(1);
+    Snap("city");
+    EXPECT_TRUE(MapOf(1, last).isOpened);
+    Tap("FuBenWindow/closeBtn");
+    Tap("WorldMap/closeBtn");
+
+    ASSERT_TRUE(Attempt({1, last}));
+    ASSERT_TRUE(Attempt({1, last - 1}));
+    ComeBackLater();
+    for (const auto& map : maps) EXPECT_TRUE(MapOf(1, map->id).isPass) << map->id;
+    EXPECT_TRUE(MapOf(2, 201).isOpened);
+    EXPECT_EQ(MapOf(1, maps.front()->id).status_2, 1);
+}
+
 TEST_F(Playthrough, APlayerOutOfEnergyWaitsForItAndFights) {
     support::StageSave({.level = 3, .energy = 5});
     GoHome();

@@ -92,6 +92,7 @@ std::vector<std::string> FinishedSteps(StagedSave::Guide guide) {
 
 void StageSave(const StagedSave& save) {
     LoadShippedTables();
+    LeaveOutMaps(save.laterMaps);
     Loomkit::DBManager::Instance().Start();
     CreateRole(save);
     SetNumbers(save);

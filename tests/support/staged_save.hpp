@@ -35,6 +35,8 @@ struct StagedSave {
     int clearedUpTo = 0;
     /// They were won on every difficulty up to this one.
     int clearedDifficulty = 1;
+    /// The save was made before these maps joined their cities, and has no rows of them.
+    std::vector<int> laterMaps;
     /// Mail with these awards, such as "1|500" (gold), "40100|3|1" (id, star, count) or "" (none).
     std::vector<std::string> mailAwards;
     Guide guide = Guide::AllDone;

@@ -1,5 +1,7 @@
 #include "support/tables.hpp"
 
+#include <algorithm>
+
 #include "framework/assets/bundle_layout.hpp"
 #include "game/data/state/map_manager.hpp"
 #include "support/bundles.hpp"
@@ -26,6 +28,12 @@ std::vector<std::pair<int, engine::Shared<nightreap::MapVO>>> CampaignMaps() {
         for (const engine::Shared<nightreap::MapVO>& map : city->maps) maps.emplace_back(id, map);
     }
     return maps;
+}
+
+void LeaveOutMaps(const std::vector<int>& mapIds) {
+    for (const auto& [id, city] : nightreap::MapManager::Instance().CityDic) {
+        std::erase_if(city->maps, [&](const auto& map) { return std::ranges::find(mapIds, map->id) != mapIds.end(); });
+    }
 }
 
 }  // namespace support

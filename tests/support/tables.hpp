@@ -21,6 +21,9 @@ Root ReadShippedTable(const std::string& name) {
 /// tables hold them.
 std::vector<std::pair<int, engine::Shared<nightreap::MapVO>>> CampaignMaps();
 
+/// Takes these maps out of the loaded cities: the world as it was before they joined.
+void LeaveOutMaps(const std::vector<int>& mapIds);
+
 /// Makes the next load of that table read this one in its place.
 template <class Root>
 void SubstituteTable(const std::string& name, const Root& table) {

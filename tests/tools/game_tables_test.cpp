@@ -76,9 +76,15 @@ TEST(GameTables, WhatARecipeLeavesOutIsRefusedAtTheRowThatAsksForIt) {
          R"(modelId: there is no template "Prefab/Role/slip_f")"},
         {"upgrades/EquipAndStar.csv", "stars=1..2, 40050, =stars, 1.2, 1.2, 1.2, =77776 + stars, 1, 1, 1",
          "there is no goods 77778"},
+        {"economy/betGoods.yaml", R"(- type: 77
+  star: "1"
+  starpro: "1"
+  goodsList:
+    - {$for: gun=0..1, $key: =77900 + 100 * gun, probability: 1}  # here)",
+         "there is no goods 77900"},
         {"world/monster.yaml",
          "- {mid: 7701, name: Slip, modleId: slip_kin, $hp: 1, $attack: 1, $armour: 1, $skill: 50001, <<: *zombie}",
-         R"(modleId: there is no texture "Texture/mstIcon/slip_kin")"},
+         R"(modleId: there is no texture "Texture/mstIcon/slip_kin": its portrait is missing: draw it as a <g id="slip_kin"> in an SVG of sprites/textures/mstIcon/)"},
         {"world/monster.yaml",
          "- {mid: 7702, name: Stalker, modleId: stalkr, $hp: 1, $attack: 1, $armour: 1, $skill: 50001, <<: *zombie}",
          R"(modleId: there is no template "Prefab/Monster/stalkr")"},
@@ -124,6 +130,17 @@ TEST(GameTables, WhatARecipeLeavesOutIsRefusedAtTheRowThatAsksForIt) {
           monsters:
             - {$for: n=1..2, times: =n, id: 1001, level: 999, num: 1}  # here)",
          "there is no monster 1001 of level 999"},
+        // A copy of map 101 on a level whose field is 16 deep, with the first area's corners left as they were.
+        {"world/map/slip.yaml", R"(- id: 83
+  maps:
+    - id: 8301
+      type: 2
+      resid: 103
+      areas:
+        - {id: 1, minVet: "22,0,0", maxVet: "42,0,14", playerPos: "35,0,7", cameraoffset: "7,11,7"}  # here
+        - {id: 2, minVet: "0,0,0", maxVet: "20,0,16", playerPos: "15,0,8", cameraoffset: "7,11,7"})",
+         R"(minVet, maxVet: there is no area "103 22,0,0 42,0,14", but there is "103 0,0,0 20,0,16" and )"
+         R"("103 22,0,0 42,0,16" and "103 44,0,0 64,0,16": they are the corners of an area of the level's battle/field)"},
         {"world/map/slip.yaml",
          R"(- {id: 82, maps: [{id: 8201, type: 2, resid: 101, areas: [{id: 1, totalTimes: 2, playerPos: "1,0,1",
        cameraoffset: "7,11,7"}]}]})",

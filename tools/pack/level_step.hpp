@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string_view>
 
+#include "engine/physics/collider.hpp"
 #include "engine/scene/template.hpp"
 #include "pack/packer.hpp"
 
@@ -14,5 +17,11 @@ struct LevelStep {
 
     LevelStep(std::string_view name, Work work);
 };
+
+/// The world matrix of each node; none for those that start inactive.
+std::vector<std::optional<engine::Mat4>> PlaceNodes(const engine::Template& level);
+
+/// The collider that a component entry makes; none for any other component.
+std::unique_ptr<const engine::Collider> ColliderOf(const engine::Template::ComponentEntry& entry);
 
 }  // namespace pack

@@ -1,6 +1,7 @@
 #include "pack/packer.hpp"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,9 +81,29 @@ struct Packer::State {
         Asset asset;
         Place place;
         std::string field;
+        Hint hint;
     };
 
     std::vector<Requirement> required;
+
+    /// Why a requirement that no asset meets is refused.
+    std::string ReasonOf(const Requirement& requirement) const {
+        const auto& [asset, place, field, hint] = requirement;
+        std::string reason =
+            fmt::format("{}{}there is no {} \"{}\"", field, field.empty() ? "" : ": ", asset.first, asset.second);
+        if (!hint.alike.empty()) {
+            std::vector<std::string> alike;
+            for (auto found = declared.lower_bound({asset.first, hint.alike});
+                 found != declared.end() && found->first == asset.first && found->second.starts_with(hint.alike);
+                 ++found) {
+                alike.push_back(fmt::format("\"{}\"", found->second));
+            }
+            reason += alike.empty() ? ", nor one like it" : fmt::format(", but there is {}", fmt::join(alike, " and "));
+        }
+        if (!hint.text.empty()) reason += ": " + hint.text;
+        return reason;
+    }
+
     std::map<std::string, std::string> pieces;
     std::map<std::string, size_t> toolHashes;
     std::set<std::string> refusals;
@@ -157,9 +178,10 @@ void Packer::Declare(std::string_view kind, std::string_view name) {
     state_->declared.emplace(kind, name);
 }
 
-void Packer::Require(std::string_view kind, std::string_view name, const Place& place, std::string_view field) {
+void Packer::Require(std::string_view kind, std::string_view name, const Place& place, std::string_view field,
+                     const Hint& hint) {
     const std::lock_guard lock(state_->mutex);
-    if (!name.empty()) state_->required.push_back({State::Asset(kind, name), place, std::string(field)});
+    if (!name.empty()) state_->required.push_back({State::Asset(kind, name), place, std::string(field), hint});
 }
 
 bool Packer::Has(std::string_view kind, std::string_view name) const {
@@ -210,11 +232,9 @@ std::vector<std::string> Packer::Run() {
               [](auto& a, auto& b) { return std::tie(a.stage, a.name) < std::tie(b.stage, b.name); });
     for (const BakerEntry& baker : bakers) Try({std::string(baker.name)}, [&] { baker.bake(*this); });
 
-    for (const auto& [asset, place, field] : state_->required) {
-        if (Has(asset.first, asset.second)) continue;
-        const std::string reason =
-            fmt::format("{}{}there is no {} \"{}\"", field, field.empty() ? "" : ": ", asset.first, asset.second);
-        state_->refusals.insert(ContentError(place, reason).what());
+    for (const State::Requirement& requirement : state_->required) {
+        if (Has(requirement.asset.first, requirement.asset.second)) continue;
+        state_->refusals.insert(ContentError(requirement.place, state_->ReasonOf(requirement)).what());
     }
     if (state_->refusals.empty()) {
         for (const fs::path& file : FilesBelow(Baked())) {

@@ -55,9 +55,17 @@ public:
 
     /// Says that an asset exists: ("sprite", "btn_close"), ("template", "Prefab/HUD/Bag"), ("text", "OK"), ...
     void Declare(std::string_view kind, std::string_view name);
+    /// What the refusal of a missing asset adds to its reason.
+    struct Hint {
+        /// What is missing, and where it goes.
+        std::string text;
+        /// The assets of the kind whose names begin so are named as what there is instead.
+        std::string alike;
+    };
     /// Asks for an asset; all are checked when the last baker has run. An empty name asks for nothing. The refusal
     /// names the `field` that asks for it, if any.
-    void Require(std::string_view kind, std::string_view name, const Place& place, std::string_view field = {});
+    void Require(std::string_view kind, std::string_view name, const Place& place, std::string_view field = {},
+                 const Hint& hint = {});
     bool Has(std::string_view kind, std::string_view name) const;
 
     /// Offers a generated node tree, as YAML text, for `use: NAME` in templates (a model's bones, say).

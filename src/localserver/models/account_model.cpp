@@ -50,6 +50,7 @@ void AccountModel::OnLogin() {
     Reply("skills", SkillModel::GetPlayerAllSkill());
     Reply("shop", ShopModel::ShopGoods());
     Reply("cashshop", ShopModel::CashShopGoods());
+    FlightModel::AddLaterMaps();
     Reply("player_map", FlightModel::GetPlayerMap());
     Reply("fubenaward", FlightModel::GetAllFuBenAward());
     Reply("tujian", FlightModel::GetAllTuJianAward());

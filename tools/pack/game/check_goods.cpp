@@ -113,7 +113,7 @@ void CheckMaterials(Checker& check) {
 void CheckGoods(Checker& check) {
     check.Each("goodsBasic", check.game.goods, [&](const GoodsBasic& item) {
         // An icon that a row leaves out is named after its model.
-        check.Asset("texture", "Texture/Goods/", item.icon, item.icon == item.modelId ? "modelId" : "icon");
+        check.Texture("Goods", item.icon, item.icon == item.modelId ? "modelId" : "icon", "its icon");
         if (GoodsType::IsEquipment(item.type)) CheckEquipment(check, item);
         if (item.type != GoodsType::TYPE_5) return;
         for (const std::string& look : engine::Split(item.modelId, ','))

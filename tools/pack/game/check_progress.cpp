@@ -44,6 +44,7 @@ void CheckTask(Checker& check, const TaskVO& task) {
 void CheckDraw(Checker& check, const BetGoodsConfigVo& draw) {
     check.Weights(draw.star, draw.starpro);
     for (const auto& [id, prize] : draw.goodsList) {
+        const Checker::Inside inside(check, prize.Get());
         const Shared<GoodsBasic> goods = check.Goods(id);
         check.Expect(!goods || goods->type == GoodsType::TYPE_1 || goods->type == GoodsType::TYPE_3,
                      "a draw reveals only guns and parts");

@@ -21,7 +21,7 @@ void CheckEffect(Checker& check, const std::string& name) { check.Asset("templat
 
 void CheckSkill(Checker& check, const SkillVo& skill) {
     const GameContent& game = check.game;
-    check.Asset("texture", "Texture/skill/", skill.Icon);
+    check.Texture("skill", skill.Icon, "Icon", "its icon");
     check.Expect(!skill.levs.empty(), "a skill needs a level");
     for (int level = 1; level <= std::ssize(skill.levs); ++level) check.Find(skill.levs, level, "level");
     if (skill.ActType == kActive || skill.ActIDs != 0) check.Find(game.acts, skill.ActIDs, "act");

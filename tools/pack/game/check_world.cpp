@@ -1,6 +1,8 @@
 #include "game/base/constants.hpp"
 #include "game/base/kinds.hpp"
+#include "game/base/utils/vector_utils.hpp"
 #include "pack/game/checks.hpp"
+#include "pack/templates/level_areas.hpp"
 
 namespace pack {
 namespace {
@@ -44,7 +46,7 @@ void CheckMonster(Checker& check, const MostXMlVO& monster) {
     }
     check.Expect(monster.type != MonsterType::TYPE5, "a treasure box cannot be collected");
     // The dungeon window shows a portrait of each monster of a map, but not its props.
-    check.Asset("texture", "Texture/mstIcon/", monster.icon, monster.icon == monster.modleId ? "modleId" : "icon");
+    check.Texture("mstIcon", monster.icon, monster.icon == monster.modleId ? "modleId" : "icon", "its portrait");
     if (check.Expect(!monster.control.empty(), "a monster needs a control"))
         check.Asset("animator", "Animations/Monster/", monster.control, "control");
     check.Expect(monster.relSpeed > 0 && monster.retime > 0 && monster.deathTime > 0,
@@ -135,6 +137,12 @@ void CheckArea(Checker& check, const MapVO& map, const AreaVO& area, int number)
     if (IsCampaignMap(map) && area.id < std::ssize(map.areas)) {
         check.Expect(!area.doorname.empty() && !area.lockname.empty(), "needs a door and a lock");
     }
+    if (map.resid > 0) {
+        const std::string level = std::to_string(map.resid);
+        const engine::Vec3 min = VectorUtils::String2Vet3(area.minVet), max = VectorUtils::String2Vet3(area.maxVet);
+        check.Asset("area", "", FieldArea(level, min, max), "minVet, maxVet",
+                    {.text = "they are the corners of an area of the level's battle/field", .alike = level + " "});
+    }
     check.Asset("door", fmt::format("{}/", map.resid), area.doorname, "doorname");
     check.Asset("door", fmt::format("{}/", map.resid), area.lockname, "lockname");
 }
@@ -143,7 +151,7 @@ void CheckMap(Checker& check, const MapVO& map) {
     const Checker::Inside inside(check, &map, fmt::format("map {}", map.id));
     if (check.Expect(map.resid > 0, "needs the resid of its level"))
         check.Asset("level", "", std::to_string(map.resid), "resid");
-    check.Asset("texture", "Texture/FuBen/", map.thumbnail, "thumbnail");
+    check.Texture("FuBen", map.thumbnail, "thumbnail", "its picture");
     check.Sound(map.bgSound);
     check.Sound(map.bossAppear);
     if (map.type == GameSenceType::CHALLENGE_SENCE) check.Drop(map.dropid);

@@ -2,6 +2,7 @@
 
 #include "engine/text/numbers.hpp"
 #include "engine/text/text.hpp"
+#include "pack/sprites/svg_sheet.hpp"
 #include "pack/tables/tables.hpp"
 
 namespace pack {
@@ -42,8 +43,15 @@ void Checker::Sound(int id) {
     if (id != 0) Find(game.sounds, id, "sound");
 }
 
-void Checker::Asset(std::string_view kind, std::string_view folder, std::string_view name, std::string_view field) {
-    if (!name.empty() && name != "0") tables_.Require(place_, kind, fmt::format("{}{}", folder, name), field);
+void Checker::Asset(std::string_view kind, std::string_view folder, std::string_view name, std::string_view field,
+                    const Packer::Hint& hint) {
+    if (!name.empty() && name != "0") tables_.Require(place_, kind, fmt::format("{}{}", folder, name), field, hint);
+}
+
+void Checker::Texture(std::string_view folder, std::string_view name, std::string_view field, std::string_view what) {
+    const std::string where = fmt::format("{} is missing: draw it as a <g id=\"{}\"> in an SVG of {}/{}/", what, name,
+                                          kTextureFolder, folder);
+    Asset("texture", fmt::format("Texture/{}/", folder), name, field, {.text = where});
 }
 
 std::vector<int> Checker::Numbers(std::string_view text, char separator) {

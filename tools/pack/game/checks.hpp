@@ -57,7 +57,10 @@ public:
     /// A sound, unless the id is 0.
     void Sound(int id);
     /// An asset that some baker declares, unless its name is empty or "0". The refusal names the field, if any.
-    void Asset(std::string_view kind, std::string_view folder, std::string_view name, std::string_view field = {});
+    void Asset(std::string_view kind, std::string_view folder, std::string_view name, std::string_view field = {},
+               const Packer::Hint& hint = {});
+    /// A texture of a folder such as "mstIcon". The refusal says that `what` ("the portrait") is missing, and where.
+    void Texture(std::string_view folder, std::string_view name, std::string_view field, std::string_view what);
 
     /// The whole numbers of a list; an empty text has none.
     std::vector<int> Numbers(std::string_view text, char separator = ',');

@@ -9,7 +9,6 @@ using engine::Image;
 using engine::ui::Atlas;
 
 constexpr std::string_view kTool = "sprites";
-constexpr std::string_view kTextureFolder = "sprites/textures";
 
 struct Art {
     Drawing drawing;

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/image.hpp"
 #include "pack/packer.hpp"
 
 namespace pack {
+
+/// The sheets of the textures: "Texture/Goods/rifle" is a drawing of a sheet in sprites/textures/Goods/.
+constexpr std::string_view kTextureFolder = "sprites/textures";
 
 /// One drawing of a sheet: a top-level `<g id="name">`, its top left corner at the origin.
 struct Drawing {

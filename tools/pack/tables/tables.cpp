@@ -39,8 +39,9 @@ void Tables::Reject(const std::string& source, std::string_view row, std::string
     Reject(PlaceOf(source, row), fmt::format("{} {}: {}", source, row, reason));
 }
 
-void Tables::Require(const Place& place, std::string_view kind, std::string_view name, std::string_view field) {
-    packer_.Require(kind, name, place, field);
+void Tables::Require(const Place& place, std::string_view kind, std::string_view name, std::string_view field,
+                     const Packer::Hint& hint) {
+    packer_.Require(kind, name, place, field, hint);
 }
 
 void Tables::ReadInto(const std::string& source, std::string_view keyPattern, void* table, const Type& type) {

@@ -57,7 +57,8 @@ public:
     void Reject(const std::string& source, std::string_view row, std::string_view reason);
 
     /// Refuses what was written there unless some baker declares that asset: ("template", "Prefab/Role/player"), ...
-    void Require(const Place& place, std::string_view kind, std::string_view name, std::string_view field = {});
+    void Require(const Place& place, std::string_view kind, std::string_view name, std::string_view field = {},
+                 const Packer::Hint& hint = {});
 
 private:
     void ReadInto(const std::string& source, std::string_view keyPattern, void* table, const engine::proto::Type& type);

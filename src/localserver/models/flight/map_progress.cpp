@@ -1,5 +1,7 @@
 #include "localserver/models/flight/map_progress.hpp"
 
+#include <set>
+
 #include "engine/core/time.hpp"
 #include "game/base/records/map_records.hpp"
 #include "game/data/state/map_manager.hpp"
@@ -25,17 +27,31 @@ bool Unlock(const Row& map, int difficulty) {
     return true;
 }
 
+/// A closed row that nothing has been won on.
+Row AddMapRow(int cityId, const MapVO& map) {
+    const Row row{
+        {"player_id", BaseModle::PLAYER_ID}, {"city_id", cityId}, {"map_id", map.id}, {"openday", map.openday}};
+    for (const char* field : {"start_date", "end_date", "score", "star_1", "star_2", "star_3", "level", "status_1",
+                              "status_2", "status_3"}) {
+        row.Set(field, 0);
+    }
+    M("player_map").AddData(row);
+    return row;
+}
+
 void AddMapRows(const CityVO& city, bool openFirst) {
     for (const auto& map : city.maps) {
-        const Row row{
-            {"player_id", BaseModle::PLAYER_ID}, {"city_id", city.id}, {"map_id", map->id}, {"openday", map->openday}};
-        for (const char* field : {"start_date", "end_date", "score", "star_1", "star_2", "star_3", "level", "status_1",
-                                  "status_2", "status_3"}) {
-            row.Set(field, 0);
-        }
+        const Row row = AddMapRow(city.id, *map);
         if (openFirst && map == city.maps.front()) Unlock(row, 1);
-        M("player_map").AddData(row);
     }
+}
+
+/// Whether the map would be open at that difficulty had it been in its city all along: its city's opening opens the
+/// first map, and a win opens the map after it.
+bool IsOpenedBefore(const CityVO& city, const MapVO& map, int difficulty) {
+    if (map.id == city.maps.front()->id) return difficulty == 1 && city.id != LIMIT_FUBEN_CITYID;
+    const auto before = MapRow(city.id, map.id - 1);
+    return before && before->Int(StatusKey(difficulty)) == kCleared;
 }
 
 void RaiseTo(const Row& row, std::string_view field, int value) { row.Set(field, std::max(row.Int(field), value)); }
@@ -82,6 +98,27 @@ int FlightModel::openNewCity(int cityId) {
     if (!city || M("player_map").where({{"city_id", cityId}}).find()) return 0;
     AddMapRows(*city, true);
     return 1;
+}
+
+void FlightModel::AddLaterMaps() {
+    std::set<int> opened;
+    for (const Row& row : M("player_map")) opened.insert(row.Int("city_id"));
+    bool isAdded = false;
+    for (const int cityId : opened) {
+        const auto city = MapManager::Instance().GetCityVOById(cityId);
+        if (!city) continue;
+        std::vector<std::pair<Row, Shared<MapVO>>> added;
+        for (const auto& map : city->maps) {
+            if (!MapRow(cityId, map->id)) added.emplace_back(AddMapRow(cityId, *map), map);
+        }
+        for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+            const auto opens = std::ranges::find_if(
+                added, [&](const auto& entry) { return IsOpenedBefore(*city, *entry.second, difficulty); });
+            if (opens != added.end()) Unlock(opens->first, difficulty);
+        }
+        isAdded |= !added.empty();
+    }
+    if (isAdded) M("player_map").Save();
 }
 
 MData FlightModel::GetPlayerMap() {
