@@ -41,6 +41,7 @@ TEST_F(Calendar, EnergyAndDailyTasksFollowTheClockOverEveryKindOfMidnight) {
 
         LoginAt(evening, -3600);
         EXPECT_EQ(Held("energy"), full - 3) << "a clock set back takes nothing";
+        EXPECT_EQ(Player().Long("energy_time"), evening.ToUnix() - 3600) << "and its restore clock starts again";
         LoginAt(evening, 3600);
         EXPECT_EQ(Held("energy"), full);
         EXPECT_EQ(Player().Long("energy_time"), 0);
