@@ -19,7 +19,10 @@ std::string BaseModle::HandleCMD(int, const Shared<BaseCommand>&) { return {}; }
 
 std::string BaseModle::ReplyText() {
     // Taken only now, so that the section holds whatever the command did after it was put in.
-    if (RETURN_DATA.Has("playerinfo") && !PLAYER_INFO.IsEmpty()) Reply("playerinfo", PlayerSectionNow());
+    if (RETURN_DATA.Has("playerinfo") && !PLAYER_INFO.IsEmpty()) {
+        RestartAClockSetBack();
+        Reply("playerinfo", PlayerSectionNow());
+    }
     return HashtableToString(RETURN_DATA);
 }
 

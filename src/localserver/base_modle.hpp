@@ -160,6 +160,9 @@ private:
     /// the reply names the energy as counted now and the seconds left to its next point, as the game's clock reads
     /// them.
     Json PlayerSectionNow() const;
+    /// A computer's clock set back leaves the restore clock's start ahead of now, and the next point more than a period
+    /// away, which no reply can name. The clock starts again from now, so that the game counts the same points.
+    void RestartAClockSetBack();
 
     MData gains_;
     MData mails_;

@@ -32,16 +32,19 @@ protected:
     /// The Unix second at which the local server's restore clock started.
     static int64_t Since() { return M("player").record().Long("energy_time"); }
 
+    /// The seconds since the local server's restore clock started; below 0 after the computer's clock went back.
+    static int64_t Elapsed() { return localserver::time() - Since(); }
+
     /// The points that the player would have on entering a fight now.
     static int Counted() {
         const localserver::Row& player = M("player").record();
-        const int64_t back = Since() > 0 ? (localserver::time() - Since()) / PerPoint() : 0;
+        const int64_t back = Since() > 0 && Elapsed() > 0 ? Elapsed() / PerPoint() : 0;
         return static_cast<int>(std::min<int64_t>(player.Real("energy") + back, player.Int("max_energy")));
     }
 
     /// The server's seconds to its next point.
     static int ServersSecondsToThePoint() {
-        return static_cast<int>(PerPoint() - (localserver::time() - Since()) % PerPoint());
+        return static_cast<int>(Elapsed() < 0 ? PerPoint() - Elapsed() : PerPoint() - Elapsed() % PerPoint());
     }
 
     void Order(std::string_view path) {
@@ -205,6 +208,33 @@ TEST_F(TitleBarEnergy, ARestartMidPeriodKeepsTheServersCountdown) {
     ExpectTheServersCount("half a period more");
     EXPECT_EQ(Shown(), 21);
     Snap("after-the-restart");
+}
+
+TEST_F(TitleBarEnergy, AClockSetBackOrForwardShowsNoPointThatTheServerDoesNotCount) {
+    struct Move {
+        int periods, seconds;
+    };
+    for (const Move move : {Move{0, -30}, Move{-1, -1}, Move{-10, 0}, Move{5, 7}}) {
+        StayAtHomeForAPeriodDividedBy(3);
+        const int seconds = move.periods * PerPoint() + move.seconds;
+        SCOPED_TRACE(fmt::format("the clock moved by {} s", seconds));
+        lastShown_ = Shown();
+        MoveWallClock(seconds);
+        Wait(1);
+        Check("the clock moved at home");
+
+        // The next reply that names the energy, here a login.
+        Quit();
+        GoHome();
+        ExpectTheServersCount("after the restart");
+        MoveWallClock(SecondsToThePoint() - 2);
+        for (int second = 1; second <= 4; ++second) {
+            Wait(1);
+            ExpectTheServersCount(fmt::format("{} s before the next point", 2 - second));
+        }
+        Snap(fmt::format("moved-{}", seconds));
+        Quit();
+    }
 }
 
 TEST_F(TitleBarEnergy, AfterAFightTheCountdownGoesOnWhereTheServersPeriodStands) {

@@ -1,3 +1,4 @@
+#include "engine/core/time.hpp"
 #include "game/data/state/shop_manager.hpp"
 #include "journeys/progress_journey.hpp"
 
@@ -108,6 +109,41 @@ TEST_F(Shops, CheckInPaysOnceADayAndDoubleForAnAdvert) {
     TapAt(today);
     Wait(1);
     EXPECT_EQ(Held(11001), steel + 4);
+}
+
+TEST_F(Shops, ACheckInJustAfterTheYearsEndIsLastDecembersAndLosesNoDayOfTheNext) {
+    support::StageSave({.level = 5, .gold = 0});
+    offerCheckIn = true;
+    const auto moveTo = [&](const engine::DateTime& moment) {
+        MoveWallClock(moment.ToUnix() - engine::WallClock::UnixSeconds());
+    };
+    moveTo({2026, 12, 31, 23, 59, 30});
+    GoHome();
+    Await("DialyCheckWindow");
+    EXPECT_EQ(Text("DialyCheckWindow/labTip"), "December\nDays claimed: [ffd56a]0[-]");
+    moveTo({2027, 1, 1, 0, 0, 30});
+    Tap("btncheckIn");
+    Dismiss("GetGoodsWin");
+    Snap("after-midnight");
+    const int reward = Player().gold;
+    EXPECT_GT(reward, 0);
+    EXPECT_EQ(Text("DialyCheckWindow/labTip"), "January\nDays claimed: [ffd56a]0[-]");
+    EXPECT_FALSE(IsShown("DialyCheckItem[0]/btnChecked")) << "the cells are of the new month too";
+    TapAt(PointOn("btncheckIn"));
+    Wait(1);
+    EXPECT_FALSE(IsShown("GetGoodsWin")) << "today's check-in is made";
+    Tap("DialyCheckWindow/closeBtn");
+
+    Quit();
+    moveTo({2027, 12, 1, 12});
+    GoHome();
+    Await("DialyCheckWindow");
+    Wait(1);
+    Snap("next-december");
+    EXPECT_EQ(Text("DialyCheckWindow/labTip"), "December\nDays claimed: [ffd56a]0[-]");
+    Tap("btncheckIn");
+    Dismiss("GetGoodsWin");
+    EXPECT_EQ(Player().gold, 2 * reward) << "the 1st pays again";
 }
 
 }  // namespace

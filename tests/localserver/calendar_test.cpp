@@ -41,6 +41,7 @@ TEST_F(Calendar, EnergyAndDailyTasksFollowTheClockOverEveryKindOfMidnight) {
 
         LoginAt(evening, -3600);
         EXPECT_EQ(Held("energy"), full - 3) << "a clock set back takes nothing";
+        EXPECT_EQ(Player().Long("energy_time"), evening.ToUnix() - 3600) << "and its restore clock starts again";
         LoginAt(evening, 3600);
         EXPECT_EQ(Held("energy"), full);
         EXPECT_EQ(Player().Long("energy_time"), 0);
@@ -67,6 +68,40 @@ TEST_F(Calendar, OneCheckInADayAndANewCalendarEachMonthAndYear) {
     EXPECT_THAT(Days(LoginAt({2027, 12, 29})), ElementsAre(1, 0, 0, 0));
     M("player_dialycheck").AddData({{"player_id", 0}, {"month", 12}, {"day", 1}, {"check_time", 3}});
     EXPECT_THAT(Days(Login()), ElementsAre(2, 1, 0, 0)) << "a row without a year counts as this year's";
+}
+
+TEST_F(Calendar, ACheckInJustAfterMidnightAtAMonthsEndBelongsToTheMonthOfItsCell) {
+    // 30 and 31 days, February of a common year and of a leap year, and the year's end.
+    for (const DateTime& lastDay : {DateTime{2026, 4, 30}, DateTime{2026, 5, 31}, DateTime{2027, 2, 28},
+                                    DateTime{2028, 2, 29}, DateTime{2026, 12, 31}}) {
+        SCOPED_TRACE(fmt::format("{}-{}-{}", lastDay.year, lastDay.month, lastDay.day));
+        const int64_t midnight = DateTime{lastDay.year, lastDay.month, lastDay.day, 23, 59, 59}.ToUnix() + 1;
+        const DateTime firstDay = DateTime::FromUnix(midnight);
+        ASSERT_EQ(firstDay.day, 1);
+        M("player_dialycheck").Clear();
+        // The calendar came with a login before midnight; its cell is taken after it.
+        engine::WallClock::Simulate(midnight - 30);
+        const std::string cell = fmt::format("{}_1", lastDay.month);
+        ASSERT_THAT(Days(Login()), ElementsAre(1, 0, 0, 0));
+        engine::WallClock::Simulate(midnight + 30);
+        EXPECT_THAT(Days(CheckIn(cell)), ElementsAre(0, 0, 0, 0)) << "today's check-in is made";
+        ExpectRefusal("DIALY_CHECK_ERROR1", DIALY_CHECK_IN, Make<CCMD61000>(fmt::format("{}_1", firstDay.month)));
+
+        EXPECT_THAT(Days(LoginAt(firstDay, 24 * 3600)), ElementsAre(1, 0, 0, 0)) << "the new month lost no day";
+        EXPECT_THAT(Days(LoginAt(lastDay)), ElementsAre(2, 1, 0, 0)) << "the old month has its day";
+        // The same month of the next year has every day of its own.
+        const DateTime nextYear{lastDay.year + 1, lastDay.month, 1, 12};
+        EXPECT_THAT(Days(LoginAt(nextYear)), ElementsAre(1, 0, 0, 0));
+        EXPECT_TRUE(CheckIn(cell).Has("gotGoods"));
+    }
+}
+
+TEST_F(Calendar, ACellTakenAfterTheClockWentBackOverTheYearsEndIsNextYears) {
+    ASSERT_THAT(Days(LoginAt({2027, 1, 1, 0, 0, 30})), ElementsAre(1, 0, 0, 0));
+    engine::WallClock::Simulate(DateTime{2026, 12, 31, 23, 59}.ToUnix());
+    CheckIn("1_1");
+    EXPECT_THAT(Days(LoginAt({2027, 1, 2})), ElementsAre(2, 1, 0, 0));
+    EXPECT_THAT(Days(LoginAt({2026, 1, 2})), ElementsAre(1, 0, 0, 0));
 }
 
 }  // namespace

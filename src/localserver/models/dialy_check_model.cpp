@@ -1,5 +1,7 @@
 #include "localserver/models/dialy_check_model.hpp"
 
+#include <algorithm>
+
 #include "engine/core/time.hpp"
 #include "engine/text/numbers.hpp"
 #include "game/base/records/task_records.hpp"
@@ -20,26 +22,44 @@ Shared<BasicDialyCheckVO> EntryById(const std::string& id) {
     return {};
 }
 
-/// Rows of older saves have no year, and count as this year's.
+/// A day as one number, 20261231.
+int DateNumber(int year, int month, int day) { return (year * 100 + month) * 100 + day; }
+int DateNumber(const engine::DateTime& day) { return DateNumber(day.year, day.month, day.day); }
+
+/// The year of the month of that number nearest to today. A calendar that came before midnight on December 31 is
+/// last year's; one that came before the clock was set back over the year's end is next year's.
+int YearOfMonth(int month, const engine::DateTime& today) {
+    constexpr int kHalfAYear = 6;
+    const int ahead = month - today.month;
+    if (ahead >= kHalfAYear) return today.year - 1;
+    if (ahead < -kHalfAYear) return today.year + 1;
+    return today.year;
+}
+
+/// A row holds the month of the day that it took. Rows of older saves have no year, and count as this year's.
+int YearOf(const Row& checkIn, const engine::DateTime& today) {
+    return checkIn.Has("year") ? checkIn.Int("year") : today.year;
+}
+
+/// The day on which the check-in was made, which is in the month that it took unless the calendar was out of date.
+int CheckDate(const Row& checkIn, const engine::DateTime& today) {
+    if (checkIn.Has("check_date")) return checkIn.Int("check_date");
+    return DateNumber(YearOf(checkIn, today), checkIn.Int("month"), checkIn.Int("check_time"));
+}
+
 MData CheckInsOfMonth(const engine::DateTime& today) {
-    return M("player_dialycheck").Filter([&](const Row& row) {
-        return row.Int("month") == today.month && (!row.Has("year") || row.Int("year") == today.year);
+    return M("player_dialycheck").Filter([&](const Row& checkIn) {
+        return checkIn.Int("month") == today.month && YearOf(checkIn, today) == today.year;
     });
 }
 
 bool HasCheckedIn(const engine::DateTime& today) {
-    return CheckInsOfMonth(today).where({{"check_time", today.day}}).find().has_value();
+    const int date = DateNumber(today);
+    const MData& checkIns = M("player_dialycheck");
+    return std::ranges::any_of(checkIns, [&](const Row& checkIn) { return CheckDate(checkIn, today) == date; });
 }
 
-}  // namespace
-
-std::string DialyCheckModel::HandleCMD(int cmd, const Shared<BaseCommand>& data) {
-    if (cmd == NetWorkCMD::DIALY_CHECK_IN) DoCheckIn(As<CCMD61000>(data));
-    return ReplyText();
-}
-
-Row DialyCheckModel::GetDialyCheckInfo() {
-    const engine::DateTime today = engine::WallClock::Now();
+Row CalendarOf(const engine::DateTime& today) {
     MData taken = CheckInsOfMonth(today);
     const bool isDue = !HasCheckedIn(today);
     MData list;
@@ -57,6 +77,15 @@ Row DialyCheckModel::GetDialyCheckInfo() {
     }
     return {{"totalday", taken.Count()}, {"month", today.month}, {"list", list}};
 }
+
+}  // namespace
+
+std::string DialyCheckModel::HandleCMD(int cmd, const Shared<BaseCommand>& data) {
+    if (cmd == NetWorkCMD::DIALY_CHECK_IN) DoCheckIn(As<CCMD61000>(data));
+    return ReplyText();
+}
+
+Row DialyCheckModel::GetDialyCheckInfo() { return CalendarOf(engine::WallClock::Now()); }
 
 void DialyCheckModel::DoCheckIn(const CCMD61000& request) {
     const auto entry = EntryById(request.id);
@@ -80,9 +109,10 @@ void DialyCheckModel::DoCheckIn(const CCMD61000& request) {
                       {"month", entry->month},
                       {"day", entry->day},
                       {"check_time", today.day},
-                      {"year", today.year}};
+                      {"year", YearOfMonth(entry->month, today)},
+                      {"check_date", DateNumber(today)}};
     M("player_dialycheck").AddData(checkIn, true);
-    Reply("dialycheck", GetDialyCheckInfo());
+    Reply("dialycheck", CalendarOf(today));
     SendPlayerInfo();
 }
 

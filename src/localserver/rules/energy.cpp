@@ -26,6 +26,12 @@ BaseModle::RestoredEnergy BaseModle::CountRestoredEnergy() const {
     return {static_cast<int>(points), since + points * minutesPerPoint * kSecondsAMinute};
 }
 
+void BaseModle::RestartAClockSetBack() {
+    if (PLAYER_INFO.Long("energy_time") <= time()) return;
+    PLAYER_INFO.Set("energy_time", time());
+    SavePlayer();
+}
+
 Json BaseModle::PlayerSectionNow() const {
     const Json section = Json(PLAYER_INFO).Clone();
     const RestoredEnergy restored = CountRestoredEnergy();

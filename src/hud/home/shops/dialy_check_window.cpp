@@ -43,7 +43,9 @@ void DialyCheckWindow::ShowList() {
         ui::OnClick(cell, {this, &DialyCheckWindow::OnDoCheck});
         curDialyCheckItem = item;
     };
-    RebuildRows(content, "DialyCheckItem", DialyCheckManager::Instance().dialyCheckList, fill);
+    const DialyCheckManager& calendar = DialyCheckManager::Instance();
+    shownMonth_ = calendar.month;
+    RebuildRows(content, "DialyCheckItem", calendar.dialyCheckList, fill);
     listScrollView->ResetPosition();
     ShowState();
 }
@@ -85,7 +87,12 @@ void DialyCheckWindow::OnDoCheck(Ref<Node> go) {
 
 void DialyCheckWindow::OnCheckedIn(const BaseCommand& reply) {
     if (const Ref<DialyCheckItem> today = std::exchange(curDialyCheckItem, nullptr)) today->SetCheked();
-    ShowState();
+    // Cells that came before midnight at a month's end: the reply tells of the new month, and the cells follow it.
+    if (DialyCheckManager::Instance().month != shownMonth_) {
+        ShowList();
+    } else {
+        ShowState();
+    }
     GetGoodsWin::ShowIfAny(reply.gotGoodsDic);
 }
 

@@ -36,6 +36,8 @@ private:
 
     Ref<DialyCheckItem> curDialyCheckItem;
     bool _isDouble = false;
+    /// The month of the cells shown.
+    int shownMonth_ = 0;
 };
 
 }  // namespace nightreap
