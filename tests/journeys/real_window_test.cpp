@@ -95,11 +95,18 @@ TEST(GameProgram, SavesWhenItIsToldToEnd) {
 }
 
 TEST(GameProgram, PrintsItsOrdinaryLogLinesOnlyWhenAskedTo) {
-    for (const bool verbose : {false, true}) {
-        const std::string home = fmt::format("{}/home{}", support::TestFolder(), int(verbose));
-        Process game(
-            GameCommand(fmt::format("env {} XDG_DATA_HOME='{}' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
-                                    verbose ? "NIGHTREAP_VERBOSE=1" : "-u NIGHTREAP_VERBOSE", home)));
+    const struct {
+        std::string_view setting;
+        bool verbose;
+    } kCases[] = {{"-u NIGHTREAP_VERBOSE", false},
+                  {"NIGHTREAP_VERBOSE=", false},
+                  {"NIGHTREAP_VERBOSE=0", false},
+                  {"NIGHTREAP_VERBOSE=1", true}};
+    for (int number = 0; const auto& [setting, verbose] : kCases) {
+        SCOPED_TRACE(setting);
+        const std::string home = fmt::format("{}/home{}", support::TestFolder(), number++);
+        Process game(GameCommand(fmt::format(
+            "env {} XDG_DATA_HOME='{}' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", setting, home)));
         // The first start copies the packaged files, and says how many.
         ASSERT_TRUE(Eventually([&] { return engine::FileExists(home + "/nightreap/version.txt"); }))
             << Read("game.log");
