@@ -141,10 +141,9 @@ TEST_F(FailedSave, ADeviceRecordNotWrittenIsSaidAndTheGameClosesOnceTheBoxIsRead
     EXPECT_TRUE(engine::Loop::IsQuitRequested());
     FreeTheDisk();
     Quit();
-    const std::optional<Loomkit::FailedSave> failed = Loomkit::DataBaseFile::TakeFailedSave();
-    ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->path, engine::PersistentDataPath() + "/DB/a.db");
-    EXPECT_EQ(failed->reason, "No space left on device");
+    // With room again, the record is saved as the game quits, and the game ends as one that kept everything.
+    EXPECT_FALSE(Loomkit::DataBaseFile::TakeFailedSave());
+    EXPECT_NE(engine::ReadFile(engine::PersistentDataPath() + "/DB/a.db"), "") << "the advert watched is counted";
 }
 
 TEST_F(FailedSave, AFailureAsTheGameGoesHomeIsSaidAtHome) {
