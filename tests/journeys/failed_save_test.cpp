@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/scene/loop.hpp"
@@ -73,8 +74,14 @@ protected:
         return found;
     }
 
+    /// The save passes that the writer could not finish.
+    int failedPasses_ = 0;
+
 private:
     std::optional<FileFault> fullDisk_;
+    const engine::LogListener passCounter_{[this](engine::LogLevel, std::string_view, std::string_view message) {
+        failedPasses_ += message.starts_with("The game could not be saved:");
+    }};
 };
 
 TEST_F(FailedSave, ARewardTakenOnAFullDiskIsSaidToBeUnsavedAndIsKeptOnceThereIsRoom) {
@@ -88,16 +95,19 @@ TEST_F(FailedSave, ARewardTakenOnAFullDiskIsSaidToBeUnsavedAndIsKeptOnceThereIsR
     EXPECT_GT(gold, 0);
     Tap("DialyCheckWindow/closeBtn");
 
-    // The mail's list is asked for on the full disk too, and the failure is not said twice.
+    // The mail's list is asked for on the full disk too, and its award taken there: a run of failed passes is said
+    // once.
     OpenTheMail();
     Wait(2);
     EXPECT_FALSE(IsShown("AlertWin"));
+    Tap("MailWindow/btnGetAllGoods");
+    localserver::TableStore::Instance().WaitForSaves();
+    Wait(2);
+    EXPECT_GE(failedPasses_, 2);
+    EXPECT_FALSE(IsShown("AlertWin")) << Text("AlertWin/Messsage");
+    Dismiss("GetGoodsWin");
 
     FreeTheDisk();
-    Tap("MailWindow/btnGetAllGoods");
-    Dismiss("GetGoodsWin");
-    Wait(2);
-    EXPECT_FALSE(IsShown("AlertWin"));
     Quit();
     GoHome();
     EXPECT_EQ(Player().gold, gold);
