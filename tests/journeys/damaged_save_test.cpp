@@ -4,6 +4,7 @@
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
 #include "framework/store/db_user_manager.hpp"
+#include "support/full_disk.hpp"
 #include "support/journey.hpp"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(DamagedSave, ADamagedDeviceRecordThatCannotBeMovedAsideIsNamedOnScreenAnd
     Await("StartWindow");
     {
         // Moving it aside is the first change to a file that loading it makes.
-        const engine::FileFault fullDisk(1);
+        const support::FullDisk fullDisk(engine::FileFault::Lasting::Once);
         Loomkit::DBUserManager::Instance();
     }
     AwaitTheBox("could not be moved aside", "record-not-set-aside");

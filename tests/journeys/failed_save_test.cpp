@@ -7,11 +7,11 @@
 #include "framework/store/data_base_loader.hpp"
 #include "journeys/progress_journey.hpp"
 #include "localserver/tables/table_store.hpp"
+#include "support/full_disk.hpp"
 
 namespace nightreap {
 namespace {
 
-using engine::FileFault;
 using testing::AllOf;
 using testing::HasSubstr;
 
@@ -23,11 +23,7 @@ protected:
         ExpectError("could not be saved");
     }
 
-    /// Once what was done so far is written.
-    void FillTheDisk() {
-        localserver::TableStore::Instance().WaitForSaves();
-        fullDisk_.emplace(1, FileFault::Lasting::FromThenOn);
-    }
+    void FillTheDisk() { fullDisk_.emplace(); }
 
     void FreeTheDisk() { fullDisk_.reset(); }
 
@@ -78,7 +74,7 @@ protected:
     int failedPasses_ = 0;
 
 private:
-    std::optional<FileFault> fullDisk_;
+    std::optional<support::FullDisk> fullDisk_;
     const engine::LogListener passCounter_{[this](engine::LogLevel, std::string_view, std::string_view message) {
         failedPasses_ += message.starts_with("The game could not be saved:");
     }};
