@@ -105,8 +105,8 @@ TEST(GameProgram, PrintsItsOrdinaryLogLinesOnlyWhenAskedTo) {
     for (int number = 0; const auto& [setting, verbose] : kCases) {
         SCOPED_TRACE(setting);
         const std::string home = fmt::format("{}/home{}", support::TestFolder(), number++);
-        Process game(GameCommand(fmt::format(
-            "env {} XDG_DATA_HOME='{}' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", setting, home)));
+        Process game(GameCommand(
+            fmt::format("env {} XDG_DATA_HOME='{}' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", setting, home)));
         // The first start copies the packaged files, and says how many.
         ASSERT_TRUE(Eventually([&] { return engine::FileExists(home + "/nightreap/version.txt"); }))
             << Read("game.log");
