@@ -4,6 +4,7 @@
 #include <map>
 #include <thread>
 
+#include "engine/core/time.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/text/text.hpp"
@@ -257,6 +258,52 @@ TEST_F(RealWindow, EndsWithAFailureWhenTheDeviceRecordCouldNotBeWrittenAsItQuit)
     EXPECT_FALSE(game.Stop()) << "the exit code says that all is well";
     EXPECT_THAT(Read("game.log"), testing::HasSubstr("The game ended with a save that failed: " +
                                                      engine::PersistentDataPath() + "/DB/a.db could not be written"));
+}
+
+TEST_F(RealWindow, EndsWellWhenTheDeviceRecordThatFailedIsSavedAsItQuits) {
+    support::StageSave({.level = 5});
+    Start();
+    Await("StartWindow");
+    const Vec2 start = PointOn("satrtGameBtn");
+    Tap("satrtGameBtn");
+    Await("MainInfoWindow");
+    AwaitGone("SceneLoadingWnd");
+    // There the day's check-in comes up first, by the real date.
+    Tap("HomeInfoWindow/btnDialyCheck");
+    Wait(1);
+    const Vec2 checkIn = PointOn("DialyCheckWindow/closeBtn");
+    Tap("DialyCheckWindow/closeBtn");
+    const Vec2 advert = PointOn("btnCoinAD");
+    Quit();
+    // A folder in the way of the record's fresh copy fails each save of it, until it is taken away.
+    const std::string& data = engine::PersistentDataPath();
+    engine::DeleteFile(data + "/DBCache/a.db");
+    engine::WriteFile(data + "/DBCache/a.db/in the way", "");
+
+    const VirtualScreen screen;
+    Process game(GameCommand(screen.Environment() + " NIGHTREAP_VERBOSE=1"));
+    ASSERT_TRUE(screen.AwaitGameWindow()) << Read("game.log");
+    // The hub asks for its notices as it comes up.
+    ASSERT_TRUE(Eventually([&] {
+        screen.Click(start);
+        return Read("game.log").find("Command 15500") != std::string::npos;
+    })) << Read("game.log");
+    std::this_thread::sleep_for(1s);
+    screen.Click(checkIn);
+    // The advert's gift is counted in the record, whose save fails.
+    ASSERT_TRUE(Eventually([&] {
+        screen.Click(advert);
+        return Read("game.log").find("Save DB <" + data + "/DB/a.db> Error") != std::string::npos;
+    })) << Read("game.log");
+    engine::DeleteFolder(data + "/DBCache/a.db");
+    // The box's button, in the middle of the screen, closes the game, which saves the record as it quits.
+    EXPECT_TRUE(Eventually([&] {
+        screen.Click({640, 265});
+        return !game.IsRunning();
+    })) << Read("game.log");
+    EXPECT_EQ(game.ExitCode(), 0) << Read("game.log");
+    EXPECT_THAT(Read("game.log"), Not(testing::HasSubstr("ended with a save that failed")));
+    EXPECT_NE(engine::ReadFile(data + "/DB/a.db"), "") << "the advert watched is counted";
 }
 
 }  // namespace
