@@ -19,6 +19,10 @@ std::vector<FailedSave> failedSaves;
 /// The first failure closes the game; the others need no box of their own.
 bool isClosingTold = false;
 
+auto IsOf(const std::string& path) {
+    return [&path](const FailedSave& failed) { return failed.path == path; };
+}
+
 /// The system's words for a file's failure, or the whole message of another.
 std::string ReasonOf(const Error& error) {
     const auto* fileError = dynamic_cast<const engine::FileError*>(&error);
@@ -89,9 +93,7 @@ void DataBaseFile::Tell(const std::string& textKey, const Error& error, bool clo
 
 void DataBaseFile::Fail(const Error& error) const {
     // Kept for the program's exit, which tells it where no box can be shown, as at quit.
-    if (std::ranges::none_of(failedSaves, [this](const FailedSave& failed) { return failed.path == _filePath; })) {
-        failedSaves.push_back({_filePath, ReasonOf(error)});
-    }
+    if (std::ranges::none_of(failedSaves, IsOf(_filePath))) failedSaves.push_back({_filePath, ReasonOf(error)});
     if (std::exchange(isClosingTold, true)) return;
     const auto* fileError = dynamic_cast<const engine::FileError*>(&error);
     Tell(TextKeyByKind("RECORD_NOT_SAVED", fileError ? fileError->kind : engine::FileError::Kind::Other), error, true);
@@ -103,7 +105,7 @@ void DataBaseFile::Save(std::string_view bytes) const {
         if (!_isLoaded) throw Error("the record has no file yet");
         engine::WriteFile(_cachePath, bytes);
         engine::CopyFile(_cachePath, _filePath);
-        std::erase_if(failedSaves, [this](const FailedSave& failed) { return failed.path == _filePath; });
+        std::erase_if(failedSaves, IsOf(_filePath));
     } catch (const Error& error) {
         DebugPrint::LogError(fmt::format("Save DB <{0}> Error : {1}", _filePath, error.what()));
         Fail(error);
