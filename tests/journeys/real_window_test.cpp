@@ -79,6 +79,7 @@ private:
 
 bool IsGreen(glm::ivec3 color) { return color.g > 120 && color.g > color.r + 30 && color.g > color.b + 50; }
 bool IsOrange(glm::ivec3 color) { return color.r > 110 && color.r > color.g * 2 && color.b < 30; }
+bool IsRed(glm::ivec3 color) { return color.r > 180 && color.g < 110 && color.b < 110; }
 
 std::string GameCommand(std::string_view environment) {
     return fmt::format("{} '{}/bin/nightreap' >game.log 2>&1", environment, support::BuildFolder());
@@ -288,7 +289,9 @@ TEST_F(RealWindow, EndsWellWhenTheDeviceRecordThatFailedIsSavedAsItQuits) {
         screen.Click(start);
         return Read("game.log").find("Command 15500") != std::string::npos;
     })) << Read("game.log");
-    std::this_thread::sleep_for(1s);
+    // The day's check-in comes up over it. Beside its button's cross lies the button's red.
+    const glm::ivec2 closeButton(checkIn.x + 12, checkIn.y);
+    ASSERT_TRUE(Eventually([&] { return IsRed(screen.Pixel(closeButton)); }, 30s)) << Read("game.log");
     screen.Click(checkIn);
     // The advert's gift is counted in the record, whose save fails.
     ASSERT_TRUE(Eventually([&] {
