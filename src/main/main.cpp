@@ -69,8 +69,9 @@ int main() {
         // The tables are written last, as the engine shuts down; what they could not keep was said then.
         const bool saved = !nightreap::localserver::TableStore::TakeUnsavedAtQuit();
         const std::optional<engine::FileError> unreadable = nightreap::localserver::TableStore::TakeUnreadable();
-        if (unreadable)
+        if (unreadable) {
             engine::LogError("The game stopped, since the save could not be opened: {}", unreadable->what());
+        }
         const std::optional<Loomkit::FailedSave> failedRecord = Loomkit::DataBaseFile::TakeFailedSave();
         if (failedRecord) {
             engine::LogError("The game ended with a save that failed: {} could not be written: {}", failedRecord->path,

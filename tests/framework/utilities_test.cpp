@@ -122,6 +122,35 @@ TEST(DBDictionary, KeepsWhatWasSavedAndStartsAfreshBesideADamagedFile) {
     EXPECT_EQ(engine::ReadFile(path + ".damaged2"), "\xfe") << "an older damaged file stays too";
 }
 
+TEST(DBDictionary, ARecordIsCountedAsUnsavedOnlyUntilItSavesAgain) {
+    using Scores = DBDictionary<std::string, int>;
+    Scores first("first.db");
+    Scores second("second.db");
+    const auto saveBothOnAFullDisk = [&] {
+        const engine::FileFault fullDisk(1, engine::FileFault::Lasting::FromThenOn);
+        first.Update("lost", 1, true);
+        second.Update("lost", 1, true);
+    };
+    saveBothOnAFullDisk();
+    EXPECT_EQ(support::TakeErrors().size(), 2);
+    first.SaveData();
+    const std::optional<FailedSave> failed = DataBaseFile::TakeFailedSave();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->path, engine::PersistentDataPath() + "/DB/second.db");
+    EXPECT_EQ(failed->reason, "No space left on device");
+    const auto notices = PlayerNotices::Instance().TakeAll();
+    ASSERT_EQ(notices.size(), 1) << "the game closes once, for the first";
+    EXPECT_EQ(notices[0].textKey, "RECORD_NOT_SAVED_DISK_FULL");
+    EXPECT_EQ(notices[0].name, engine::PersistentDataPath() + "/DB/first.db");
+
+    saveBothOnAFullDisk();
+    support::TakeErrors();
+    second.SaveData();
+    first.SaveData();
+    EXPECT_FALSE(DataBaseFile::TakeFailedSave());
+    PlayerNotices::Instance().TakeAll();
+}
+
 TEST(DBDictionary, LeavesAFileThatCouldNotBeReadAndSaysSo) {
     using Scores = DBDictionary<std::string, int>;
     const std::string path = engine::PersistentDataPath() + "/DB/scores.db";

@@ -10,6 +10,7 @@
 #include "engine/scene/loop.hpp"
 #include "framework/store/db_user_manager.hpp"
 #include "localserver/tables/table_store.hpp"
+#include "support/full_disk.hpp"
 #include "support/journey.hpp"
 
 namespace {
@@ -103,7 +104,7 @@ TEST_F(DamagedSave, ADamagedDeviceRecordThatCannotBeMovedAsideIsNamedOnScreenAnd
     Await("StartWindow");
     {
         // Moving it aside is the first change to a file that loading it makes.
-        const engine::FileFault fullDisk(1);
+        const support::FullDisk fullDisk(engine::FileFault::Lasting::Once);
         Loomkit::DBUserManager::Instance();
     }
     AwaitTheBox("could not be moved aside", "record-not-set-aside");

@@ -1,16 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/scene/loop.hpp"
 #include "framework/store/data_base_loader.hpp"
 #include "journeys/progress_journey.hpp"
 #include "localserver/tables/table_store.hpp"
+#include "support/full_disk.hpp"
 
 namespace nightreap {
 namespace {
 
-using engine::FileFault;
 using testing::AllOf;
 using testing::HasSubstr;
 
@@ -22,11 +23,7 @@ protected:
         ExpectError("could not be saved");
     }
 
-    /// Once what was done so far is written.
-    void FillTheDisk() {
-        localserver::TableStore::Instance().WaitForSaves();
-        fullDisk_.emplace(1, FileFault::Lasting::FromThenOn);
-    }
+    void FillTheDisk() { fullDisk_.emplace(); }
 
     void FreeTheDisk() { fullDisk_.reset(); }
 
@@ -73,8 +70,14 @@ protected:
         return found;
     }
 
+    /// The save passes that the writer could not finish.
+    int failedPasses_ = 0;
+
 private:
-    std::optional<FileFault> fullDisk_;
+    std::optional<support::FullDisk> fullDisk_;
+    const engine::LogListener passCounter_{[this](engine::LogLevel, std::string_view, std::string_view message) {
+        failedPasses_ += message.starts_with("The game could not be saved:");
+    }};
 };
 
 TEST_F(FailedSave, ARewardTakenOnAFullDiskIsSaidToBeUnsavedAndIsKeptOnceThereIsRoom) {
@@ -88,16 +91,19 @@ TEST_F(FailedSave, ARewardTakenOnAFullDiskIsSaidToBeUnsavedAndIsKeptOnceThereIsR
     EXPECT_GT(gold, 0);
     Tap("DialyCheckWindow/closeBtn");
 
-    // The mail's list is asked for on the full disk too, and the failure is not said twice.
+    // The mail's list is asked for on the full disk too, and its award taken there: a run of failed passes is said
+    // once.
     OpenTheMail();
     Wait(2);
     EXPECT_FALSE(IsShown("AlertWin"));
+    Tap("MailWindow/btnGetAllGoods");
+    localserver::TableStore::Instance().WaitForSaves();
+    Wait(2);
+    EXPECT_GE(failedPasses_, 2);
+    EXPECT_FALSE(IsShown("AlertWin")) << Text("AlertWin/Messsage");
+    Dismiss("GetGoodsWin");
 
     FreeTheDisk();
-    Tap("MailWindow/btnGetAllGoods");
-    Dismiss("GetGoodsWin");
-    Wait(2);
-    EXPECT_FALSE(IsShown("AlertWin"));
     Quit();
     GoHome();
     EXPECT_EQ(Player().gold, gold);
@@ -141,10 +147,9 @@ TEST_F(FailedSave, ADeviceRecordNotWrittenIsSaidAndTheGameClosesOnceTheBoxIsRead
     EXPECT_TRUE(engine::Loop::IsQuitRequested());
     FreeTheDisk();
     Quit();
-    const std::optional<Loomkit::FailedSave> failed = Loomkit::DataBaseFile::TakeFailedSave();
-    ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->path, engine::PersistentDataPath() + "/DB/a.db");
-    EXPECT_EQ(failed->reason, "No space left on device");
+    // With room again, the record is saved as the game quits, and the game ends as one that kept everything.
+    EXPECT_FALSE(Loomkit::DataBaseFile::TakeFailedSave());
+    EXPECT_NE(engine::ReadFile(engine::PersistentDataPath() + "/DB/a.db"), "") << "the advert watched is counted";
 }
 
 TEST_F(FailedSave, AFailureAsTheGameGoesHomeIsSaidAtHome) {

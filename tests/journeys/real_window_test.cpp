@@ -6,6 +6,7 @@
 #include <map>
 #include <thread>
 
+#include "engine/core/time.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/render/image.hpp"
@@ -98,6 +99,7 @@ private:
 
 bool IsGreen(glm::ivec3 color) { return color.g > 120 && color.g > color.r + 30 && color.g > color.b + 50; }
 bool IsOrange(glm::ivec3 color) { return color.r > 110 && color.r > color.g * 2 && color.b < 30; }
+bool IsRed(glm::ivec3 color) { return color.r > 180 && color.g < 110 && color.b < 110; }
 
 std::string GameCommand(std::string_view environment) {
     return fmt::format("{} '{}/bin/nightreap' >game.log 2>&1", environment, support::BuildFolder());
@@ -115,11 +117,18 @@ TEST(GameProgram, SavesWhenItIsToldToEnd) {
 }
 
 TEST(GameProgram, PrintsItsOrdinaryLogLinesOnlyWhenAskedTo) {
-    for (const bool verbose : {false, true}) {
-        const std::string home = fmt::format("{}/home{}", support::TestFolder(), int(verbose));
-        Process game(
-            GameCommand(fmt::format("env {} XDG_DATA_HOME='{}' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
-                                    verbose ? "NIGHTREAP_VERBOSE=1" : "-u NIGHTREAP_VERBOSE", home)));
+    const struct {
+        std::string_view setting;
+        bool verbose;
+    } kCases[] = {{"-u NIGHTREAP_VERBOSE", false},
+                  {"NIGHTREAP_VERBOSE=", false},
+                  {"NIGHTREAP_VERBOSE=0", false},
+                  {"NIGHTREAP_VERBOSE=1", true}};
+    for (int number = 0; const auto& [setting, verbose] : kCases) {
+        SCOPED_TRACE(setting);
+        const std::string home = fmt::format("{}/home{}", support::TestFolder(), number++);
+        Process game(GameCommand(
+            fmt::format("env {} XDG_DATA_HOME='{}' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", setting, home)));
         // The first start copies the packaged files, and says how many.
         ASSERT_TRUE(Eventually([&] { return engine::FileExists(home + "/nightreap/version.txt"); }))
             << Read("game.log");
@@ -318,6 +327,54 @@ TEST_F(RealWindow, NamesASaveFileThatCannotBeReadAndEndsWithAFailureOnceTheBoxIs
         ASSERT_EQ(chmod(table.c_str(), 0644), 0);
         EXPECT_EQ(engine::ReadFile(table), bytes);
     }
+}
+
+TEST_F(RealWindow, EndsWellWhenTheDeviceRecordThatFailedIsSavedAsItQuits) {
+    support::StageSave({.level = 5});
+    Start();
+    Await("StartWindow");
+    const Vec2 start = PointOn("satrtGameBtn");
+    Tap("satrtGameBtn");
+    Await("MainInfoWindow");
+    AwaitGone("SceneLoadingWnd");
+    // There the day's check-in comes up first, by the real date.
+    Tap("HomeInfoWindow/btnDialyCheck");
+    Wait(1);
+    const Vec2 checkIn = PointOn("DialyCheckWindow/closeBtn");
+    Tap("DialyCheckWindow/closeBtn");
+    const Vec2 advert = PointOn("btnCoinAD");
+    Quit();
+    // A folder in the way of the record's fresh copy fails each save of it, until it is taken away.
+    const std::string& data = engine::PersistentDataPath();
+    engine::DeleteFile(data + "/DBCache/a.db");
+    engine::WriteFile(data + "/DBCache/a.db/in the way", "");
+
+    const VirtualScreen screen;
+    Process game(GameCommand(screen.Environment() + " NIGHTREAP_VERBOSE=1"));
+    ASSERT_TRUE(screen.AwaitGameWindow()) << Read("game.log");
+    // The hub asks for its notices as it comes up.
+    ASSERT_TRUE(Eventually([&] {
+        screen.Click(start);
+        return Read("game.log").find("Command 15500") != std::string::npos;
+    })) << Read("game.log");
+    // The day's check-in comes up over it. Beside its button's cross lies the button's red.
+    const glm::ivec2 closeButton(checkIn.x + 12, checkIn.y);
+    ASSERT_TRUE(Eventually([&] { return IsRed(screen.Pixel(closeButton)); }, 30s)) << Read("game.log");
+    screen.Click(checkIn);
+    // The advert's gift is counted in the record, whose save fails.
+    ASSERT_TRUE(Eventually([&] {
+        screen.Click(advert);
+        return Read("game.log").find("Save DB <" + data + "/DB/a.db> Error") != std::string::npos;
+    })) << Read("game.log");
+    engine::DeleteFolder(data + "/DBCache/a.db");
+    // The box's button, in the middle of the screen, closes the game, which saves the record as it quits.
+    EXPECT_TRUE(Eventually([&] {
+        screen.Click({640, 265});
+        return !game.IsRunning();
+    })) << Read("game.log");
+    EXPECT_EQ(game.ExitCode(), 0) << Read("game.log");
+    EXPECT_THAT(Read("game.log"), Not(testing::HasSubstr("ended with a save that failed")));
+    EXPECT_NE(engine::ReadFile(data + "/DB/a.db"), "") << "the advert watched is counted";
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/services/stand_ins.hpp"
 #include "journeys/progress_journey.hpp"
+#include "support/full_disk.hpp"
 
 namespace nightreap {
 namespace {
@@ -59,8 +59,8 @@ TEST_F(Settings, OnAFullDiskTheyAreSaidToBeUnsavedOnceUntilTheyHaveBeenSaved) {
     support::StageSave();
     GoHome();
     OpenSettings();
-    std::optional<engine::FileFault> fullDisk;
-    fullDisk.emplace(1, engine::FileFault::Lasting::FromThenOn);
+    std::optional<support::FullDisk> fullDisk;
+    fullDisk.emplace();
     ExpectError("The settings were not saved");
     Tap("SettingWindow/btnBGMusic");
     Await("AlertWin");
@@ -71,7 +71,7 @@ TEST_F(Settings, OnAFullDiskTheyAreSaidToBeUnsavedOnceUntilTheyHaveBeenSaved) {
     Wait(1);
     fullDisk.reset();
     Snap("full-disk");
-    fullDisk.emplace(1, engine::FileFault::Lasting::FromThenOn);
+    fullDisk.emplace();
     Tap("AlertWin/OkBtn");
     AwaitGone("AlertWin");
 
@@ -83,7 +83,7 @@ TEST_F(Settings, OnAFullDiskTheyAreSaidToBeUnsavedOnceUntilTheyHaveBeenSaved) {
     Tap("SettingWindow/btnBGMusic");
     Wait(1);
     EXPECT_FALSE(IsShown("AlertWin"));
-    fullDisk.emplace(1, engine::FileFault::Lasting::FromThenOn);
+    fullDisk.emplace();
     Tap("SettingWindow/btnMusic");
     Await("AlertWin");
     fullDisk.reset();

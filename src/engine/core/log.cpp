@@ -12,10 +12,16 @@
 namespace engine {
 namespace {
 
+/// Only "1" asks for the ordinary lines: "0" or an empty value is as good as none.
+LogLevel PrintedByDefault() {
+    const char* verbose = std::getenv("NIGHTREAP_VERBOSE");
+    return verbose && std::string_view(verbose) == "1" ? LogLevel::Info : LogLevel::Warning;
+}
+
 struct Logger {
     std::recursive_mutex mutex;
     std::vector<const LogListener::Function*> listeners;
-    LogLevel printed = std::getenv("NIGHTREAP_VERBOSE") ? LogLevel::Info : LogLevel::Warning;
+    LogLevel printed = PrintedByDefault();
     bool telling = false;
 };
 

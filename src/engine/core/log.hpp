@@ -9,7 +9,7 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// Tells the listeners, and writes the line to standard error: an ordinary one only with NIGHTREAP_VERBOSE set, unless
+/// Tells the listeners, and writes the line to standard error: an ordinary one only with NIGHTREAP_VERBOSE=1, unless
 /// `SetPrintedLogLevel` says otherwise. Both get the message as `Printable` makes it. Safe on any thread.
 void Log(LogLevel level, std::string_view tag, std::string_view message);
 

@@ -66,6 +66,7 @@ public:
 
 private:
     void Load() {
+        ClearUnfinished();
         try {
             const std::optional<std::string> text = ReadFileIfExists(path_);
             if (!text) return;
@@ -74,6 +75,17 @@ private:
             values_ = stored;
         } catch (const Error& damage) {
             SetAside(damage);
+        }
+    }
+
+    /// What a killed save was still writing, which never took the file's place: the file holds the save before it.
+    void ClearUnfinished() const {
+        // The copy that holds the folder may be writing it now.
+        if (isFileLeftAlone) return;
+        try {
+            DeleteFile(path_ + std::string(kUnfinishedSuffix));
+        } catch (const Error& error) {
+            LogError("{}", error.what());
         }
     }
 

@@ -1,6 +1,8 @@
 #include "framework/store/data_base_loader.hpp"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/io/file_error.hpp"
 #include "engine/io/files.hpp"
@@ -11,8 +13,15 @@
 namespace Loomkit {
 namespace {
 
-/// Outside the records, so that it outlives them for the program's exit code.
-std::optional<FailedSave> failedSave;
+/// The records whose last save failed, in the order they failed. Outside the records, so that it outlives them for
+/// the program's exit code.
+std::vector<FailedSave> failedSaves;
+/// The first failure closes the game; the others need no box of their own.
+bool isClosingTold = false;
+
+auto IsOf(const std::string& path) {
+    return [&path](const FailedSave& failed) { return failed.path == path; };
+}
 
 /// The system's words for a file's failure, or the whole message of another.
 std::string ReasonOf(const Error& error) {
@@ -22,7 +31,13 @@ std::string ReasonOf(const Error& error) {
 
 }  // namespace
 
-std::optional<FailedSave> DataBaseFile::TakeFailedSave() { return std::exchange(failedSave, std::nullopt); }
+std::optional<FailedSave> DataBaseFile::TakeFailedSave() {
+    isClosingTold = false;
+    if (failedSaves.empty()) return std::nullopt;
+    FailedSave first = std::move(failedSaves.front());
+    failedSaves.clear();
+    return first;
+}
 
 void DataBaseFile::Load(const std::string& fileName, const std::function<void(std::string_view)>& decode) {
     if (std::exchange(_isLoaded, true)) return;
@@ -77,10 +92,9 @@ void DataBaseFile::Tell(const std::string& textKey, const Error& error, bool clo
 }
 
 void DataBaseFile::Fail(const Error& error) const {
-    // The game is closing for the first one already.
-    if (failedSave) return;
     // Kept for the program's exit, which tells it where no box can be shown, as at quit.
-    failedSave = {_filePath, ReasonOf(error)};
+    if (std::ranges::none_of(failedSaves, IsOf(_filePath))) failedSaves.push_back({_filePath, ReasonOf(error)});
+    if (std::exchange(isClosingTold, true)) return;
     const auto* fileError = dynamic_cast<const engine::FileError*>(&error);
     Tell(TextKeyByKind("RECORD_NOT_SAVED", fileError ? fileError->kind : engine::FileError::Kind::Other), error, true);
 }
@@ -91,6 +105,7 @@ void DataBaseFile::Save(std::string_view bytes) const {
         if (!_isLoaded) throw Error("the record has no file yet");
         engine::WriteFile(_cachePath, bytes);
         engine::CopyFile(_cachePath, _filePath);
+        std::erase_if(failedSaves, IsOf(_filePath));
     } catch (const Error& error) {
         DebugPrint::LogError(fmt::format("Save DB <{0}> Error : {1}", _filePath, error.what()));
         Fail(error);

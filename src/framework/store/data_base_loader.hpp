@@ -19,7 +19,7 @@ struct FailedSave {
 /// The file behind a `DataBaseLoader`, whatever record it holds.
 class DataBaseFile {
 public:
-    /// The first save of a record that failed since this was last asked, once.
+    /// The first of the records whose last save failed, once; a record saved since then is no longer counted.
     static std::optional<FailedSave> TakeFailedSave();
 
 protected:

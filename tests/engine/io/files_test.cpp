@@ -120,6 +120,20 @@ TEST(Settings, ADamagedFileIsSetAsideAndReported) {
     EXPECT_EQ(ReadFile(SettingsPath() + ".damaged"), "{\"volume\": 3");
 }
 
+TEST(Settings, WhatAKilledSaveLeftIsRemovedAtStartUnlessAnotherCopyHoldsTheFile) {
+    settings::SetInt("volume", 3);
+    settings::Save();
+    const std::string unfinished = SettingsPath() + std::string(kUnfinishedSuffix);
+    WriteFile(unfinished, R"({"volume": 4})");
+    support::RestartEngine();
+    settings::LeaveFileAlone();
+    EXPECT_TRUE(FileExists(unfinished)) << "the other copy may be writing it";
+    support::RestartEngine();
+    EXPECT_EQ(settings::GetInt("volume"), 3);
+    EXPECT_FALSE(FileExists(unfinished));
+    EXPECT_EQ(ReadFile(SettingsPath()).find('4'), std::string::npos);
+}
+
 TEST(Settings, AFailedSaveIsToldOnceUntilASaveHasSucceeded) {
     const auto saveOnAFullDisk = [](int volume) {
         const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
