@@ -359,7 +359,7 @@ TEST_F(RealWindow, EndsWellWhenTheDeviceRecordThatFailedIsSavedAsItQuits) {
     })) << Read("game.log");
     // The day's check-in comes up over it. Beside its button's cross lies the button's red.
     const glm::ivec2 closeButton(checkIn.x + 12, checkIn.y);
-    ASSERT_TRUE(Eventually([&] { return IsRed(screen.Pixel(closeButton)); }, 30s)) << Read("game.log");
+    ASSERT_TRUE(Eventually([&] { return IsRed(screen.Pixel(closeButton)); })) << Read("game.log");
     screen.Click(checkIn);
     // The advert's gift is counted in the record, whose save fails.
     ASSERT_TRUE(Eventually([&] {

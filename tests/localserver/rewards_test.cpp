@@ -113,12 +113,12 @@ TEST_F(Mail, AHugeAmountDoesNotWrapAround) {
 using Arena = LocalServerTest;
 
 TEST_F(Arena, HonourFromTheGameServerStopsAtTheTopAndAtZero) {
-    LocalManager& save = LocalManager::Instance();
-    save.UpdatePlayer("honour", "2147483647");
-    save.UpdatePlayer("honour", "2147483647");
+    // A restart makes the manager anew, so it is asked for each time.
+    LocalManager::Instance().UpdatePlayer("honour", "2147483647");
+    LocalManager::Instance().UpdatePlayer("honour", "2147483647");
     Restart();
     EXPECT_GT(Held("honour"), 2'000'000'000);
-    save.UpdatePlayer("honour", "-2147483648");
+    LocalManager::Instance().UpdatePlayer("honour", "-2147483648");
     Restart();
     EXPECT_EQ(Held("honour"), 0);
 }
