@@ -28,6 +28,12 @@ using testing::HasSubstr;
 
 std::string DataPath(const std::string& file) { return PersistentDataPath() + "/" + file; }
 
+/// A way to spoil a file of the data folder, and the advice that the box then gives.
+struct FileDamage {
+    void (*damage)();
+    const char* advice;
+};
+
 /// The text of the first scene's tip box, when it is shown.
 std::string Said() {
     const Ref<Node> tip = Node::FindInScene("ConnectTip");
@@ -154,10 +160,7 @@ TEST_P(StartUpOn, SaysOnScreenThatTheDataFolderCannotBeWritten) {
 }
 
 TEST(StartUp, SaysOnScreenThatAFileOfTheDataFolderCannotBeRead) {
-    const struct {
-        void (*damage)();
-        const char* advice;
-    } cases[] = {
+    const FileDamage cases[] = {
         {[] { CreateFolder(DataPath("version.txt/in-the-way")); }, "A folder stands where that file should be."},
         {[] { WriteFile(DataPath("version.txt"), "1"); }, "Nightreap is not allowed to read that file."},
     };
@@ -272,10 +275,7 @@ TEST(StartUp, CopiesABundleAgainThatWasDamagedOrLostAfterTheCopy) {
 }
 
 TEST(StartUp, ReadsThePackagedBundleWhenItsCopyCannotBeReplacedAndSaysWhy) {
-    const struct {
-        void (*damage)();
-        const char* advice;
-    } cases[] = {
+    const FileDamage cases[] = {
         {[] { CreateFolder(DataPath("configs.ab/in-the-way")); }, "A folder stands where that file should be."},
         {[] { WriteFile(DataPath("configs.ab"), "x"); }, "Nightreap is not allowed to change that file."},
     };

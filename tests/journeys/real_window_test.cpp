@@ -352,10 +352,11 @@ TEST_F(RealWindow, EndsWellWhenTheDeviceRecordThatFailedIsSavedAsItQuits) {
     const VirtualScreen screen;
     Process game(GameCommand(screen.Environment() + " NIGHTREAP_VERBOSE=1"));
     ASSERT_TRUE(screen.AwaitGameWindow()) << Read("game.log");
-    // The hub asks for its notices as it comes up.
+    // The hub asks for its notices as it comes up. The title may not take the first click yet, but a click once it has
+    // gone would land on the check-in as it opens, and close it.
     ASSERT_TRUE(Eventually([&] {
         screen.Click(start);
-        return Read("game.log").find("Command 15500") != std::string::npos;
+        return Eventually([] { return Read("game.log").find("Command 15500") != std::string::npos; }, 20s);
     })) << Read("game.log");
     // The day's check-in comes up over it. Beside its button's cross lies the button's red.
     const glm::ivec2 closeButton(checkIn.x + 12, checkIn.y);

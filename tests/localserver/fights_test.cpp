@@ -104,8 +104,15 @@ struct LaterMapsCase {
     std::vector<int> later;
     /// Won in the older world: map and difficulty.
     std::vector<std::pair<int, int>> wins;
-    /// The statuses of every map's row at the three difficulties, or none for a map that has no row.
+    /// The statuses of the maps' rows at the three difficulties, or none for a map that has no row. The limited city's
+    /// rows stand as a new player's unless given here.
     std::map<int, std::array<int, 3>> statuses;
+
+    std::map<int, std::array<int, 3>> Expected() const {
+        std::map<int, std::array<int, 3>> expected = {{901, {1, 0, 0}}, {902, {0, 0, 0}}, {905, {0, 0, 0}}};
+        for (const auto& [map, each] : statuses) expected.insert_or_assign(map, each);
+        return expected;
+    }
 };
 
 void PrintTo(const LaterMapsCase& entry, std::ostream* out) { *out << entry.name; }
@@ -141,92 +148,63 @@ TEST_P(LaterMaps, OpenAsAWinOrTheirCitysOpeningWouldHaveOpenedThem) {
 
     Restart();
     Login();
-    EXPECT_EQ(Statuses(), GetParam().statuses);
+    EXPECT_EQ(Statuses(), GetParam().Expected());
     for (int index = 0; index < std::ssize(rows); ++index) {
         EXPECT_EQ(M("player_map").At(index).ToJson(), rows[index]) << "a row that the save had";
     }
     Restart();
-    EXPECT_EQ(Statuses(), GetParam().statuses) << "the rows were saved";
+    EXPECT_EQ(Statuses(), GetParam().Expected()) << "the rows were saved";
 
     for (const auto& [map, difficulty] : GetParam().wins) Win(map, difficulty);
+    const auto before = GetParam().Expected();
     for (const auto& [map, statuses] : Statuses()) {
         for (int index = 0; index < 3; ++index) {
-            EXPECT_GE(statuses.at(index), GetParam().statuses.at(map).at(index)) << "won again, map " << map;
+            EXPECT_GE(statuses.at(index), before.at(map).at(index)) << "won again, map " << map;
         }
     }
 }
 
 // City 1 has maps 101 to 103, city 2 has 201 and 202; the limited city has 901, 902 and 905, the first two on this
 // weekday, so that the first is open.
-INSTANTIATE_TEST_SUITE_P(Cases, LaterMaps,
-                         testing::Values(LaterMapsCase{.name = "TheLastOfACityBehindAWonMap",
-                                                       .later = {103},
-                                                       .wins = {{101, 1}, {102, 1}},
-                                                       .statuses = {{101, {2, 1, 0}},
-                                                                    {102, {2, 0, 0}},
-                                                                    {103, {1, 0, 0}},
-                                                                    {201, {1, 0, 0}},
-                                                                    {202, {0, 0, 0}},
-                                                                    {901, {1, 0, 0}},
-                                                                    {902, {0, 0, 0}},
-                                                                    {905, {0, 0, 0}}}},
-                                         LaterMapsCase{.name = "OneInTheMiddle",
-                                                       .later = {102},
-                                                       .wins = {{101, 1}},
-                                                       .statuses = {{101, {2, 0, 0}},
-                                                                    {102, {1, 0, 0}},
-                                                                    {103, {0, 0, 0}},
-                                                                    {901, {1, 0, 0}},
-                                                                    {902, {0, 0, 0}},
-                                                                    {905, {0, 0, 0}}}},
-                                         LaterMapsCase{.name = "SeveralAtOnceOnEachDifficultyWon",
-                                                       .later = {102, 103},
-                                                       .wins = {{101, 1}, {101, 2}},
-                                                       .statuses = {{101, {2, 2, 1}},
-                                                                    {102, {1, 1, 0}},
-                                                                    {103, {0, 0, 0}},
-                                                                    {201, {1, 0, 0}},
-                                                                    {202, {0, 0, 0}},
-                                                                    {901, {1, 0, 0}},
-                                                                    {902, {0, 0, 0}},
-                                                                    {905, {0, 0, 0}}}},
-                                         LaterMapsCase{.name = "BehindAMapNotYetWon",
-                                                       .later = {103},
-                                                       .wins = {},
-                                                       .statuses = {{101, {1, 0, 0}},
-                                                                    {102, {0, 0, 0}},
-                                                                    {103, {0, 0, 0}},
-                                                                    {901, {1, 0, 0}},
-                                                                    {902, {0, 0, 0}},
-                                                                    {905, {0, 0, 0}}}},
-                                         LaterMapsCase{.name = "TheFirstOfAnOpenedCity",
-                                                       .later = {101},
-                                                       .wins = {},
-                                                       .statuses = {{101, {1, 0, 0}},
-                                                                    {102, {1, 0, 0}},
-                                                                    {103, {0, 0, 0}},
-                                                                    {901, {1, 0, 0}},
-                                                                    {902, {0, 0, 0}},
-                                                                    {905, {0, 0, 0}}}},
-                                         LaterMapsCase{.name = "NoneInACityNotOpened",
-                                                       .later = {202},
-                                                       .wins = {{101, 1}},
-                                                       .statuses = {{101, {2, 0, 0}},
-                                                                    {102, {1, 0, 0}},
-                                                                    {103, {0, 0, 0}},
-                                                                    {901, {1, 0, 0}},
-                                                                    {902, {0, 0, 0}},
-                                                                    {905, {0, 0, 0}}}},
-                                         LaterMapsCase{.name = "InTheLimitedCity",
-                                                       .later = {902, 905},
-                                                       .wins = {{901, 1}},
-                                                       .statuses = {{101, {1, 0, 0}},
-                                                                    {102, {0, 0, 0}},
-                                                                    {103, {0, 0, 0}},
-                                                                    {901, {2, 1, 0}},
-                                                                    {902, {1, 0, 0}},
-                                                                    {905, {0, 0, 0}}}}),
-                         [](const testing::TestParamInfo<LaterMapsCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LaterMaps,
+    testing::Values(
+        LaterMapsCase{
+            .name = "TheLastOfACityBehindAWonMap",
+            .later = {103},
+            .wins = {{101, 1}, {102, 1}},
+            .statuses = {{101, {2, 1, 0}}, {102, {2, 0, 0}}, {103, {1, 0, 0}}, {201, {1, 0, 0}}, {202, {0, 0, 0}}}},
+        LaterMapsCase{.name = "OneInTheMiddle",
+                      .later = {102},
+                      .wins = {{101, 1}},
+                      .statuses = {{101, {2, 0, 0}}, {102, {1, 0, 0}}, {103, {0, 0, 0}}}},
+        LaterMapsCase{
+            .name = "SeveralAtOnceOnEachDifficultyWon",
+            .later = {102, 103},
+            .wins = {{101, 1}, {101, 2}},
+            .statuses = {{101, {2, 2, 1}}, {102, {1, 1, 0}}, {103, {0, 0, 0}}, {201, {1, 0, 0}}, {202, {0, 0, 0}}}},
+        LaterMapsCase{.name = "BehindAMapNotYetWon",
+                      .later = {103},
+                      .wins = {},
+                      .statuses = {{101, {1, 0, 0}}, {102, {0, 0, 0}}, {103, {0, 0, 0}}}},
+        LaterMapsCase{.name = "TheFirstOfAnOpenedCity",
+                      .later = {101},
+                      .wins = {},
+                      .statuses = {{101, {1, 0, 0}}, {102, {1, 0, 0}}, {103, {0, 0, 0}}}},
+        LaterMapsCase{.name = "NoneInACityNotOpened",
+                      .later = {202},
+                      .wins = {{101, 1}},
+                      .statuses = {{101, {2, 0, 0}}, {102, {1, 0, 0}}, {103, {0, 0, 0}}}},
+        LaterMapsCase{.name = "InTheLimitedCity",
+                      .later = {902, 905},
+                      .wins = {{901, 1}},
+                      .statuses = {{101, {1, 0, 0}},
+                                   {102, {0, 0, 0}},
+                                   {103, {0, 0, 0}},
+                                   {901, {2, 1, 0}},
+                                   {902, {1, 0, 0}},
+                                   {905, {0, 0, 0}}}}),
+    [](const testing::TestParamInfo<LaterMapsCase>& info) { return info.param.name; });
 
 TEST_F(Fights, AWorseResultKeepsTheBestStarsAndScore) {
     Win(101);
