@@ -4,6 +4,7 @@
 #include "game/base/records/map_records.hpp"
 #include "game/data/state/map_manager.hpp"
 #include "journeys/campaign_journey.hpp"
+#include "localserver/tables/table_store.hpp"
 #include "support/tables.hpp"
 
 namespace nightreap {
@@ -69,6 +70,29 @@ TEST_F(Playthrough, AMapThatJoinedItsCityAfterTheSaveWasMadeIsPlayedBehindTheMap
     for (const auto& map : maps) EXPECT_TRUE(MapOf(1, map->id).isPass) << map->id;
     EXPECT_TRUE(MapOf(2, 201).isOpened);
     EXPECT_EQ(MapOf(1, maps.front()->id).status_2, 1);
+}
+
+TEST_F(Playthrough, AMapTakenOutOfItsCityAfterTheSaveGotItsRowLeavesTheCityToTheMapsThatAreLeft) {
+    auto cities = support::ReadShippedTable<TableById<CityVO>>("map");
+    auto& maps = cities.Get(1)->maps;
+    const int taken = maps.back()->id;
+    support::StageSave({.level = 7, .items = {{40100, 2, 1, true}}, .clearedUpTo = taken - 2});
+    maps.pop_back();
+    UseTable("map", cities);
+    GoHome();
+    const auto takenRow = [&] {
+        return localserver::M("player_map").where({{"city_id", 1}, {"map_id", taken}}).find().value().ToJson();
+    };
+    const std::string kept = takenRow();
+
+    ASSERT_TRUE(Attempt({1, taken - 1}));
+    ComeBackLater();
+    EXPECT_TRUE(MapOf(2, 201).isOpened);
+    EXPECT_EQ(MapOf(1, maps.front()->id).status_2, 1);
+    EXPECT_EQ(takenRow(), kept);
+    Visit("ditu01");
+    Wait(1);
+    Snap("world");
 }
 
 TEST_F(Playthrough, APlayerOutOfEnergyWaitsForItAndFights) {

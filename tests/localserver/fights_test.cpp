@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/core/time.hpp"
 #include "localserver/server_fixture.hpp"
 #include "localserver/times.hpp"
@@ -107,6 +109,8 @@ struct LaterMapsCase {
     /// The statuses of the maps' rows at the three difficulties, or none for a map that has no row. The limited city's
     /// rows stand as a new player's unless given here.
     std::map<int, std::array<int, 3>> statuses;
+    /// The days after the usual test day on which the case is played.
+    int day = 0;
 
     std::map<int, std::array<int, 3>> Expected() const {
         std::map<int, std::array<int, 3>> expected = {{901, {1, 0, 0}}, {902, {0, 0, 0}}, {905, {0, 0, 0}}};
@@ -134,6 +138,7 @@ protected:
 };
 
 TEST_P(LaterMaps, OpenAsAWinOrTheirCitysOpeningWouldHaveOpenedThem) {
+    engine::WallClock::Simulate(support::kTestEpoch + GetParam().day * 24 * 3600);
     game = nullptr;
     support::RestartEngine();
     Start(LoadOlderWorld);
@@ -155,17 +160,13 @@ TEST_P(LaterMaps, OpenAsAWinOrTheirCitysOpeningWouldHaveOpenedThem) {
     Restart();
     EXPECT_EQ(Statuses(), GetParam().Expected()) << "the rows were saved";
 
-    for (const auto& [map, difficulty] : GetParam().wins) Win(map, difficulty);
-    const auto before = GetParam().Expected();
-    for (const auto& [map, statuses] : Statuses()) {
-        for (int index = 0; index < 3; ++index) {
-            EXPECT_GE(statuses.at(index), before.at(map).at(index)) << "won again, map " << map;
-        }
-    }
+    // The last win first, so that a win that closes the map behind it shows.
+    for (const auto& [map, difficulty] : GetParam().wins | std::views::reverse) Win(map, difficulty);
+    EXPECT_EQ(Statuses(), GetParam().Expected()) << "won again";
 }
 
-// City 1 has maps 101 to 103, city 2 has 201 and 202; the limited city has 901, 902 and 905, the first two on this
-// weekday, so that the first is open.
+// City 1 has maps 101 to 103, city 2 has 201 and 202; the limited city has 901, 902 and 905, the first two on the
+// usual test day, so that the first is open, and the last five days later, on a Sunday.
 INSTANTIATE_TEST_SUITE_P(
     Cases, LaterMaps,
     testing::Values(
@@ -203,8 +204,45 @@ INSTANTIATE_TEST_SUITE_P(
                                    {103, {0, 0, 0}},
                                    {901, {2, 1, 0}},
                                    {902, {1, 0, 0}},
-                                   {905, {0, 0, 0}}}}),
+                                   {905, {0, 0, 0}}}},
+        LaterMapsCase{
+            .name = "TheFirstOfTheLimitedCityOnItsWeekday",
+            .later = {901},
+            .statuses = {{101, {1, 0, 0}}, {102, {0, 0, 0}}, {103, {0, 0, 0}}, {901, {1, 0, 0}}, {902, {1, 0, 0}}}},
+        LaterMapsCase{
+            .name = "TheFirstOfTheLimitedCityOnAnotherWeekday",
+            .later = {901},
+            .statuses = {{101, {1, 0, 0}}, {102, {0, 0, 0}}, {103, {0, 0, 0}}, {901, {0, 0, 0}}, {905, {1, 0, 0}}},
+            .day = 5}),
     [](const testing::TestParamInfo<LaterMapsCase>& info) { return info.param.name; });
+
+TEST_F(Fights, ARowOfAMapTakenOutOfTheContentIsKeptAndCountsForNothing) {
+    static constexpr int kTakenOut[] = {103, 202, 901};
+    Win(101);
+    const auto rowsTakenOut = [] {
+        std::vector<std::string> texts;
+        for (const int map : kTakenOut) texts.push_back(M("player_map").where({{"map_id", map}}).find()->ToJson());
+        return texts;
+    };
+    const auto kept = rowsTakenOut();
+
+    game = nullptr;
+    support::RestartEngine();
+    Start([] {
+        small_world::Load();
+        support::LeaveOutMaps({std::begin(kTakenOut), std::end(kTakenOut)});
+    });
+    EXPECT_THAT(Statuses(Login(), 1), ElementsAre(2, 1, 0, 1, 1, 0)) << "the day's first map that is left is open";
+    const Json completing = Win(102);
+    EXPECT_THAT(Statuses(completing, 1), ElementsAre(2, 2, 0, 1, 1, 0, 1));
+    EXPECT_THAT(Statuses(completing, 2), ElementsAre(1, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(Task(kFinishCity1).Int("state"), TASK_FINISH);
+    for (const int difficulty : {1, 2, 3}) Win(201, difficulty);
+    EXPECT_EQ(Task(kPerfectCity2).Int("state"), TASK_FINISH);
+    Win(902);
+    EXPECT_EQ(M("player_map").where({{"map_id", 902}}).find()->Int("status_2"), 1) << "the day's maps are all won";
+    EXPECT_EQ(rowsTakenOut(), kept);
+}
 
 TEST_F(Fights, AWorseResultKeepsTheBestStarsAndScore) {
     Win(101);

@@ -1,6 +1,7 @@
 #include "localserver/rules/task_progress.hpp"
 
 #include "localserver/base_modle.hpp"
+#include "localserver/rules/content_maps.hpp"
 
 namespace nightreap::localserver {
 namespace {
@@ -50,7 +51,7 @@ bool Advance(const Row& task, const Pieces& op) {
 }  // namespace
 
 bool IsCityPerfect(int cityId) {
-    const MData maps = M("player_map").where({{"city_id", cityId}}).select();
+    const MData maps = ContentMapRows({{"city_id", cityId}});
     return !maps.IsNull() && std::ranges::all_of(maps, [](const Row& map) {
         return std::min({map.Int("star_1"), map.Int("star_2"), map.Int("star_3")}) >= kMostStars;
     });

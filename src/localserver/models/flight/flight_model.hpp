@@ -19,7 +19,7 @@ public:
     /// Adds a city's maps with the first one open. Answers 1, or 0 when it has them already or does not exist.
     static int openNewCity(int cityId);
     /// Gives each opened city closed rows of the maps that joined it after the save was made. At each difficulty the
-    /// first of them that a win or the city's opening would have opened is open.
+    /// first of them that a win or the city's opening would have opened is open. It does not save.
     static void AddLaterMaps();
     /// Every map row, after the limited city has been brought up to today's weekday.
     static MData GetPlayerMap();

@@ -6,6 +6,7 @@
 #include "game/base/records/map_records.hpp"
 #include "game/data/state/map_manager.hpp"
 #include "localserver/models/flight/flight_model.hpp"
+#include "localserver/rules/content_maps.hpp"
 
 namespace nightreap::localserver {
 namespace {
@@ -70,9 +71,10 @@ bool RecordClear(const CCMD15305& result) {
     // In the limited city each weekday's maps are a series of their own.
     const bool isLimited = result.cityId == LIMIT_FUBEN_CITYID;
     const Json weekday = isLimited ? (*map)["openday"] : Json();
-    const MData series = M("player_map").where({{"city_id", result.cityId}, {"openday", weekday}}).select();
+    const MData series = ContentMapRows({{"city_id", result.cityId}, {"openday", weekday}});
     int openBehind = result.mapId;
-    if (std::ranges::all_of(series, [](const Row& row) { return row.Int("status_1") == kCleared; })) {
+    if (!series.IsNull() &&
+        std::ranges::all_of(series, [](const Row& row) { return row.Int("status_1") == kCleared; })) {
         const Row first = series.order("map_id").At(0);
         if ((result.level == 1 || result.level == 2) && Unlock(first, result.level + 1)) {
             openBehind = first.Int("map_id");
@@ -82,7 +84,8 @@ bool RecordClear(const CCMD15305& result) {
             return true;
         }
     }
-    if (const auto next = MapRow(result.cityId, openBehind + 1)) Unlock(*next, result.level);
+    const MData next = ContentMapRows({{"city_id", result.cityId}, {"map_id", openBehind + 1}});
+    if (!next.IsNull()) Unlock(next.At(0), result.level);
     return false;
 }
 
@@ -103,7 +106,6 @@ int FlightModel::openNewCity(int cityId) {
 void FlightModel::AddLaterMaps() {
     std::set<int> opened;
     for (const Row& row : M("player_map")) opened.insert(row.Int("city_id"));
-    bool isAdded = false;
     for (const int cityId : opened) {
         const auto city = MapManager::Instance().GetCityVOById(cityId);
         if (!city) continue;
@@ -116,15 +118,12 @@ void FlightModel::AddLaterMaps() {
                 added, [&](const auto& entry) { return IsOpenedBefore(*city, *entry.second, difficulty); });
             if (opens != added.end()) Unlock(opens->first, difficulty);
         }
-        isAdded |= !added.empty();
     }
-    if (isAdded) M("player_map").Save();
 }
 
 MData FlightModel::GetPlayerMap() {
     const int weekday = engine::WallClock::Now().weekday;
     const int today = weekday == 0 ? kSunday : weekday;
-    bool isFirstOfDay = true;
     MData view;
     for (const Row& map : M("player_map")) {
         view.AddData(map);
@@ -132,10 +131,11 @@ MData FlightModel::GetPlayerMap() {
             map.Set("isshow", "1");
             continue;
         }
-        const bool isOffered = map.Int("openday") == today;
-        map.Set("isshow", isOffered ? 1 : 0);
-        if (isOffered && std::exchange(isFirstOfDay, false)) Unlock(map, 1);
+        map.Set("isshow", map.Int("openday") == today ? 1 : 0);
     }
+    // The day's first map is always open. A map that joined the city later has its row behind those it goes before.
+    const MData offered = ContentMapRows({{"city_id", LIMIT_FUBEN_CITYID}, {"openday", today}});
+    if (!offered.IsNull()) Unlock(offered.order("map_id").At(0), 1);
     M("player_map").Save();
     return view;
 }
