@@ -213,6 +213,8 @@ TEST_F(Arena, HonourFromTheServerStopsAtTheTopAndAtZeroAndTheSaveKeepsIt) {
         Challenge(opponent);
         AwaitGo();
         ShootUntil("ArenaResultWindow");
+        // As the fight's own result counts it, and then as the save keeps it.
+        EXPECT_EQ(Me().honour, honour > 0 ? INT32_MAX : 0);
         LeaveResult();
         Quit();
         GoHome();
