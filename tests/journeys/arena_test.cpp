@@ -1,4 +1,5 @@
 #include "contest_journey.hpp"
+#include "engine/core/log.hpp"
 #include "game/data/config/language_manager.hpp"
 #include "game/data/state/arena_manager.hpp"
 #include "game/data/state/friend_manager.hpp"
@@ -213,6 +214,8 @@ TEST_F(Arena, HonourFromTheServerStopsAtTheTopAndAtZeroAndTheSaveKeepsIt) {
         Challenge(opponent);
         AwaitGo();
         ShootUntil("ArenaResultWindow");
+        // As the fight's own result counts it, and then as the save keeps it.
+        EXPECT_EQ(Me().honour, honour > 0 ? INT32_MAX : 0);
         LeaveResult();
         Quit();
         GoHome();
@@ -248,7 +251,12 @@ TEST_F(Arena, AnOpponentWithNoHpLeftStartsNoFightAndThePlayerIsTold) {
 }
 
 TEST_F(Arena, NamesOfTenMegabytesAreDrawnAtABoundedLength) {
-    const std::string huge(10'000'000, 'W');
+    // No font has the last character, so a label that lays the whole name out says so.
+    const std::string huge = std::string(10'000'000, 'W') + "\U000F0000";
+    bool isAWholeNameLaidOut = false;
+    const engine::LogListener listener([&](engine::LogLevel, std::string_view, std::string_view line) {
+        isAWholeNameLaidOut |= line.find("U+F0000") != std::string_view::npos;
+    });
     EditReplies(kLists, [huge](Json& reply) { reply["rankList"][3].Set("nickname", huge); });
     EditOpponent(Json::Object({{"nickname", huge}}));
     OpenLadder();
@@ -269,6 +277,7 @@ TEST_F(Arena, NamesOfTenMegabytesAreDrawnAtABoundedLength) {
     AwaitGo();
     Snap("fight");
     ExpectTextsToFit("otherPlayerInfoBar");
+    EXPECT_FALSE(isAWholeNameLaidOut);
 }
 
 TEST_F(Arena, AnOpponentOutOfRangeClosesInAndKillsAPlayerWhoDoesNothing) {

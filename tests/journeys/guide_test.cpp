@@ -4,15 +4,14 @@
 #include "battle/home/home_scene.hpp"
 #include "game/base/scene/scene_manager.hpp"
 #include "game/data/state/role_manager.hpp"
+#include "home_room_journey.hpp"
 #include "hud/core/guide/new_step_manager.hpp"
-#include "hud/core/window_kit.hpp"
 #include "net/commands/scene_commands.hpp"
-#include "support/journey.hpp"
 
 namespace {
 
 using namespace nightreap;
-using Guide = support::Journey;
+using Guide = HomeRoomJourney;
 constexpr auto kTutorialDone = support::StagedSave::Guide::TutorialDone;
 
 TEST_F(Guide, PointsAtTheMapOnceAndNotAfterARestart) {
@@ -74,6 +73,21 @@ TEST_F(Guide, StepsFollowEachOtherAndPressWhatTheyPointAt) {
     Wait(0.5f);
     TapAt(anywhere);
     EXPECT_FALSE(IsShown("NewStepWindow"));
+}
+
+TEST_F(Guide, HoldsTheRoomUntilItAndEveryWindowOverItHaveGone) {
+    TableByKey<NewStepVO> steps;
+    for (const NewStepVO& step : {NewStepVO{.key = "1"}, NewStepVO{.key = "8", .message = "Hello.", .handside = 2}}) {
+        steps.Set(step.key, Make<NewStepVO>(step));
+    }
+    support::StageSave({.guide = kTutorialDone});
+    UseTable("newstep", steps);
+    GoHome();
+    Await("NewStepWindow/labMessage");
+    ExpectTheRoomHeldUntilTheLastWindowGoes([&] {
+        Await("NewStepWindow").Get<BaseWindow>()->Close();
+        AwaitGone("NewStepWindow");
+    });
 }
 
 TEST_F(Guide, TheMonstersStandStillAfterTheStepThatBringsOnTheBoss) {

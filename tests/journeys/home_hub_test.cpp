@@ -1,18 +1,14 @@
 #include <gmock/gmock.h>
 
-#include "battle/home/home_camera_controll.hpp"
-#include "battle/home/home_scene.hpp"
-#include "engine/display/display.hpp"
 #include "engine/services/stand_ins.hpp"
 #include "framework/store/db_user_manager.hpp"
 #include "game/base/records/role_records.hpp"
 #include "game/data/state/map_manager.hpp"
 #include "game/data/state/role_manager.hpp"
-#include "hud/core/window_kit.hpp"
+#include "home_room_journey.hpp"
 #include "hud/home/hub/home_info_window.hpp"
 #include "net/chat/chat_manager.hpp"
 #include "net/net_manager.hpp"
-#include "support/journey.hpp"
 
 namespace {
 
@@ -20,30 +16,9 @@ using namespace nightreap;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-class HomeHub : public support::Journey {
+class HomeHub : public HomeRoomJourney {
 protected:
     std::string Slot(int place) const { return Text(fmt::format("value{}/labValue", place)); }
-    static float CameraX() { return HomeScene::Current()->mHomeCameraControll->Host().Position().x; }
-
-    /// How far the camera goes under a drag across the middle of the screen.
-    float CameraGoesUnderADrag() {
-        const float start = CameraX();
-        {
-            const Finger finger(engine::ScreenSize() / 2.0f);
-            Frame();
-            finger.MoveTo({300, 0});
-            Wait(1);
-        }
-        Wait(1);
-        return CameraX() - start;
-    }
-
-    /// A drag moves the camera, and the room's objects open their windows.
-    void ExpectTheRoomToAnswer() {
-        EXPECT_NEAR(CameraGoesUnderADrag(), 3, 0.2f);
-        Visit("ditu01");
-        Await("WorldMap", 1);
-    }
 };
 
 TEST_F(HomeHub, OneTapLeadsHomeWhereTheTitleBarShowsThePlayer) {

@@ -1,12 +1,11 @@
 #include "battle/home/open_function_manager.hpp"
-#include "hud/core/window_kit.hpp"
-#include "support/journey.hpp"
+#include "home_room_journey.hpp"
 
 namespace {
 
 using namespace nightreap;
 
-class Unlocks : public support::Journey {
+class Unlocks : public HomeRoomJourney {
 protected:
     Unlocks() { support::StageSave({.items = {{.goodsId = kManual}}}); }
 
@@ -73,6 +72,23 @@ TEST_F(Unlocks, FeaturesWithNothingToShowOpenAtOnceAndHoldNothingUp) {
     EXPECT_TRUE(CanTap("btnArena") && CanTap("btnUChallenge"));
     Visit("ditu01");
     EXPECT_EQ(Text("FlowFontTips"), TextOf("WAITTING_FUNCTION"));
+}
+
+TEST_F(Unlocks, AnEffectHoldsTheRoomUntilItAndEveryWindowOverItHaveGone) {
+    TableById<FuncitonLockVO> locks;
+    for (int id = FUNCTIONID::WEAPON_PART; id <= FUNCTIONID::S_FUBEN; ++id) {
+        const int level = id == FUNCTIONID::BAG || id == FUNCTIONID::WORLD_MAP ? 1 : id == FUNCTIONID::SHOP ? 3 : 999;
+        locks.Set(id, Make<FuncitonLockVO>(FuncitonLockVO{.id = id, .level = level}));
+    }
+    UseTable("functionlock", locks);
+    ReadTheManual();
+    Tap("MainInfoWindow/btnBack");
+    Await("LockHomeWindow");
+    ExpectTheRoomHeldUntilTheLastWindowGoes([&] {
+        ASSERT_TRUE(IsShown("LockHomeWindow")) << "the effect ends under the window";
+        AwaitGone("LockHomeWindow", 2);
+    });
+    EXPECT_TRUE(IsOpen(FUNCTIONID::SHOP));
 }
 
 }  // namespace

@@ -247,13 +247,17 @@ TEST_P(FailingServer, APollWaitsForNoBoxAndIsToldOnceUntilItSucceeds) {
     EXPECT_EQ(posts.size(), 1u);
     EXPECT_THAT(Last().body, StartsWith("type=0&uid=2&"));
 
+    // One queued behind the request that fails, and others while its box waits.
     Break(GetParam());
-    EXPECT_FALSE(game.Ask(GET_USER_INFO));
-    game.hud->windows.clear();
-    for (int uid = 1; uid <= 3; ++uid) poll(uid);
+    net.SendData(GET_USER_INFO);
+    net.SendPoll(HANLD_FRIDND_APPLY, Make<CCMD15603>(0, 1));
+    game.Settle();
+    EXPECT_EQ(std::exchange(game.hud->windows, {}).size(), 1u);
+    for (int uid = 2; uid <= 3; ++uid) poll(uid);
     net.setBeginSending();
     game.Settle();
     EXPECT_TRUE(net.IsIdle()) << "no poll waited behind the box";
+    EXPECT_THAT(game.hud->windows, ElementsAre());
 
     EXPECT_EQ(poll(4), 1u);
     net.RePostData();
@@ -262,6 +266,9 @@ TEST_P(FailingServer, APollWaitsForNoBoxAndIsToldOnceUntilItSucceeds) {
     net.setBeginSending();
     EXPECT_EQ(poll(5), 0u) << "the same failure again";
     EXPECT_TRUE(net.IsIdle());
+    SceneManager::Instance().DoLogout();
+    EXPECT_EQ(poll(5), 1u) << "after a log-out";
+    net.setBeginSending();
     Break(Fault::None);
     Reply("[]");
     EXPECT_EQ(poll(6), 1u) << "another failure";

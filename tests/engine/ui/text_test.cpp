@@ -90,6 +90,17 @@ TEST(UiText, ALabelLaysOutOnlyTheBeginningOfAHugeTextAndCutsNoCharacter) {
     EXPECT_EQ(printed(longest + std::string(10'000'000, 'W')), printed(longest));
     const std::string allButOne(Label::kLongestText - 1, 'W');
     EXPECT_EQ(printed(allButOne + "\U0001F600W"), printed(allButOne));
+    const std::string allButTwo(Label::kLongestText - 2, 'W');
+    EXPECT_EQ(printed(allButTwo + "\U0001F600W"), printed(allButTwo + "\U0001F600")) << "it counts two units";
+
+    // Three bytes each, one unit each.
+    const auto chinese = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += "漢";
+        return text;
+    };
+    EXPECT_EQ(printed(chinese(Label::kLongestText + 500)), printed(chinese(Label::kLongestText)));
+    EXPECT_GT(printed(chinese(Label::kLongestText)).x, printed(chinese(Label::kLongestText - 1)).x);
 }
 
 TEST(UiText, AMissingGlyphIsOneWarningAndTakesNoRoom) {
