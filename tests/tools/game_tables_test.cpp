@@ -10,18 +10,21 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// A mistake added at the end of a table's source. A slip of several lines is refused at the one marked "# here".
 struct Slip {
-    const char* file;
+    std::string file;
     const char* rows;
-    const char* reason;
+    std::string reason;
 };
 
 /// Packs the shipped content with the slips, with the build's cache, which holds all but the tables, and expects each
 /// slip to be refused at its place. The cache is keyed by the packer's sources too, so they stand beside the content.
-void ExpectRefused(const std::vector<Slip>& slips) {
+/// Answers with all the refusals.
+std::vector<std::string> ExpectRefused(const std::vector<Slip>& slips) {
     const fs::path folder = support::TestFolder();
     const fs::path project = support::ProjectFolder();
     fs::copy(project / "content", folder / "content", fs::copy_options::recursive);
@@ -43,6 +46,17 @@ void ExpectRefused(const std::vector<Slip>& slips) {
     for (size_t i = 0; i < slips.size(); ++i) {
         EXPECT_THAT(refusals, Contains(AllOf(HasSubstr(places[i]), HasSubstr(slips[i].reason))));
     }
+    return refusals;
+}
+
+/// "tables/economy/shop.csv:34", where a row of the shipped content starts.
+std::string RowOf(const std::string& file, std::string_view start) {
+    const std::string path = "tables/" + file;
+    const std::vector<std::string> lines =
+        engine::SplitLines(engine::ReadFile(support::ProjectFolder() + "/content/" + path));
+    const auto row = std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(start); });
+    EXPECT_NE(row, lines.end()) << start;
+    return fmt::format("{}:{}", path, row - lines.begin() + 1);
 }
 
 TEST(GameTables, ARowThatBreaksARuleIsRefusedWithItsFileAndLine) {
@@ -146,6 +160,31 @@ TEST(GameTables, WhatARecipeLeavesOutIsRefusedAtTheRowThatAsksForIt) {
        cameraoffset: "7,11,7"}]}]})",
          "there is no wave 1 of the 2"},
     });
+}
+
+// What a recipe's reader may get wrong: an id that another row has, and a kind that the game does not have.
+TEST(GameTables, ARowThatTakesAnotherRowsPlaceNamesIt) {
+    const std::string map = "world/map/1_ashgrove.yaml";
+    const std::vector<std::string> refusals = ExpectRefused({
+        {map, "    - {id: 102, name: Old Mill}",
+         "map 102: the id 102 is taken by the row at " + RowOf(map, "    - id: 102")},
+        {"economy/shop.csv", "28, 41200, 1, 1800, , ,",
+         R"(the key "28" is taken by the row at )" + RowOf("economy/shop.csv", "28,")},
+        {"goods/goodsBasic/guns.yaml", "- {goods_id: 77300, modelId: rifle, $barrel: 0.5, <<: *gun, subtype: 106}",
+         "goodsBasic 77300: the subtype 106 is not a kind of gun; the kinds are 100 rifle, 101 shotgun, 102 SMG, "
+         "103 machine gun, 104 machine pistol, 105 sniper rifle"},
+    });
+    EXPECT_THAT(refusals, Not(Contains(HasSubstr("must follow one another"))));
+    EXPECT_THAT(refusals, Not(Contains(HasSubstr("row 1_106_"))));
+}
+
+// A source that cannot be parsed holds no rows, so every reference to them would be refused too.
+TEST(GameTables, AnUnreadableSourceIsTheOnlyRefusal) {
+    const std::vector<std::string> refusals = ExpectRefused({
+        {"goods/goodsBasic/guns.yaml", "- {goods_id: 77400, modelId: rifle, <<: *gnu, subtype: 100}",
+         R"(there is no anchor "gnu" for *gnu)"},
+    });
+    EXPECT_THAT(refusals, ElementsAre(HasSubstr("gnu")));
 }
 
 }  // namespace

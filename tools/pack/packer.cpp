@@ -54,13 +54,14 @@ size_t HashOfSources(const fs::path& folder) {
 
 }  // namespace
 
-ContentError::ContentError(const Place& place, std::string_view reason)
+ContentError::ContentError(const Place& place, std::string_view reason, Kind kind)
     : std::runtime_error(place.line > 0 ? fmt::format("{}:{}: {}", place.file, place.line, reason)
-                                        : fmt::format("{}: {}", place.file, reason)) {}
+                                        : fmt::format("{}: {}", place.file, reason)),
+      kind(kind) {}
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in || !fs::is_regular_file(file)) throw ContentError({file}, "cannot be read");
+    if (!in || !fs::is_regular_file(file)) throw ContentError({file}, "cannot be read", ContentError::Kind::Unreadable);
     std::string bytes(fs::file_size(file), '\0');
     in.read(bytes.data(), std::ssize(bytes));
     return bytes;
@@ -107,6 +108,7 @@ struct Packer::State {
     std::map<std::string, std::string> pieces;
     std::map<std::string, size_t> toolHashes;
     std::set<std::string> refusals;
+    bool readAll = true;
 };
 
 Packer::Packer(fs::path content, fs::path baked, const Packer* shipped) : state_(std::make_unique<State>()) {
@@ -202,16 +204,24 @@ const std::string* Packer::GeneratedPiece(const std::string& name) const {
 
 void Packer::Try(const Place& place, const std::function<void()>& work) {
     std::string refusal;
+    bool isUnread = false;
     try {
         return work();
     } catch (const ContentError& error) {
         refusal = error.what();
+        isUnread = error.kind == ContentError::Kind::Unreadable;
         if (!refusal.starts_with(place.file) && fs::is_regular_file(place.file)) refusal += " (for " + place.file + ")";
     } catch (const std::exception& error) {
         refusal = ContentError(place, error.what()).what();
     }
     const std::lock_guard lock(state_->mutex);
     state_->refusals.insert(refusal);
+    if (isUnread) state_->readAll = false;
+}
+
+bool Packer::ReadAll() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->readAll;
 }
 
 void Packer::ForEach(const std::vector<fs::path>& sources, const std::function<void(const fs::path&)>& work) {
@@ -232,6 +242,7 @@ std::vector<std::string> Packer::Run() {
               [](auto& a, auto& b) { return std::tie(a.stage, a.name) < std::tie(b.stage, b.name); });
     for (const BakerEntry& baker : bakers) Try({std::string(baker.name)}, [&] { baker.bake(*this); });
 
+    if (!ReadAll()) state_->required.clear();
     for (const State::Requirement& requirement : state_->required) {
         if (Has(requirement.asset.first, requirement.asset.second)) continue;
         state_->refusals.insert(ContentError(requirement.place, state_->ReasonOf(requirement)).what());

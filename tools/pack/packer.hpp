@@ -21,7 +21,12 @@ struct Place {
 /// Content that the packer refuses: "file:line: reason".
 class ContentError : public std::runtime_error {
 public:
-    ContentError(const Place& place, std::string_view reason);
+    /// A source that cannot be read or parsed at all is `Unreadable`: nothing that it holds is known.
+    enum class Kind { Rule, Unreadable };
+
+    ContentError(const Place& place, std::string_view reason, Kind kind = Kind::Rule);
+
+    Kind kind;
 };
 
 std::string ReadFile(const fs::path& file);
@@ -74,6 +79,9 @@ public:
 
     /// Runs the work; a failure is reported and fails the run, but the other sources are still tried.
     void Try(const Place& place, const std::function<void()>& work);
+    /// Whether every source tried so far could be read. When one could not, whatever refers to what it holds would
+    /// be refused for nothing, and would bury the one refusal that matters: such checks wait for a run that reads it.
+    bool ReadAll() const;
     /// `Try` for each source, side by side.
     void ForEach(const std::vector<fs::path>& sources, const std::function<void(const fs::path&)>& work);
 

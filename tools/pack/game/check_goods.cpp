@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "engine/text/text.hpp"
 #include "game/base/kinds.hpp"
 #include "pack/game/checks.hpp"
@@ -9,6 +11,27 @@ constexpr int kMostStars = 5;
 constexpr int kTopQuality = 7;
 constexpr size_t kMostMaterials = 3;
 constexpr std::array kGoodsTheCodeNames{10000, 10006, 10007, 40100, 50095, 50096, 50097, 50098};
+/// A gun's subtype, which decides its shot and its pose.
+constexpr std::array kGunKinds{"100 rifle",       "101 shotgun",        "102 SMG",
+                               "103 machine gun", "104 machine pistol", "105 sniper rifle"};
+
+/// The rows that the type and subtype key.
+void CheckKind(Checker& check, const GoodsBasic& item) {
+    const GameContent& game = check.game;
+    if (item.type == GoodsType::TYPE_1) {
+        // Each of these tables would refuse a subtype that is no kind.
+        const bool isKind = item.subtype >= GoodsType::SUB_TYPE_100 && item.subtype <= GoodsType::SUB_TYPE_105;
+        if (!check.Expect(isKind, fmt::format("the subtype {} is not a kind of gun; the kinds are {}", item.subtype,
+                                              fmt::join(kGunKinds, ", "))))
+            return;
+        check.Find(game.weaponSkills, item.subtype, "weapon2skill row");
+    }
+    for (int level = 1; level <= item.maxStren; ++level) {
+        if (!check.Find(game.strengthening, TableKey(item.type, item.subtype, level), "equipStrength row")) break;
+    }
+    for (int star = 1; star <= kMostStars; ++star)
+        check.Find(game.decompositions, TableKey(item.type, item.subtype, star), "deComposeequip row");
+}
 
 void CheckGun(Checker& check, const GoodsBasic& gun) {
     const auto carries = [&gun](int id) {
@@ -16,7 +39,6 @@ void CheckGun(Checker& check, const GoodsBasic& gun) {
     };
     check.Expect(gun.range > 0, "a gun needs a range");
     check.Expect(carries(gun.goods_id), "a gun's parts must place the gun itself");
-    check.Find(check.game.weaponSkills, gun.subtype, "weapon2skill row");
     for (const Shared<PartVO>& part : gun.parts) {
         check.Goods(part->goods_id);
         check.Expect(engine::Split(part->v, ',').size() == 3 && engine::Split(part->r, ',').size() == 3,
@@ -45,11 +67,8 @@ void CheckPolish(Checker& check, int type) {
 
 void CheckEquipment(Checker& check, const GoodsBasic& item) {
     const GameContent& game = check.game;
-    for (int level = 1; level <= item.maxStren; ++level) {
-        if (!check.Find(game.strengthening, TableKey(item.type, item.subtype, level), "equipStrength row")) break;
-    }
+    CheckKind(check, item);
     for (int star = 1; star <= kMostStars; ++star) {
-        check.Find(game.decompositions, TableKey(item.type, item.subtype, star), "deComposeequip row");
         check.Find(game.polishStars, TableKey(item.type, star), "EquipPolishStar row");
         if (GoodsType::IsArmour(item.type))
             check.Find(game.bonuses, TableKey(item.type, star), "drop_equip_config row");

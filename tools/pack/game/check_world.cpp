@@ -164,9 +164,17 @@ void CheckMap(Checker& check, const MapVO& map) {
     for (const Shared<AreaVO>& area : map.areas) CheckArea(check, map, *area, ++number);
 }
 
-void CheckCity(Checker& check, const CityVO& city) {
+/// `taken` holds the maps checked so far, by id: a map id is the game's key to a map in any city.
+void CheckCity(Checker& check, const CityVO& city, std::map<int, const MapVO*>& taken) {
     std::set<int> ids;
     for (const Shared<MapVO>& map : city.maps) {
+        const auto [first, isNew] = taken.try_emplace(map->id, map.Get());
+        if (!isNew) {
+            const Checker::Inside inside(check, map.Get(), fmt::format("map {}", map->id));
+            check.Expect(false,
+                         fmt::format("the id {} is taken by the row at {}", map->id, check.WhereIs(first->second)));
+            continue;
+        }
         // A win opens the map with the next id.
         if (map->type == GameSenceType::MMO_SENCE && !ids.empty()) {
             const Checker::Inside inside(check, map.Get(), fmt::format("map {}", map->id));
@@ -186,7 +194,8 @@ void CheckWorld(Checker& check) {
     check.Each("monster", game.monsters, [&](const MostXMlVO& monster) { CheckMonster(check, monster); });
     check.Each("drop", game.drops, [&](const DropVO& drop) { CheckDrop(check, drop); });
     CheckPrizeTables(check);
-    check.Each("map", game.cities, [&](const CityVO& city) { CheckCity(check, city); });
+    std::map<int, const MapVO*> maps;
+    check.Each("map", game.cities, [&](const CityVO& city) { CheckCity(check, city, maps); });
     for (const int id : {0, 1, 9999}) check.Find(game.cities, id, "city");
     check.Each("fubenaward", game.starAwards, [&](const FuBenAwardVO& award) {
         check.Find(game.cities, award.cityid, "city");

@@ -33,6 +33,11 @@ bool Checker::Expect(bool holds, std::string_view reason) {
     return holds;
 }
 
+std::string Checker::WhereIs(const void* record) const {
+    const Place place = tables_.PlaceOf(record).value_or(place_);
+    return fmt::format("{}:{}", tables_.Named(place.file), place.line);
+}
+
 void Checker::Drop(int id, int leastItems) {
     const Shared<DropVO> drop = Find(game.drops, id, "drop table");
     if (drop)

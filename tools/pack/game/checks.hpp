@@ -42,6 +42,8 @@ public:
     }
 
     bool Expect(bool holds, std::string_view reason);
+    /// Where a record was written, within the content: "tables/world/map/1_ashgrove.yaml:56".
+    std::string WhereIs(const void* record) const;
 
     /// The row that a key refers to, or none when the reference dangles.
     template <class Key, class Value>

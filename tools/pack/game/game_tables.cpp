@@ -100,6 +100,7 @@ void AddGameTables(Tables& tables) {
     AddPlayer(tables, game);
     AddEconomy(tables, game);
 
+    if (!tables.ReadAll()) return;
     Checker checker(tables, game);
     CheckGoods(checker);
     CheckSkills(checker);

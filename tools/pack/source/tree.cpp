@@ -46,13 +46,25 @@ const std::string* Interned(const std::string& file) {
     return &*files.insert(file).first;
 }
 
+/// The parser's reason, with the name of the anchor that an alias asks for: the parser stops at its "*".
+std::string ReasonOf(const YAML::Exception& error, const std::string& yaml) {
+    if (error.msg != YAML::ErrorMsg::UNKNOWN_ANCHOR || error.mark.pos < 0) return error.msg;
+    const std::string_view alias = std::string_view(yaml).substr(error.mark.pos);
+    const std::string_view name = alias.substr(1, alias.find_first_of(" \t\r\n,[]{}") - 1);
+    return fmt::format("there is no anchor \"{}\" for *{}: an alias takes an anchor written above it in its file", name,
+                       name);
+}
+
 }  // namespace
 
 Tree Tree::Parse(const std::string& yaml, const std::string& file, int firstLine) {
     try {
         return TreeReader::Read(YAML::Load(yaml), Interned(file), firstLine);
     } catch (const YAML::Exception& error) {
-        throw ContentError({file, error.mark.line + firstLine}, error.msg);
+        throw ContentError({file, error.mark.line + firstLine}, ReasonOf(error, yaml), ContentError::Kind::Unreadable);
+    } catch (ContentError& error) {
+        error.kind = ContentError::Kind::Unreadable;
+        throw;
     }
 }
 

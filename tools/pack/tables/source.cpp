@@ -77,15 +77,21 @@ Tree ParseCsvTable(std::string_view text, const std::string& file, bool plainVal
     Tree rows = Tree::At({file, 1}, Tree::Kind::List);
     std::vector<std::string> columns;
     Place place{file, 0};
-    for (const std::string& line : engine::SplitLines(engine::WithoutByteOrderMark(text))) {
-        ++place.line;
-        if (engine::IsBlank(line) || line.starts_with('#')) continue;
-        if (!columns.empty()) {
-            rows.items.push_back(RowOf(SplitCells(line, place), columns, place));
-            continue;
+    try {
+        for (const std::string& line : engine::SplitLines(engine::WithoutByteOrderMark(text))) {
+            ++place.line;
+            if (engine::IsBlank(line) || line.starts_with('#')) continue;
+            if (!columns.empty()) {
+                rows.items.push_back(RowOf(SplitCells(line, place), columns, place));
+                continue;
+            }
+            columns = SplitCells(line, place);
+            if (plainValues) NameKeyAndValue(columns);
         }
-        columns = SplitCells(line, place);
-        if (plainValues) NameKeyAndValue(columns);
+    } catch (ContentError& error) {
+        // One bad line loses the whole table.
+        error.kind = ContentError::Kind::Unreadable;
+        throw;
     }
     return rows;
 }

@@ -80,16 +80,14 @@ void Repeat(std::span<const std::string> loops, FormulaScope scope, const std::f
     }
 }
 
-/// Adds the entry, and leaves `key` as the map spells it.
+/// Adds the entry, and leaves `key` as the map spells it. None when the map has the key already.
 void* AddEntry(void* map, const Type& type, std::string& key, const FormulaScope& scope) {
     int32_t number = 0;
     std::string text;
     void* parsed = type.key->kind == Kind::Int ? static_cast<void*>(&number) : &text;
     StoreScalar(key, parsed, *type.key, scope);
     key = ScalarText(parsed, *type.key);
-    void* value = type.add(map, parsed);
-    if (!value) throw Error("the key \"{}\" is repeated", key);
-    return value;
+    return type.add(map, parsed);
 }
 
 }  // namespace
@@ -162,6 +160,11 @@ void TableReader::ReadElement(const Tree& row, void* container, const Type& type
         std::string key;
         if (type.kind == Kind::Map) key = row.key.empty() ? KeyOf(row, *type.element, scope, isTop) : row.key;
         void* value = type.kind == Kind::Map ? AddEntry(container, type, key, scope) : type.add(container, nullptr);
+        if (!value) {
+            const std::optional<std::string> first = isTop && rowOf ? rowOf(key) : std::nullopt;
+            if (first) throw Error("the key \"{}\" is taken by the row at {}", key, *first);
+            throw Error("the key \"{}\" is repeated", key);
+        }
         if (isTop) rowRead(key, row.Where());
         ReadRow(row, value, *type.element, scope);
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/data/proto_type.hpp"
 #include "pack/tables/formula_scope.hpp"
@@ -15,6 +16,8 @@ public:
 
     /// Told of each top-level row: its key (empty in a list) and its place.
     std::function<void(const std::string& key, const Place& place)> rowRead;
+    /// Where the top-level row of a key was written, "tables/shop.csv:12", if one was.
+    std::function<std::optional<std::string>(const std::string& key)> rowOf;
     /// Told of each record, nested ones too, and of the place of the row that wrote it.
     std::function<void(const void* record, const Place& place)> recordRead;
 

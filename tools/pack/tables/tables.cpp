@@ -68,6 +68,11 @@ void Tables::ReadFiles(const std::string& source, const std::vector<fs::path>& f
         reader.rowRead = [&](const std::string& key, const Place& place) {
             places[type.kind == Kind::Map ? key : std::to_string(index++)] = place;
         };
+        reader.rowOf = [&](const std::string& key) -> std::optional<std::string> {
+            const auto first = places.find(key);
+            if (first == places.end() || key.empty()) return std::nullopt;
+            return fmt::format("{}:{}", Named(first->second.file), first->second.line);
+        };
         // A record that is freed leaves its address to another, which then tells its own place.
         reader.recordRead = [&](const void* record, const Place& place) { recordPlaces_[record] = place; };
         packer_.Try(start, [&] {
@@ -84,6 +89,8 @@ Place Tables::PlaceOf(const std::string& source, std::string_view row) {
     if (const auto place = places.find(std::string(row)); place != places.end()) return place->second;
     return places.try_emplace("", Place{(packer_.Content() / "tables").string()}).first->second;
 }
+
+std::string Tables::Named(const fs::path& file) const { return file.lexically_relative(packer_.Content()); }
 
 std::optional<Place> Tables::PlaceOf(const void* record) const {
     const auto place = recordPlaces_.find(record);

@@ -52,6 +52,12 @@ public:
     /// anchor of another row. None for a record that no source holds.
     std::optional<Place> PlaceOf(const void* record) const;
 
+    /// Whether every source could be read; the rules of the game are checked only then (`Packer::ReadAll`).
+    bool ReadAll() const { return packer_.ReadAll(); }
+
+    /// "tables/shop.csv" for a file of the content.
+    std::string Named(const fs::path& file) const;
+
     /// Refuses what was written there.
     void Reject(const Place& place, std::string_view reason);
     void Reject(const std::string& source, std::string_view row, std::string_view reason);
