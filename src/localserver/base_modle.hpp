@@ -109,7 +109,8 @@ public:
 
     // Progress.
 
-    /// Advances the tasks that wait for these operations ("name" or "name|argument") and answers the changed rows.
+    /// Advances the tasks that wait for these operations ("name" or "name|argument") and answers the changed rows. The
+    /// daily tasks of an earlier day are renewed first, and their rows come first, marked as expired.
     static MData CheckTask(const std::vector<std::string>& ops);
     static void CheckPlayerLevelUp(const Row& record);
     /// Counts a payment towards the VIP level, which rises by one at most.

@@ -23,6 +23,10 @@ protected:
     /// From the hub to the fight and back, waiting for the energy first. It says whether the fight was won.
     bool Attempt(const Outing& outing);
     void GearUp();
+    /// From the hub into the fight.
+    void SetOut(const Outing& outing);
+    /// Has the bot play until the result is up, and says whether the fight was won.
+    bool FightToTheEnd();
 
     int defeats = 0;
     int minutesWaited = 0;
@@ -31,8 +35,6 @@ protected:
 
 private:
     void WaitForEnergy(int cost);
-    void SetOut(const Outing& outing);
-    bool FightToTheEnd();
     void ReturnToTheHub();
     /// After most fights the world map opens on the city of the fight.
     void LeaveTheLastCity();

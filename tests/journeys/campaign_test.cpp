@@ -1,4 +1,5 @@
 #include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
 #include "game/base/kinds.hpp"
 #include "game/base/records/goods_basic.hpp"
 #include "game/base/records/map_records.hpp"
@@ -101,6 +102,31 @@ TEST_F(Playthrough, APlayerOutOfEnergyWaitsForItAndFights) {
     EXPECT_TRUE(Attempt({1, 101}));
     EXPECT_TRUE(Attempt({1, 102}));
     EXPECT_NEAR(minutesWaited, MapOf(1, 102).energy1 * MapManager::Instance().EnergyTime(), 2);
+}
+
+TEST_F(Playthrough, FightAgainAfterSundaysMidnightIsRefusedAndCostsNothing) {
+    support::StageSave({.level = 7, .items = {{40100, 1, 1, true}, {21001, 1, 1, true}}, .clearedUpTo = 104});
+    MoveWallClock(engine::DateTime{2026, 3, 15, 23, 50}.ToUnix() - engine::WallClock::UnixSeconds());
+    GoHome();
+    const int sunday = TodaysOuting();
+    SetOut({kOutskirts, sunday});
+    ASSERT_TRUE(FightToTheEnd());
+    ASSERT_EQ(engine::WallClock::Now().day, 15) << "the fight ended before midnight";
+    Await("FightOverPanel/btnReplay", 10);
+    Wait(1);
+    MoveWallClock(engine::DateTime{2026, 3, 16, 0, 0, 30}.ToUnix() - engine::WallClock::UnixSeconds());
+    const auto purse = [] { return std::tuple(Player().energy, Player().gold, Player().level); };
+    const auto before = purse();
+
+    Tap("FightOverPanel/btnReplay");
+    Wait(1);
+    Snap("refused");
+    ExpectTip("FUBEN_NOT_TODAY");
+    EXPECT_EQ(purse(), before);
+    EXPECT_FALSE(IsShown("EnterAreaWin")) << "no fight begins";
+    ComeBackLater();
+    EXPECT_EQ(Player().gold, std::get<1>(before));
+    EXPECT_NE(TodaysOuting(), sunday);
 }
 
 /// The parameter is the seed.

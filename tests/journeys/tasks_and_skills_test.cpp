@@ -1,9 +1,10 @@
+#include "engine/core/time.hpp"
 #include "game/base/kinds.hpp"
 #include "game/data/state/goods_list_manage.hpp"
 #include "game/data/state/skill_manager.hpp"
 #include "game/data/state/task_manager.hpp"
 #include "hud/core/fight/skill_button.hpp"
-#include "journeys/progress_journey.hpp"
+#include "journeys/campaign_journey.hpp"
 #include "support/proving_ground.hpp"
 
 namespace nightreap {
@@ -157,6 +158,43 @@ TEST_F(Tasks, AnAwardThatTheBackpackCannotHoldStaysToBeClaimed) {
     Tap("HomeInfoWindow/btnTask");
     ExpectRefusal("TaskItem/btnViewInfo", "BACKPACK_IS_FULL");
     EXPECT_TRUE(IsShown("TaskWindow/btnTask/notice"));
+}
+
+using TasksAtMidnight = CampaignJourney;
+
+TEST_F(TasksAtMidnight, WorkJustAfterMidnightFromAHubLoadedBeforeItCountsForTheNewDay) {
+    support::StageSave({.level = 5, .gold = 5000});
+    const auto moveTo = [&](const engine::DateTime& moment) {
+        MoveWallClock(moment.ToUnix() - engine::WallClock::UnixSeconds());
+    };
+    const auto expectTodaysCounts = [&](const char* shot) {
+        Tap("HomeInfoWindow/btnTask");
+        Await("TaskItem");
+        const std::string list = Tree("TaskWindow/ListContent");
+        EXPECT_THAT(list, HasSubstr("Upkeep [33ffff](2/2)"));
+        EXPECT_THAT(list, HasSubstr("Daily Patrol [33ffff](1/3)"));
+        EXPECT_EQ(list.find("Upkeep"), list.rfind("Upkeep")) << "yesterday's row is gone";
+        Snap(shot);
+        Back();
+    };
+    moveTo({2026, 3, 10, 23, 58});
+    GoHome();
+    moveTo({2026, 3, 11, 0, 0, 30});
+    Visit("daojuxiangzi");
+    Tap("EquipInfoPanel/btnStrengthen");
+    for (int times = 0; times < 2; ++times) {
+        Order("StrengthenWindow/btnStreng1");
+        Wait(2);
+    }
+    Back();
+    Back();
+    ASSERT_TRUE(Attempt({1, 101}));
+    expectTodaysCounts("after-midnight");
+
+    Quit();
+    moveTo({2026, 3, 11, 9});
+    GoHome();
+    expectTodaysCounts("next-start");
 }
 
 using Collection = ProgressJourney;

@@ -48,6 +48,25 @@ TEST_F(Calendar, EnergyAndDailyTasksFollowTheClockOverEveryKindOfMidnight) {
     }
 }
 
+TEST_F(Calendar, AWinJustAfterMidnightCountsOnTheNewDaysRowsAndTellsTheOldOnesGone) {
+    const DateTime evening{2026, 3, 12, 23, 59};
+    LoginAt(evening);
+    SetLevel(50);
+    const int yesterday = Task(kDailyFights).Int("id");
+    engine::WallClock::Simulate(evening.ToUnix() + 120);
+    const Json won = Win(101);
+    const std::vector<int> ids = Column(won, "task", "id");
+    const auto told = std::ranges::find(ids, yesterday);
+    ASSERT_NE(told, ids.end()) << "the client is told that yesterday's row went";
+    EXPECT_EQ(Column(won, "task", "state").at(told - ids.begin()), std::stoi(C("TASK_EXPIRED")));
+    EXPECT_GT(Task(kDailyFights).Int("id"), yesterday);
+    EXPECT_EQ(Task(kDailyFights).Int("num"), 1);
+
+    Restart();
+    LoginAt(evening, 3600);
+    EXPECT_EQ(Task(kDailyFights).Int("num"), 1) << "the next start of the day keeps it";
+}
+
 TEST_F(Calendar, OneCheckInADayAndANewCalendarEachMonthAndYear) {
     EXPECT_THAT(Days(LoginAt({2026, 12, 29, 23, 59, 59})), ElementsAre(1, 0, 0, 0));
     const Json doubled = CheckIn("12_1", "1");

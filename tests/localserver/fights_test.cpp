@@ -21,6 +21,7 @@ protected:
 
 TEST_F(Fights, EntryCostsEnergyAndRollsDropsOnlyOnBattleMaps) {
     EXPECT_FALSE(Ask<CCMD12005>(ENTER_SCENE, 0, 100, 1).Has("drop"));
+    M("player_map").where({{"map_id", 101}}).find()->Set("status_3", 1);
     const Json entry = Ask<CCMD12005>(ENTER_SCENE, 1, 101, 3);
     EXPECT_EQ(Held("energy"), 13);
     EXPECT_EQ(entry["drop"].Count(), 40);
@@ -264,6 +265,21 @@ TEST_F(Fights, TheLimitedCityGoesByWeekdayAndGivesNoExperience) {
     const Json sunday = Login();
     EXPECT_THAT(Column(sunday, "player_map", "isshow"), ElementsAre(1, 1, 1, 0, 0, 1));
     EXPECT_THAT(Statuses(sunday, 1), ElementsAre(1, 0, 0, 2, 2, 1));
+}
+
+TEST_F(Fights, EntryRefusesAMapThatTheCitysListWouldNotStartNow) {
+    Login();
+    const int energy = Held("energy");
+    for (const auto& [city, map, difficulty, refusal] :
+         {std::tuple(1, 102, 1, "FUBEN_CLOSED"), std::tuple(1, 101, 2, "FUBEN_CLOSED"),
+          std::tuple(9999, 905, 1, "FUBEN_NOT_TODAY"), std::tuple(2, 201, 1, "CITY_IS_NOT_OPEN")}) {
+        ExpectRefusal(refusal, ENTER_SCENE, Make<CCMD12005>(city, map, difficulty));
+    }
+    EXPECT_EQ(Held("energy"), energy);
+    // Sunday's first map is open, though no list has been drawn since midnight.
+    engine::WallClock::Simulate(support::kTestEpoch + 5 * 24 * 3600);
+    EXPECT_EQ(Ask<CCMD12005>(ENTER_SCENE, 9999, 905, 1)["result"].ToInt(), 1);
+    ExpectRefusal("FUBEN_NOT_TODAY", ENTER_SCENE, Make<CCMD12005>(9999, 901, 1));
 }
 
 TEST_F(Fights, TheChallengePaysOnlyGold) {

@@ -1,3 +1,4 @@
+#include "engine/core/time.hpp"
 #include "game/base/kinds.hpp"
 #include "game/base/records/goods_basic.hpp"
 #include "game/base/records/map_records.hpp"
@@ -58,6 +59,10 @@ TEST_F(ShippedTables, EveryMapOpensAndPaysAndEveryTaskCanBeCollected) {
         for (const auto& [cityId, city] : MapManager::Instance().CityDic) {
             if (cityId == 0) continue;
             for (const auto& map : city->maps) {
+                // The limited city offers each map on its own weekday; the test epoch is a Tuesday.
+                if (map->openday > 0) {
+                    engine::WallClock::Simulate(support::kTestEpoch + (map->openday + 5) % 7 * 24 * 3600);
+                }
                 Player().SetReal("energy", 100);
                 ASSERT_TRUE(Ask<CCMD12005>(ENTER_SCENE, cityId, map->id, difficulty).Has("drop")) << map->id;
                 const auto result = Result(map->id, difficulty, M("player_fuben").record().Text("drop"));

@@ -86,29 +86,36 @@ void TaskModel::InitTask() {
 }
 
 MData TaskModel::GetAllTaskInfo(const std::optional<Row>& row) {
-    ResetTask();
+    const MData expired = ResetTask();
     MData list;
     if (row) list.AddData(*row);
     list.Note(M("player_task").Filter([](const Row& task) { return task.Int("state") != TASK_AWARD; }));
+    list.Note(expired);
     return list;
 }
 
-void TaskModel::ResetTask() {
-    const bool renewed = RenewDailyTasks();
-    if (OpenFollowUps() || renewed) CheckTaskBefore();
+MData TaskModel::ResetTask() {
+    MData expired = RenewDailyTasks();
+    if (OpenFollowUps() || !expired.IsNull()) CheckTaskBefore();
+    return expired;
 }
 
-bool TaskModel::RenewDailyTasks() {
+MData TaskModel::RenewDailyTasks() {
     const int64_t midnight = unix_time({}, engine::WallClock::Now());
-    const bool expired = M("player_task").RemoveIf([midnight](const Row& task) {
+    const auto isOfAnEarlierDay = [midnight](const Row& task) {
         const int64_t day = task.Long("end_time");
         return day > 0 && day < midnight;
-    });
-    if (!expired) return false;
+    };
+    MData& tasks = M("player_task");
+    MData expired = tasks.Filter(isOfAnEarlierDay);
+    if (expired.IsNull()) return expired;
+    tasks.RemoveIf(isOfAnEarlierDay);
+    // Out of the table now; the state only tells a client that still lists them to let them go.
+    for (const Row& task : expired) task.Set("state", C("TASK_EXPIRED"));
     for (const auto& [id, task] : TaskManager::Instance().TaskDic) {
         if (task->type == TaskType::DIALY) AddDailyTask(*task);
     }
-    return true;
+    return expired;
 }
 
 bool TaskModel::OpenFollowUps() {

@@ -14,15 +14,16 @@ public:
     static Row MakeNewTask(const TaskVO& task);
     /// Renews the tasks and lists those not yet paid out, after `row` when one is given.
     static MData GetAllTaskInfo(const std::optional<Row>& row = {});
-    /// Replaces the daily tasks of an earlier day, and opens the tasks whose predecessor was collected.
-    static void ResetTask();
+    /// Replaces the daily tasks of an earlier day, and opens the tasks whose predecessor was collected. Answers the
+    /// rows that went, marked as expired.
+    static MData ResetTask();
     /// Finishes open tasks whose condition the player meets already.
     static void CheckTaskBefore();
 
 private:
     static void AddTask(const TaskVO& task, Json state);
     static void AddDailyTask(const TaskVO& task);
-    static bool RenewDailyTasks();
+    static MData RenewDailyTasks();
     static bool OpenFollowUps();
 
     static void ReadTask(const std::vector<int>& ids);

@@ -1,6 +1,7 @@
 #include "localserver/rules/task_progress.hpp"
 
 #include "localserver/base_modle.hpp"
+#include "localserver/models/task_model.hpp"
 #include "localserver/rules/content_maps.hpp"
 
 namespace nightreap::localserver {
@@ -77,8 +78,9 @@ void FinishTask(const Row& task, int num) {
 }
 
 MData BaseModle::CheckTask(const std::vector<std::string>& ops) {
+    // A hub loaded before midnight must not count today's work on yesterday's rows.
+    MData changed = TaskModel::ResetTask();
     MData& tasks = M("player_task");
-    MData changed;
     for (const std::string& text : ops) {
         const Pieces op(text);
         for (const Row& task : tasks.where({{"op", op[0]}}).select()) {

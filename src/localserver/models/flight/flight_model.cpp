@@ -25,6 +25,9 @@ std::string FlightModel::HandleCMD(int cmd, const Shared<BaseCommand>& data) {
 void FlightModel::EnterScene(const CCMD12005& request) {
     const auto map = MapManager::Instance().GeMapVOById(request.cityId, request.mapId);
     if (map && (map->type == GameSenceType::MMO_SENCE || map->type == GameSenceType::LIMIT_MMO_SENCE)) {
+        // Whoever asks: "Fight again" may come after midnight, or after a city's list that has changed since.
+        if (const std::string_view closed = WhyClosed(request.cityId, request.mapId, request.model); !closed.empty())
+            return Refuse(closed);
         RestorePlayerEnergy();
         const int cost = ByDifficulty(request.model, map->energy1, map->energy2, map->energy3);
         if (!CheckPlayerEnergy(cost)) return Refuse("ENERGY_NOT_ENOUGH");

@@ -69,10 +69,11 @@ void GoodsModel::OnComposeGoods(const CCMD15307& request) {
     material->Subtract("num", request.num * recipe->num);
     MData goods = MData::Of({*material});
     goods.Note(GiveGoods(recipe->compose_goods, 1, request.num));
+    // Reported first, so that the daily tasks that a new day renews reach the reply.
+    ReportTasks({"hecheng"});
     CheckTask({"goods"});
     Inform("COMPOSE_GOODS_SUCCESS");
     Reply("goods", goods);
-    ReportTasks({"hecheng"});
     SendPlayerInfo();
 }
 
