@@ -240,7 +240,8 @@ TEST(StartUp, SaysByTheirKindThatTheSettingsCannotBeReadLeavesThemAndClosesAfter
             isFolder ? std::nullopt : std::optional<ReadFault>(std::in_place, DataPath("settings.json"), EACCES);
         support::StartUp();
         EXPECT_TRUE(support::TakeError("Cannot read " + DataPath("settings.json")));
-        EXPECT_THAT(Said(), HasSubstr("Nightreap cannot read settings.json in the folder " + PersistentDataPath() + "."));
+        EXPECT_THAT(Said(),
+                    HasSubstr("Nightreap cannot read settings.json in the folder " + PersistentDataPath() + "."));
         EXPECT_THAT(Said(), HasSubstr(advice));
         TapSure();
         EXPECT_TRUE(Loop::IsQuitRequested());

@@ -56,9 +56,9 @@ TEST_F(DamagedFiles, ADamagedTableIsNamedOnScreenAndKeptAsItIs) {
         Tap("satrtGameBtn");
         Await("AlertWin");
         // The game stays where it is and reads the file again at the next tap, so the box says so.
-        EXPECT_THAT(Text("AlertWin/Messsage"), AllOf(HasSubstr(table), HasSubstr("kept as it is"),
-                                                     HasSubstr("reads it again when you next try"),
-                                                     Not(HasSubstr("start the game again"))));
+        EXPECT_THAT(Text("AlertWin/Messsage"),
+                    AllOf(HasSubstr(table), HasSubstr("kept as it is"), HasSubstr("reads it again when you next try"),
+                          Not(HasSubstr("start the game again"))));
         Wait(1);
         Snap("damaged-table");
         Tap("AlertWin/OkBtn");

@@ -354,8 +354,9 @@ TEST_F(GameServer, AReplyThatCannotBeReadIsQuotedOnlyAtItsBeginningAndCutAtAChar
     const std::vector<std::string> errors = FailToRead(GET_FIGHT_RANK, large);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_LT(errors[0].size(), 5000u);
-    EXPECT_THAT(errors[0], AllOf(StartsWith("cmd:<p>枪枪枪"), HasSubstr(fmt::format("枪... ({} bytes in all);", large.size())),
-                                 Not(HasSubstr("\\x"))));
+    EXPECT_THAT(errors[0],
+                AllOf(StartsWith("cmd:<p>枪枪枪"), HasSubstr(fmt::format("枪... ({} bytes in all);", large.size())),
+                      Not(HasSubstr("\\x"))));
     // A short one is quoted whole.
     EXPECT_THAT(FailToRead(GET_FIGHT_RANK, "<p>枪</p>"), ElementsAre(StartsWith("cmd:<p>枪</p>;")));
 }

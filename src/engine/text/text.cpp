@@ -47,8 +47,7 @@ int HexValue(char digit) {
 
 /// The marks that turn the direction of what follows, and the separators that break a line without a line break.
 bool IsLayoutControl(char32_t code) {
-    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x2028 ||
-           code == 0x2029;
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x2028 || code == 0x2029;
 }
 
 }  // namespace
