@@ -1,6 +1,7 @@
 #include "engine/core/time.hpp"
 #include "engine/io/http.hpp"
 #include "engine/text/numbers.hpp"
+#include "engine/text/text.hpp"
 #include "game/base/debug_print.hpp"
 #include "game/base/main_manager.hpp"
 #include "game/base/scene/game_scene.hpp"
@@ -45,6 +46,15 @@ std::string CauseOf(const engine::HttpRequest& request, const NetManager& net) {
         case HttpFailure::Other: break;
     }
     return "the transfer failed";
+}
+
+/// Enough of a reply that cannot be read to see what came in its place, without a line of megabytes in the log.
+constexpr int kLongestQuotedReply = 1000;
+
+std::string QuoteOf(const std::string& reply) {
+    std::string quote = engine::Truncate(reply, kLongestQuotedReply);
+    if (quote.size() < reply.size()) quote += fmt::format("... ({} bytes in all)", reply.size());
+    return quote;
 }
 
 std::string_view ModuleOf(int cmd) {
@@ -170,7 +180,7 @@ bool NetManager::OnReplyText(int cmd, const std::string& text) {
     } catch (const std::exception& failure) {
         const Secrets secrets(text);
         AnswerFailure(cmd, engine::HttpFailure::None,
-                      fmt::format("cmd:{};{}", secrets.MaskedText(), secrets.Mask(failure.what())));
+                      fmt::format("cmd:{};{}", QuoteOf(secrets.MaskedText()), secrets.Mask(failure.what())));
         return false;
     }
     isSending = false;

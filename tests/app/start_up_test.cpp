@@ -226,6 +226,38 @@ TEST(StartUp, NamesOnceTheCopyOfDamagedSettingsThatWasKept) {
     support::RestartEngine();
 }
 
+TEST(StartUp, SaysByTheirKindThatTheSettingsCannotBeReadLeavesThemAndClosesAfterTheBox) {
+    const std::string settings = R"({"home_url": "http://mine"})";
+    const FileDamage cases[] = {
+        {[] { CreateFolder(DataPath("settings.json/in-the-way")); }, "A folder stands where that file should be."},
+        {[] { WriteFile(DataPath("settings.json"), R"({"home_url": "http://mine"})"); },
+         "Nightreap is not allowed to read that file."},
+    };
+    for (const auto& [damage, advice] : cases) {
+        damage();
+        const bool isFolder = FolderExists(DataPath("settings.json"));
+        std::optional<ReadFault> locked =
+            isFolder ? std::nullopt : std::optional<ReadFault>(std::in_place, DataPath("settings.json"), EACCES);
+        support::StartUp();
+        EXPECT_TRUE(support::TakeError("Cannot read " + DataPath("settings.json")));
+        EXPECT_THAT(Said(),
+                    HasSubstr("Nightreap cannot read settings.json in the folder " + PersistentDataPath() + "."));
+        EXPECT_THAT(Said(), HasSubstr(advice));
+        TapSure();
+        EXPECT_TRUE(Loop::IsQuitRequested());
+        support::RestartEngine();
+        locked.reset();
+        EXPECT_FALSE(FileExists(DataPath("settings.json.damaged")));
+        EXPECT_FALSE(FolderExists(DataPath("settings.json.damaged")));
+        if (isFolder) {
+            EXPECT_TRUE(FolderExists(DataPath("settings.json/in-the-way")));
+            DeleteFolder(DataPath("settings.json"));
+        } else {
+            EXPECT_EQ(ReadFile(DataPath("settings.json")), settings);
+        }
+    }
+}
+
 TEST(StartUp, AnErrorAfterTheUpdateIsShownAsItselfAndThePlayersFilesAreKept) {
     // On a phone the hand-over comes some frames later, when the copies are done.
     support::LoadFirstScene(RuntimePlatform::Android);

@@ -345,6 +345,25 @@ TEST_F(Arena, AServerThatGoesAwayInMidFightLeavesAWayHome) {
     EXPECT_EQ(Me().honour, 100);
 }
 
+TEST_F(Arena, ALadderThatCouldNotBeLoadedShowsNeitherACountNorAnEmptyList) {
+    support::StageSave({.level = 12, .honour = 100});
+    GoHome();
+    StopServer();
+    Tap("HomeInfoWindow/btnArena");
+    Await("NetErrorWindow");
+    Tap("NetErrorWindow/btnCancel");
+    AwaitGone("NetErrorWindow");
+    Await("ArenaWindow");
+    Wait(1);
+    Snap("ladder-not-loaded");
+    EXPECT_EQ(ChallengesLeft(), "");
+    EXPECT_FALSE(IsShown("ArenaWindow/labEmpty"));
+    for (const std::string tab : {"btn2", "btn3", "btn1"}) {
+        Tap("ArenaWindow/" + tab);
+        EXPECT_FALSE(IsShown("ArenaWindow/labEmpty")) << tab;
+    }
+}
+
 TEST_F(Arena, ARefusalOrAReplyWithoutAnOpponentStartsNoFight) {
     OpenLadder();
     const ReplyEdit edits[] = {[](Json& reply) {

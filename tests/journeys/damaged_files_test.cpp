@@ -12,6 +12,7 @@ namespace {
 
 using namespace engine;
 using testing::HasSubstr;
+using testing::Not;
 
 std::string DataPath(const std::string& file) { return PersistentDataPath() + "/" + file; }
 
@@ -46,6 +47,7 @@ TEST_F(DamagedFiles, ABundleWithAFlippedByteIsCopiedAgainAndTheGameGoesHome) {
 TEST_F(DamagedFiles, ADamagedTableIsNamedOnScreenAndKeptAsItIs) {
     support::StageSave();
     const std::string table = DataPath("DB/player.db");
+    const std::string sound = ReadFile(table);
     WriteFile(table, "not a table");
     ExpectError(table);
     Start();
@@ -53,7 +55,10 @@ TEST_F(DamagedFiles, ADamagedTableIsNamedOnScreenAndKeptAsItIs) {
     for (int tap = 0; tap < 2; ++tap) {
         Tap("satrtGameBtn");
         Await("AlertWin");
-        EXPECT_THAT(Text("AlertWin/Messsage"), AllOf(HasSubstr(table), HasSubstr("kept as it is")));
+        // The game stays where it is and reads the file again at the next tap, so the box says so.
+        EXPECT_THAT(Text("AlertWin/Messsage"),
+                    AllOf(HasSubstr(table), HasSubstr("kept as it is"), HasSubstr("reads it again when you next try"),
+                          Not(HasSubstr("start the game again"))));
         Wait(1);
         Snap("damaged-table");
         Tap("AlertWin/OkBtn");
@@ -61,6 +66,11 @@ TEST_F(DamagedFiles, ADamagedTableIsNamedOnScreenAndKeptAsItIs) {
     }
     EXPECT_FALSE(IsShown("CreateRoleWindow"));
     EXPECT_EQ(ReadFile(table), "not a table");
+
+    WriteFile(table, sound);
+    Tap("satrtGameBtn");
+    Await("MainInfoWindow");
+    EXPECT_FALSE(IsShown("AlertWin"));
 }
 
 TEST_F(DamagedFiles, APackagedFileThatIsDamagedTooIsSaidOnScreen) {

@@ -1,6 +1,8 @@
 #include <ranges>
 
 #include "engine/core/time.hpp"
+#include "game/data/drops/drop_table.hpp"
+#include "game/data/state/goods_list_manage.hpp"
 #include "localserver/server_fixture.hpp"
 #include "localserver/times.hpp"
 #include "support/tables.hpp"
@@ -67,6 +69,25 @@ TEST_F(Fights, AResultPaysWhatWasRolledAndOnlyOnce) {
     EXPECT_THAT(Column(result, "gotGoods", "num"), ElementsAre(1, 1, 3));
     EXPECT_THAT(Column(result, "skills", "skill_id"), ElementsAre(kPassiveSkill));
     ExpectRefusal("", SUBMIT_FLIGTH_RESULT, Result(101));
+}
+
+TEST_F(Fights, PaysSumsPastTheLargestNumberAsTheLargestAndNeverTakesAway) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const auto& item : DropTable::Instance().GetDropVOById(kFightDrops)->items) {
+        if (item->id == kGoldDrop || item->id == kCashDrop) item->num = kMost;
+    }
+    const Json result = Win(101, 1, "1|1|2|2");
+    EXPECT_EQ(result["gold"].ToInt(), kMost);
+    EXPECT_EQ(result["cash"].ToInt(), kMost);
+    EXPECT_GT(Held("gold"), 2'000'000'000);
+    EXPECT_GT(Held("cash"), 2'000'000'000);
+}
+
+TEST_F(Fights, ACollectionAwardPastTheLargestNumberPaysTheLargest) {
+    GoodsListManage::Instance().GetTuJianVO("100_1")->cash = std::numeric_limits<int>::max();
+    Give(kRifle, 2);
+    Ask<CCMD30004>(GET_TUJIAN_AWARD, kRifle);
+    EXPECT_GT(Held("cash"), 2'000'000'000);
 }
 
 TEST_F(Fights, ABackpackOneCellShortSendsAllEquipmentByMail) {

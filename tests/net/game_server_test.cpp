@@ -354,6 +354,20 @@ TEST_F(GameServer, AnUnreadableReplyOpensTheWindowAndIsLoggedWithoutItsSecrets) 
     }
 }
 
+TEST_F(GameServer, AReplyThatCannotBeReadIsQuotedOnlyAtItsBeginningAndCutAtACharacter) {
+    // Three bytes a character, so that a cut by bytes would split one.
+    std::string large = "<p>";
+    while (large.size() < (8 << 20)) large += "枪";
+    const std::vector<std::string> errors = FailToRead(GET_FIGHT_RANK, large);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_LT(errors[0].size(), 5000u);
+    EXPECT_THAT(errors[0],
+                AllOf(StartsWith("cmd:<p>枪枪枪"), HasSubstr(fmt::format("枪... ({} bytes in all);", large.size())),
+                      Not(HasSubstr("\\x"))));
+    // A short one is quoted whole.
+    EXPECT_THAT(FailToRead(GET_FIGHT_RANK, "<p>枪</p>"), ElementsAre(StartsWith("cmd:<p>枪</p>;")));
+}
+
 TEST_F(GameServer, TheBytesOfAReplyAreLoggedWrittenOut) {
     using namespace std::string_literals;
     const std::string hostile = "\x1b]0;owned\x07\x1b[2J\r\0\xff\n"s;

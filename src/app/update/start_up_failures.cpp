@@ -118,6 +118,11 @@ void StartUpFailures::Watch() {
              .cause = failure.cause,
              .kind = failure.isReadInPlace ? std::optional(failure.kind) : std::nullopt});
     }
+    if (const std::optional<FileError> unread = engine::settings::TakeReadFailure()) {
+        // As with a table of the save: the file is left as it is, and the game ends after the box.
+        isFailed_ = quitsAfterBoxes_ = true;
+        Say(Of(*unread));
+    }
     if (const std::optional<std::string> kept = engine::settings::TakeSetAside()) {
         Say({.textId = SettingsReset, .name = *kept, .reason = "The settings were damaged and are kept as " + *kept});
     }

@@ -69,7 +69,8 @@ public:
     /// Whether a failure that ends the game was told.
     bool HasFailed() const { return isStopped_ || isFailed_; }
 
-    /// Tells of the bundles that failed and of settings that were set aside since the last call. Runs every frame.
+    /// Tells of the bundles that failed and of settings that could not be read or were set aside since the last call.
+    /// Runs every frame.
     void Watch();
 
 private:

@@ -108,7 +108,8 @@ private:
     Ref<Node> Release(float seconds);
 
     /// The windows opened here and those that asked to cover the room, the newest last. The only word on whether the
-    /// room takes taps and its camera moves; one that has gone counts no more.
+    /// camera moves; the room takes taps while none is left and `isLockObjectButton` is off. One that has gone counts
+    /// no more.
     std::vector<Ref<Node>> coveringWindows_;
     Ref<BaseWindow> baseWindow;
     /// One of `OpenHomeType`, or 0.

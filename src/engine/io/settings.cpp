@@ -22,6 +22,7 @@ constexpr size_t kDeviceIdBytes = 16;
 bool isFileLeftAlone = false;
 std::optional<std::string> setAside;
 std::optional<FileError> untoldFailure;
+std::optional<FileError> readFailure;
 
 class Store final : public Object, public Single<Store> {
 public:
@@ -34,6 +35,7 @@ public:
         isFileLeftAlone = false;
         setAside.reset();
         untoldFailure.reset();
+        readFailure.reset();
     }
 
     const Json& values() const { return values_; }
@@ -67,9 +69,17 @@ public:
 private:
     void Load() {
         ClearUnfinished();
+        std::optional<std::string> text;
         try {
-            const std::optional<std::string> text = ReadFileIfExists(path_);
-            if (!text) return;
+            text = ReadFileIfExists(path_);
+        } catch (const FileError& failure) {
+            // The bytes may well be sound, and may hold the only copy of the account key.
+            mayReplaceFile_ = false;
+            readFailure.emplace(failure);
+            return LogError("{}. Settings will not be saved", failure.what());
+        }
+        if (!text) return;
+        try {
             const Json stored = Json::Parse(*text, path_);
             if (!stored.IsObject()) throw Error("{} holds no JSON object", path_);
             values_ = stored;
@@ -148,6 +158,7 @@ void LeaveFileAlone() {
 }
 std::optional<std::string> TakeSetAside() { return std::exchange(setAside, std::nullopt); }
 std::optional<FileError> TakeSaveFailure() { return std::exchange(untoldFailure, std::nullopt); }
+std::optional<FileError> TakeReadFailure() { return std::exchange(readFailure, std::nullopt); }
 
 std::string DeviceId() {
     if (GetString(kDeviceIdKey).empty()) {

@@ -35,6 +35,10 @@ void LeaveFileAlone();
 /// nothing is saved), once; later calls answer none.
 std::optional<std::string> TakeSetAside();
 
+/// The failure to read the file, once; later calls answer none. The settings then start empty, and the file is left
+/// as it is.
+std::optional<FileError> TakeReadFailure();
+
 /// This installation's identifier: random, made once, kept with the settings.
 std::string DeviceId();
 

@@ -45,6 +45,11 @@ int HexValue(char digit) {
     return digit >= 'a' && digit <= 'f' ? digit - 'a' + 10 : -1;
 }
 
+/// The marks that turn the direction of what follows, and the separators that break a line without a line break.
+bool IsLayoutControl(char32_t code) {
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x2028 || code == 0x2029;
+}
+
 }  // namespace
 
 std::vector<std::string> Split(std::string_view text, char separator) { return Split(text, {&separator, 1}); }
@@ -157,7 +162,7 @@ std::string Printable(std::string_view text) {
         const char32_t code = NextCharacter(text, place);
         const std::string_view bytes = text.substr(begin, place - begin);
         const bool isBroken = code == kReplacement && bytes.size() == 1;
-        if (!isBroken && code >= ' ' && (code < 0x7F || code >= 0xA0)) {
+        if (!isBroken && code >= ' ' && (code < 0x7F || code >= 0xA0) && !IsLayoutControl(code)) {
             shown += bytes;
         } else if (code == '\n' || code == '\r' || code == '\t') {
             shown += code == '\n' ? "\\n" : code == '\r' ? "\\r" : "\\t";

@@ -35,7 +35,8 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 
 /// The text with what a terminal or an editor would act on, or could not show, written out: line breaks and tabs as
-/// \n, \r and \t, the other control characters and every byte that is not UTF-8 as \xNN.
+/// \n, \r and \t; the other control characters, the marks that reorder text or break its lines, and every byte that is
+/// not UTF-8 as \xNN.
 std::string Printable(std::string_view text);
 
 /// The length in UTF-16 units, which is how every limit in characters is counted.

@@ -145,6 +145,7 @@ void BaseCommand::CommonInfo(const engine::Json& reply) {
     tuJianVOList = from.List("tujian", ReadCollectionEntry);
 
     auto& arena = ArenaManager::Instance();
+    arena.isChallengeNumKnown = arena.isChallengeNumKnown || from.Has("challenge_num");
     arena.challenge_num = from.OptionalInt("challenge_num", arena.challenge_num);
     arena.challenge_time = from.OptionalInt("challenge_time", arena.challenge_time);
 }

@@ -66,6 +66,11 @@ TEST(Strings, PrintableWritesOutWhatATerminalWouldActOn) {
         {"\x7f\xc2\x9b\xc2\xa0", "\\x7F\\xC2\\x9B\xc2\xa0"},
         {"\xff\xfe\xe6\x9e", "\\xFF\\xFE\\xE6\\x9E"},
         {"\xc0\xaf\xed\xa0\x80", "\\xC0\\xAF\\xED\\xA0\\x80"},
+        // What reorders the text or breaks its line, at both ends of each range; the neighbours stay.
+        {"a\u202A\u202Eb", "a\\xE2\\x80\\xAA\\xE2\\x80\\xAEb"},
+        {"a\u2066\u2069b", "a\\xE2\\x81\\xA6\\xE2\\x81\\xA9b"},
+        {"a\u2028\u2029b", "a\\xE2\\x80\\xA8\\xE2\\x80\\xA9b"},
+        {"\u2027\u2029\u202A\u202F\u2065\u206A", "\u2027\\xE2\\x80\\xA9\\xE2\\x80\\xAA\u202F\u2065\u206A"},
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(Printable(text), shown);
 }

@@ -68,6 +68,13 @@ TEST_F(Inventory, MergeMovesAnItemBetweenTheViews) {
     EXPECT_EQ(ViewsOf(100), "");
 }
 
+TEST_F(Inventory, CountsAGoodOfManyStacksUpToTheLargestNumber) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    goods.UpdateGoodsInfo({Item(1, 40, kBag, kMost), Item(2, 40, kBag, kMost), Item(3, 41, kBag, 2)});
+    EXPECT_EQ(goods.GoodsNumByGoodsId(40), kMost);
+    EXPECT_EQ(goods.GoodsNumByGoodsId(41), 2);
+}
+
 TEST_F(Inventory, ShowsWornItemsFirstAndThenByKindAndWorth) {
     const auto gun = [](int id, int goodsId, int star, int strengthened, int quality) {
         const auto item = Item(id, goodsId);

@@ -32,6 +32,8 @@ public:
     /// The challenges left, and the time until one comes back.
     int challenge_num = 0;
     int challenge_time = 0;
+    /// Whether a reply has said how many challenges are left; until then there is nothing to show.
+    bool isChallengeNumKnown = false;
     int arena_rank = 0;
     /// The length of a fight in minutes.
     int fightTime = 5;

@@ -110,7 +110,7 @@ Shared<GoodsInfo> GoodsListManage::getOneTypeGoods(int goodsId) const {
 int GoodsListManage::GoodsNumByGoodsId(int goodsId) const {
     int count = 0;
     for (const auto& [id, item] : BackPackGoodsList) {
-        if (item->goods_id == goodsId) count = engine::WrapAdd(count, item->num);
+        if (item->goods_id == goodsId) count = engine::AddToBalance(count, item->num);
     }
     return count;
 }

@@ -24,8 +24,11 @@ bool IsChallengeComingBack() {
 }
 
 void ShowChallengesLeft(std::string_view suffix = {}) {
-    const int left = ArenaManager::Instance().challenge_num;
-    HomeScene::Current()->MainInfoSetValue(kChallengesSlot, fmt::format("{}/{}{}", left, MostChallenges(), suffix));
+    const ArenaManager& arena = ArenaManager::Instance();
+    // Until the server has said, a count would be a guess.
+    const std::string shown =
+        arena.isChallengeNumKnown ? fmt::format("{}/{}{}", arena.challenge_num, MostChallenges(), suffix) : "";
+    HomeScene::Current()->MainInfoSetValue(kChallengesSlot, shown);
 }
 
 }  // namespace
@@ -46,6 +49,7 @@ void ArenaWindow::OnAwake() {
 void ArenaWindow::OnStart() {
     playerInfo = PlayerMsg->Add<PlayerInfoUI>();
     playerInfo->ReFreshData(RoleManager::Instance().roleBaseInfo());
+    ui::Show(labEmpty, hasLists_);
     ShowChallengeNum();
     OnReply(NetWorkCMD::ARENA_GET_RANKINO, &ArenaWindow::TakeLists);
     OnReply(NetWorkCMD::ARENA_FREAH_LIST, &ArenaWindow::TakeOpponents);
@@ -57,6 +61,7 @@ void ArenaWindow::OnStart() {
 }
 
 void ArenaWindow::TakeLists(const SCMD49003& reply) {
+    hasLists_ = true;
     rankList = reply.rankList;
     fightList = reply.fightList;
     ArenaManager::Instance().arenaRankAwardList = reply.areanRankAwardList;

@@ -62,6 +62,8 @@ private:
     Players rankList;
     Players fightList;
     int rankNum = 1;
+    /// Whether the server has sent the lists since the window opened.
+    bool hasLists_ = false;
     Countdown freshTime{*this, {this, &ArenaWindow::ChallengeReFreshTime}};
     Countdown challengeNumTimer{*this, {this, &ArenaWindow::ChallengeNumRestoreTime}};
 };

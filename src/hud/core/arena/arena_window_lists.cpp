@@ -29,7 +29,8 @@ void ArenaWindow::OnTabClick(Ref<Node> tab) {
 void ArenaWindow::clearList() {
     ClearRows(listContent);
     labFreshTime = nullptr;
-    ui::Show(labEmpty);
+    // Before the lists have come, an empty one says nothing of who is there.
+    ui::Show(labEmpty, hasLists_);
 }
 
 void ArenaWindow::ShowChallengeList() {

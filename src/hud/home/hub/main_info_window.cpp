@@ -55,6 +55,7 @@ std::string ValueOf(TitleType type) {
         case TitleType::Love: return std::to_string(Loomkit::DBUserManager::Instance().DataBase().PlayADTimes);
         case TitleType::Hounor: return std::to_string(Player().honour);
         case TitleType::ArenaScore:
+            if (!ArenaManager::Instance().isChallengeNumKnown) return "";
             return fmt::format("{}/{}", ArenaManager::Instance().challenge_num, Player().arena_max_num);
         case TitleType::FriendNum:
             return fmt::format("{}/{}", FriendManager::Instance().friendList.size(), FriendManager::FRIEND_MAX_COUNT);

@@ -93,7 +93,7 @@ void FlightModel::GetTuJIanAward(const CCMD30004& request) {
         const auto config = GoodsListManage::Instance().GetTuJianVO(TableKey(request.goods_id, entry.Int("star")));
         if (!config || entry.Int("status") != TUJIAN_STATUS::OPEN) continue;
         entry.Set("status", TUJIAN_STATUS::AWARD);
-        cash += config->cash;
+        cash = engine::AddToBalance(cash, config->cash);
     }
     collection.Save();
     Reply("tujian", entries);

@@ -46,7 +46,7 @@ void FlightModel::OnSubmitFligthResult(const CCMD15305& request) {
     pending.Clear();
     pending.Save();
 
-    const int gold = map.gold + SumOfType(picked, DropType::DROP_TYPE1);
+    const int gold = engine::AddToBalance(map.gold, SumOfType(picked, DropType::DROP_TYPE1));
     const int cash = SumOfType(picked, DropType::DROP_TYPE7);
     Gain("gold", gold);
     Gain("cash", cash);
@@ -73,9 +73,9 @@ void FlightModel::PayExperience(const MapVO& map, const CCMD15305& request) {
         RETURN_DATA.Assign(
             {{"old_level", PLAYER_LEVEL()}, {"new_level", PLAYER_LEVEL()}, {"old_energy", 0}, {"new_energy", 0}});
     } else {
-        GainExperience(base + bonus);
+        GainExperience(engine::AddToBalance(base, bonus));
     }
-    Reply("exp", base + bonus);
+    Reply("exp", engine::AddToBalance(base, bonus));
     Reply("vipexp", bonus);
 }
 

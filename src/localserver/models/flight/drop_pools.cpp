@@ -90,7 +90,7 @@ DropItems PickedItems(std::string_view goods_str) {
 int SumOfType(const DropItems& items, int type) {
     int sum = 0;
     for (const auto& item : items) {
-        if (item->type == type) sum = engine::WrapAdd(sum, item->num);
+        if (item->type == type) sum = engine::AddToBalance(sum, item->num);
     }
     return sum;
 }
