@@ -85,17 +85,32 @@ TEST_F(DamagedSave, ADamagedDeviceRecordIsKeptBesideTheFreshOne) {
 
 TEST_F(DamagedSave, ADeviceRecordThatCannotBeReadIsNamedOnScreenAndLeftAsItIs) {
     PlayOnce();
-    engine::DeleteFile(SavePath("a.db"));
-    engine::WriteFile(SavePath("a.db/mine"), "kept");
-    ExpectError(SavePath("a.db"));
-    Start();
-    Await("StartWindow");
-    Tap("StartWindow/satrtGameBtn");
-    AwaitTheBox("could not be read (Is a directory)", "unreadable-record");
-    Await("MainInfoWindow");
-    Quit();
-    EXPECT_EQ(engine::ReadFile(SavePath("a.db/mine")), "kept");
-    EXPECT_FALSE(engine::FolderExists(SavePath("a.db.damaged")));
+    const std::string path = SavePath("a.db");
+    for (const bool isLink : {false, true}) {
+        SCOPED_TRACE(isLink ? "a link to nothing" : "a folder");
+        engine::DeleteFolder(path);
+        if (isLink) {
+            ASSERT_EQ(symlink("gone.db", path.c_str()), 0);
+        } else {
+            engine::WriteFile(path + "/mine", "kept");
+        }
+        ExpectError(path + (isLink ? ": No such file or directory" : ": Is a directory"));
+        Start();
+        Await("StartWindow");
+        Tap("StartWindow/satrtGameBtn");
+        AwaitTheBox(isLink ? "because it is a link to a file that is not there" : "could not be read (Is a directory)",
+                    isLink ? "unreadable-record-link" : "unreadable-record");
+        Await("MainInfoWindow");
+        Quit();
+        if (isLink) {
+            char target[16] = {};
+            EXPECT_EQ(readlink(path.c_str(), target, sizeof target - 1), 7);
+            EXPECT_STREQ(target, "gone.db");
+        } else {
+            EXPECT_EQ(engine::ReadFile(path + "/mine"), "kept");
+        }
+        EXPECT_FALSE(engine::NameExists(SavePath("a.db.damaged")));
+    }
 }
 
 TEST_F(DamagedSave, ADamagedDeviceRecordThatCannotBeMovedAsideIsNamedOnScreenAndLeftAsItIs) {
@@ -137,14 +152,15 @@ private:
 
 TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClosesAfterTheBox) {
     PlayOnce();
-    enum class Stage { Folder, Pipe, Locked };
+    enum class Stage { Folder, Pipe, Locked, Link };
     const struct {
         Stage stage;
         std::string_view kind;
         std::string_view says;
     } kinds[] = {{Stage::Folder, "folder", "because a folder stands in its place"},
                  {Stage::Pipe, "other", "could not be read (Invalid argument)"},
-                 {Stage::Locked, "no-permission", "because Nightreap is not allowed to read it"}};
+                 {Stage::Locked, "no-permission", "because Nightreap is not allowed to read it"},
+                 {Stage::Link, "link", "because it is a link to a file that is not there"}};
     const auto before = Tables();
     for (const auto& [table, bytes] : before) {
         for (const auto& [stage, kind, says] : kinds) {
@@ -153,6 +169,9 @@ TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClo
             if (stage != Stage::Locked) engine::DeleteFile(path);
             if (stage == Stage::Folder) engine::WriteFile(path + "/mine", "kept");
             if (stage == Stage::Pipe) mkfifo(path.c_str(), 0644);
+            if (stage == Stage::Link) {
+                ASSERT_EQ(symlink("gone.db", path.c_str()), 0);
+            }
             std::optional<UnreadableFile> locked;
             if (stage == Stage::Locked) locked.emplace(path);
             Start();
@@ -172,11 +191,14 @@ TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClo
             const std::optional<engine::FileError> unreadable = nightreap::localserver::TableStore::TakeUnreadable();
             EXPECT_EQ(unreadable ? unreadable->path : "", path) << "the program's exit says so";
             struct stat status {};
-            EXPECT_EQ(stat(path.c_str(), &status), 0);
+            EXPECT_EQ(lstat(path.c_str(), &status), 0);
             if (stage == Stage::Folder) {
                 EXPECT_EQ(engine::ReadFile(path + "/mine"), "kept");
             } else if (stage == Stage::Pipe) {
                 EXPECT_TRUE(S_ISFIFO(status.st_mode));
+            } else if (stage == Stage::Link) {
+                EXPECT_TRUE(S_ISLNK(status.st_mode))
+                    << "a new table in its place would lose what it was meant to reach";
             }
             if (stage != Stage::Locked) {
                 engine::DeleteFolder(path);

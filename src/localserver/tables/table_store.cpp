@@ -27,8 +27,12 @@ std::string TextKeyOf(const engine::FileError& error) {
     if (error.operation == engine::FileError::Operation::Change) {
         return Loomkit::TextKeyByKind("SAVE_NOT_OPENED", error.kind);
     }
-    if (error.kind == Kind::NoPermission) return "SAVE_UNREADABLE_NO_PERMISSION";
-    return error.kind == Kind::FolderInPlace ? "SAVE_UNREADABLE_FOLDER" : "SAVE_UNREADABLE";
+    switch (error.kind) {
+        case Kind::NoPermission: return "SAVE_UNREADABLE_NO_PERMISSION";
+        case Kind::FolderInPlace: return "SAVE_UNREADABLE_FOLDER";
+        case Kind::LinkToNothing: return "SAVE_UNREADABLE_LINK";
+        default: return "SAVE_UNREADABLE";
+    }
 }
 
 std::string ReadKey() {
