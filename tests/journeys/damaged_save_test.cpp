@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <set>
 
 #include "engine/data/proto.hpp"
 #include "engine/io/files.hpp"
@@ -208,6 +209,56 @@ TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClo
             EXPECT_EQ(Tables(), before);
         }
     }
+}
+
+TEST_F(DamagedSave, ASurvivorWhosePlayerFileIsGoneIsSetAsideWholeAndANewOneStartsOnTablesOfItsOwn) {
+    support::StageSave({.level = 12, .gold = 5000, .clearedUpTo = 203, .mailAwards = {"1|500"}});
+    GoHome();
+    Quit();
+    engine::DeleteFile(SavePath("player.db"));
+    const auto before = Tables();
+    const std::string aside = SavePath("earlier-survivor/");
+
+    Start();
+    Await("StartWindow");
+    Tap("satrtGameBtn");
+    Await("AlertWin");
+    EXPECT_THAT(Text("AlertWin/Messsage"),
+                testing::AllOf(testing::HasSubstr("player.db of your save is gone"), testing::HasSubstr(aside)));
+    Wait(1);
+    Snap("survivor-set-aside");
+    Tap("AlertWin/OkBtn");
+    Await("CreateRoleWindow/titleGo");
+    EXPECT_FALSE(IsShown("AlertWin")) << "told once";
+    Tap("createRoleBtn");
+    Await("NewStepWindow");
+
+    using nightreap::localserver::M;
+    std::set<std::pair<int, int>> maps;
+    for (const auto& map : M("player_map")) {
+        EXPECT_TRUE(maps.emplace(map.Int("city_id"), map.Int("map_id")).second) << map.Int("map_id") << " twice";
+        for (const char* won : {"score", "star_1", "star_2", "star_3", "level"}) EXPECT_EQ(map.Int(won), 0) << won;
+    }
+    EXPECT_FALSE(maps.empty());
+    std::set<int> tasks;
+    for (const auto& task : M("player_task")) {
+        EXPECT_TRUE(tasks.insert(task.Int("task_id")).second) << task.Int("task_id") << " twice";
+    }
+    EXPECT_FALSE(tasks.empty());
+    EXPECT_TRUE(M("mail").IsNull());
+    EXPECT_TRUE(M("player_fuben_award").IsNull());
+    EXPECT_EQ(M("player").record().Real("level"), 1);
+    Quit();
+
+    for (const auto& [table, bytes] : before) {
+        EXPECT_EQ(engine::ReadFileIfExists(aside + table), bytes) << table << " kept whole where the box said";
+    }
+    Start();
+    Await("StartWindow");
+    Tap("satrtGameBtn");
+    Await("NewStepWindow");
+    EXPECT_FALSE(IsShown("AlertWin"));
+    EXPECT_EQ(engine::ListFiles(aside).size(), before.size()) << "nothing added to them";
 }
 
 }  // namespace
