@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -179,6 +180,34 @@ TEST(StartUp, SaysOnScreenThatAFileOfTheDataFolderCannotBeRead) {
         EXPECT_THAT(Said(), HasSubstr(advice));
         support::RestartEngine();
         if (!locked) DeleteFolder(DataPath("version.txt"));
+    }
+}
+
+TEST(StartUp, SaysOnScreenThatALinkToNothingStandsForAFileOrFolderOfTheDataAndLeavesIt) {
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {{PersistentDataPath(), "Nightreap cannot write "},
+                 {DataPath("DB"), "Nightreap cannot write "},
+                 {DataPath("version.txt"), "Nightreap cannot read version.txt"}};
+    for (const auto& [path, says] : cases) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(support::StartUp());
+        support::RestartEngine();
+        const std::string aside = path + ".kept";
+        MoveFile(path, aside);
+        ASSERT_EQ(symlink((path + ".gone").c_str(), path.c_str()), 0);
+        EXPECT_FALSE(support::StartUp());
+        // The settings, too, cannot be saved into a folder that is a link to nothing.
+        EXPECT_THAT(support::TakeErrors(), testing::Contains(HasSubstr(path)));
+        EXPECT_THAT(Said(), HasSubstr(says));
+        EXPECT_THAT(Said(), HasSubstr("That name is a link to something that is not there."));
+        support::RestartEngine();
+        struct stat status {};
+        EXPECT_EQ(lstat(path.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISLNK(status.st_mode));
+        DeleteFile(path);
+        MoveFile(aside, path);
     }
 }
 

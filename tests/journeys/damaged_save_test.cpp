@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <set>
 
 #include "engine/data/proto.hpp"
 #include "engine/io/files.hpp"
@@ -85,17 +86,32 @@ TEST_F(DamagedSave, ADamagedDeviceRecordIsKeptBesideTheFreshOne) {
 
 TEST_F(DamagedSave, ADeviceRecordThatCannotBeReadIsNamedOnScreenAndLeftAsItIs) {
     PlayOnce();
-    engine::DeleteFile(SavePath("a.db"));
-    engine::WriteFile(SavePath("a.db/mine"), "kept");
-    ExpectError(SavePath("a.db"));
-    Start();
-    Await("StartWindow");
-    Tap("StartWindow/satrtGameBtn");
-    AwaitTheBox("could not be read (Is a directory)", "unreadable-record");
-    Await("MainInfoWindow");
-    Quit();
-    EXPECT_EQ(engine::ReadFile(SavePath("a.db/mine")), "kept");
-    EXPECT_FALSE(engine::FolderExists(SavePath("a.db.damaged")));
+    const std::string path = SavePath("a.db");
+    for (const bool isLink : {false, true}) {
+        SCOPED_TRACE(isLink ? "a link to nothing" : "a folder");
+        engine::DeleteFolder(path);
+        if (isLink) {
+            ASSERT_EQ(symlink("gone.db", path.c_str()), 0);
+        } else {
+            engine::WriteFile(path + "/mine", "kept");
+        }
+        ExpectError(path + (isLink ? ": No such file or directory" : ": Is a directory"));
+        Start();
+        Await("StartWindow");
+        Tap("StartWindow/satrtGameBtn");
+        AwaitTheBox(isLink ? "because it is a link to a file that is not there" : "could not be read (Is a directory)",
+                    isLink ? "unreadable-record-link" : "unreadable-record");
+        Await("MainInfoWindow");
+        Quit();
+        if (isLink) {
+            char target[16] = {};
+            EXPECT_EQ(readlink(path.c_str(), target, sizeof target - 1), 7);
+            EXPECT_STREQ(target, "gone.db");
+        } else {
+            EXPECT_EQ(engine::ReadFile(path + "/mine"), "kept");
+        }
+        EXPECT_FALSE(engine::NameExists(SavePath("a.db.damaged")));
+    }
 }
 
 TEST_F(DamagedSave, ADamagedDeviceRecordThatCannotBeMovedAsideIsNamedOnScreenAndLeftAsItIs) {
@@ -137,14 +153,15 @@ private:
 
 TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClosesAfterTheBox) {
     PlayOnce();
-    enum class Stage { Folder, Pipe, Locked };
+    enum class Stage { Folder, Pipe, Locked, Link };
     const struct {
         Stage stage;
         std::string_view kind;
         std::string_view says;
     } kinds[] = {{Stage::Folder, "folder", "because a folder stands in its place"},
                  {Stage::Pipe, "other", "could not be read (Invalid argument)"},
-                 {Stage::Locked, "no-permission", "because Nightreap is not allowed to read it"}};
+                 {Stage::Locked, "no-permission", "because Nightreap is not allowed to read it"},
+                 {Stage::Link, "link", "because it is a link to a file that is not there"}};
     const auto before = Tables();
     for (const auto& [table, bytes] : before) {
         for (const auto& [stage, kind, says] : kinds) {
@@ -153,6 +170,9 @@ TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClo
             if (stage != Stage::Locked) engine::DeleteFile(path);
             if (stage == Stage::Folder) engine::WriteFile(path + "/mine", "kept");
             if (stage == Stage::Pipe) mkfifo(path.c_str(), 0644);
+            if (stage == Stage::Link) {
+                ASSERT_EQ(symlink("gone.db", path.c_str()), 0);
+            }
             std::optional<UnreadableFile> locked;
             if (stage == Stage::Locked) locked.emplace(path);
             Start();
@@ -172,11 +192,14 @@ TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClo
             const std::optional<engine::FileError> unreadable = nightreap::localserver::TableStore::TakeUnreadable();
             EXPECT_EQ(unreadable ? unreadable->path : "", path) << "the program's exit says so";
             struct stat status {};
-            EXPECT_EQ(stat(path.c_str(), &status), 0);
+            EXPECT_EQ(lstat(path.c_str(), &status), 0);
             if (stage == Stage::Folder) {
                 EXPECT_EQ(engine::ReadFile(path + "/mine"), "kept");
             } else if (stage == Stage::Pipe) {
                 EXPECT_TRUE(S_ISFIFO(status.st_mode));
+            } else if (stage == Stage::Link) {
+                EXPECT_TRUE(S_ISLNK(status.st_mode))
+                    << "a new table in its place would lose what it was meant to reach";
             }
             if (stage != Stage::Locked) {
                 engine::DeleteFolder(path);
@@ -186,6 +209,56 @@ TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClo
             EXPECT_EQ(Tables(), before);
         }
     }
+}
+
+TEST_F(DamagedSave, ASurvivorWhosePlayerFileIsGoneIsSetAsideWholeAndANewOneStartsOnTablesOfItsOwn) {
+    support::StageSave({.level = 12, .gold = 5000, .clearedUpTo = 203, .mailAwards = {"1|500"}});
+    GoHome();
+    Quit();
+    engine::DeleteFile(SavePath("player.db"));
+    const auto before = Tables();
+    const std::string aside = SavePath("earlier-survivor/");
+
+    Start();
+    Await("StartWindow");
+    Tap("satrtGameBtn");
+    Await("AlertWin");
+    EXPECT_THAT(Text("AlertWin/Messsage"),
+                testing::AllOf(testing::HasSubstr("player.db of your save is gone"), testing::HasSubstr(aside)));
+    Wait(1);
+    Snap("survivor-set-aside");
+    Tap("AlertWin/OkBtn");
+    Await("CreateRoleWindow/titleGo");
+    EXPECT_FALSE(IsShown("AlertWin")) << "told once";
+    Tap("createRoleBtn");
+    Await("NewStepWindow");
+
+    using nightreap::localserver::M;
+    std::set<std::pair<int, int>> maps;
+    for (const auto& map : M("player_map")) {
+        EXPECT_TRUE(maps.emplace(map.Int("city_id"), map.Int("map_id")).second) << map.Int("map_id") << " twice";
+        for (const char* won : {"score", "star_1", "star_2", "star_3", "level"}) EXPECT_EQ(map.Int(won), 0) << won;
+    }
+    EXPECT_FALSE(maps.empty());
+    std::set<int> tasks;
+    for (const auto& task : M("player_task")) {
+        EXPECT_TRUE(tasks.insert(task.Int("task_id")).second) << task.Int("task_id") << " twice";
+    }
+    EXPECT_FALSE(tasks.empty());
+    EXPECT_TRUE(M("mail").IsNull());
+    EXPECT_TRUE(M("player_fuben_award").IsNull());
+    EXPECT_EQ(M("player").record().Real("level"), 1);
+    Quit();
+
+    for (const auto& [table, bytes] : before) {
+        EXPECT_EQ(engine::ReadFileIfExists(aside + table), bytes) << table << " kept whole where the box said";
+    }
+    Start();
+    Await("StartWindow");
+    Tap("satrtGameBtn");
+    Await("NewStepWindow");
+    EXPECT_FALSE(IsShown("AlertWin"));
+    EXPECT_EQ(engine::ListFiles(aside).size(), before.size()) << "nothing added to them";
 }
 
 }  // namespace

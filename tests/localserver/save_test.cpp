@@ -50,6 +50,7 @@ TEST_F(SaveFiles, OpensslDecryptsATableToItsJson) {
 }
 
 TEST_F(SaveFiles, OlderFilesLoadAndAreThenWrittenEncrypted) {
+    WriteFile(PathOf("player"), "{}");
     WriteFile(PathOf("pnewstep"), "\xEF\xBB\xBF [{\"key\": \"1\"}]\n");
     WriteFile(PathOf("skill"), engine::ToLower(Encrypt(R"([{"id":3}])", kKey)));
     WriteFile(PathOf("mail"), " \n");
@@ -59,6 +60,59 @@ TEST_F(SaveFiles, OlderFilesLoadAndAreThenWrittenEncrypted) {
     Restart();
     EXPECT_EQ(Decrypt(ReadFile(PathOf("pnewstep")), kKey), R"([{"key":"1"},{"key":"8"}])");
     EXPECT_EQ(M("pnewstep").Count(), 2);
+}
+
+TEST_F(SaveFiles, TheTablesOfASurvivorWhosePlayerIsGoneAreMovedAsideWholeAndToldOnce) {
+    const std::string folder = Loomkit::DBManager::Instance().DBFolder();
+    const auto files = [&](const std::string& in) {
+        std::map<std::string, std::string> bytes;
+        for (const std::string& file : engine::ListFiles(in)) {
+            if (file.ends_with(".db") && file.find('/') == std::string::npos) bytes[file] = ReadFile(in + file);
+        }
+        return bytes;
+    };
+    const auto expectMovedTo = [&](const std::string& aside, const std::map<std::string, std::string>& before) {
+        const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices[0].textKey, "SAVE_SET_ASIDE");
+        EXPECT_EQ(notices[0].name, folder + aside);
+        EXPECT_FALSE(notices[0].closesGame);
+        EXPECT_EQ(files(folder + aside), before);
+        EXPECT_FALSE(engine::FileExists(folder + aside + "moving"));
+        EXPECT_THAT(files(folder), IsEmpty());
+    };
+
+    // A new player's account, made before the role: nothing of a survivor yet.
+    Ask<CCMD90000>(GET_ACCOUNT, "device");
+    Restart();
+    EXPECT_FALSE(M("nr_user").IsNull());
+    EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
+
+    Ask(CREATE_ROLE, Role());
+    Ask<CCMD12005>(ENTER_SCENE, 1, 101, 1);
+    Restart();
+    engine::DeleteFile(PathOf("player"));
+    // One that cannot be decoded may hold anything, so it goes with the rest.
+    WriteFile(PathOf("player_fuben"), "not hex");
+    const auto first = files(folder);
+    EXPECT_TRUE(M("nr_user").IsNull());
+    expectMovedTo("earlier-survivor/", first);
+    EXPECT_EQ(Login().Count(), 1) << "no role";
+    Ask(CREATE_ROLE, Role());
+    EXPECT_EQ(Login()["goods"].Count(), 3);
+
+    // A move that a kill cut short after its first file goes on into the same folder.
+    Restart();
+    engine::DeleteFile(PathOf("player"));
+    const auto second = files(folder);
+    WriteFile(folder + "earlier-survivor2/moving", "");
+    engine::MoveFile(PathOf("goods"), folder + "earlier-survivor2/goods.db");
+    M("goods");
+    expectMovedTo("earlier-survivor2/", second);
+    EXPECT_EQ(ReadFile(folder + "earlier-survivor/player_fuben.db"), "not hex");
+    Restart();
+    M("player");
+    EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
 }
 
 TEST_F(SaveFiles, ADamagedFileIsReportedWithItsPathAndLeftAlone) {

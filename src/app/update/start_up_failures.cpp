@@ -24,6 +24,7 @@ int AdviceFor(FileError::Kind kind, FileError::Operation operation) {
             return operation == FileError::Operation::Read ? StartUpFailures::NoReadPermissionAdvice
                                                            : StartUpFailures::NoPermissionAdvice;
         case FileError::Kind::FolderInPlace: return StartUpFailures::FolderInPlaceAdvice;
+        case FileError::Kind::LinkToNothing: return StartUpFailures::LinkToNothingAdvice;
         default: return StartUpFailures::OtherAdvice;
     }
 }

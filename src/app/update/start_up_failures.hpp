@@ -29,6 +29,7 @@ public:
     static constexpr int CannotRead = 30;
     static constexpr int NoReadPermissionAdvice = 31;
     static constexpr int FolderInPlaceAdvice = 32;
+    static constexpr int LinkToNothingAdvice = 33;
 
     /// What the box says of one failure.
     struct Failure {

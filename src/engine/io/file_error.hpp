@@ -17,6 +17,7 @@ public:
         NoPermission,   // the file or its folder may not be read or changed by us (mode, owner, immutable flag)
         Missing,        // the file or a folder on its way is not there
         FolderInPlace,  // a folder stands where the file should be
+        LinkToNothing,  // its name is a symbolic link whose target is not there
         Other,
     };
 
@@ -25,6 +26,8 @@ public:
 
     /// `action` is what was tried ("read", "write", ...); the kind comes from the system's error number.
     FileError(std::string_view action, std::string path, int errorNumber, Operation operation = Operation::Change);
+    /// The same, where the kind says more than the error number.
+    FileError(std::string_view action, std::string path, int errorNumber, Operation operation, Kind kind);
 
     /// The system's words for the error number alone.
     std::string Cause() const;

@@ -62,10 +62,13 @@ FileError::Kind FileErrorKind(int errorNumber) {
 }
 
 FileError::FileError(std::string_view action, std::string path, int errorNumber, Operation operation)
+    : FileError(action, std::move(path), errorNumber, operation, FileErrorKind(errorNumber)) {}
+
+FileError::FileError(std::string_view action, std::string path, int errorNumber, Operation operation, Kind kind)
     : Error("Cannot {} {}: {}", action, path, std::generic_category().message(errorNumber)),
       path(std::move(path)),
       errorNumber(errorNumber),
-      kind(FileErrorKind(errorNumber)),
+      kind(kind),
       operation(operation) {}
 
 std::string FileError::Cause() const { return std::generic_category().message(errorNumber); }
@@ -159,10 +162,15 @@ void Rename(const std::string& from, const std::string& to) {
 bool MakeFolder(const std::string& path) {
     PassFault("create the folder", path);
     if (mkdir(path.c_str(), kFolderMode) == 0) return true;
+    const int failure = errno;
     struct stat status {};
     // Another thread may have made it a moment ago.
-    if (errno == EEXIST && stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return false;
-    Fail("create the folder", path, errno == EEXIST ? ENOTDIR : errno);
+    if (failure == EEXIST && stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return false;
+    if (failure == EEXIST && lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        throw FileError("create the folder", path, ENOENT, FileError::Operation::Change,
+                        FileError::Kind::LinkToNothing);
+    }
+    Fail("create the folder", path, failure == EEXIST ? ENOTDIR : failure);
 }
 
 }  // namespace file_layer

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "engine/io/file_error.hpp"
@@ -64,9 +65,18 @@ std::vector<std::string> ListFiles(const std::string& folder) {
 
 std::string ReadFile(const std::string& path) { return File(path, O_RDONLY).ReadAll(); }
 
-std::optional<std::string> ReadFileIfExists(const std::string& path) {
+bool NameExists(const std::string& path) {
     std::error_code ignored;
-    if (fs::status(path, ignored).type() == fs::file_type::not_found) return std::nullopt;
+    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
+std::optional<std::string> ReadFileIfExists(const std::string& path) {
+    if (!NameExists(path)) return std::nullopt;
+    std::error_code ignored;
+    // Taking it for a missing file would put a new one in the link's place, and lose whatever it was meant to reach.
+    if (fs::status(path, ignored).type() == fs::file_type::not_found) {
+        throw FileError("read", path, ENOENT, FileError::Operation::Read, FileError::Kind::LinkToNothing);
+    }
     return ReadFile(path);
 }
 

@@ -11,12 +11,14 @@ namespace engine {
 
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
+/// Whether anything stands at the path, even a link to nothing.
+bool NameExists(const std::string& path);
 int64_t FileSize(const std::string& path);
 /// The files below a folder, at any depth, as sorted relative paths. A missing folder has none.
 std::vector<std::string> ListFiles(const std::string& folder);
 
 std::string ReadFile(const std::string& path);
-/// Gives nothing when the file does not exist; other failures still throw.
+/// Gives nothing when nothing has the file's name; other failures still throw, as does a link to nothing.
 std::optional<std::string> ReadFileIfExists(const std::string& path);
 
 enum class FileAccess { Everyone, OwnerOnly };

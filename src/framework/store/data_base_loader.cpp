@@ -54,7 +54,9 @@ void DataBaseFile::Load(const std::string& fileName, const std::function<void(st
         // The bytes may well be sound, so they are neither set aside nor replaced.
         _mayReplaceFile = false;
         DebugPrint::LogError(fmt::format("Load DB <{0}> Error : {1}. It will not be saved", _filePath, error.what()));
-        Tell("RECORD_UNREADABLE", error);
+        const auto* fileError = dynamic_cast<const engine::FileError*>(&error);
+        const bool isLink = fileError && fileError->kind == engine::FileError::Kind::LinkToNothing;
+        Tell(isLink ? "RECORD_UNREADABLE_LINK" : "RECORD_UNREADABLE", error);
         return;
     }
     if (!bytes) return;

@@ -29,7 +29,7 @@ public:
     DBUser& DataBase() const { return *dataBase; }
     void LoadData() { LoadOrMake(_filename); }
 
-private:
+    /// In the data folder, beside the local server's tables.
     static constexpr const char* _filename = "a.db";
 };
 

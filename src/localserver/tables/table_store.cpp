@@ -9,6 +9,7 @@
 #include "engine/text/text.hpp"
 #include "framework/log/player_notices.hpp"
 #include "framework/store/db_manager.hpp"
+#include "framework/store/db_user_manager.hpp"
 #include "localserver/tables/save_writer.hpp"
 #include "localserver/tables/table_file.hpp"
 
@@ -17,6 +18,12 @@ namespace {
 
 constexpr std::string_view kKeySetting = "table_key";
 constexpr size_t kKeyLength = 8;
+
+constexpr std::string_view kTableSuffix = ".db";
+/// Where the tables of a survivor whose player.db is gone are kept; a number follows when it is taken.
+constexpr std::string_view kSetAsideFolder = "earlier-survivor";
+/// Lies in such a folder until every table is in it, so that a move that a kill cut short goes on at the next start.
+constexpr std::string_view kMovingMarker = "moving";
 
 bool unsavedAtQuit = false;
 std::optional<engine::FileError> unreadable;
@@ -27,8 +34,46 @@ std::string TextKeyOf(const engine::FileError& error) {
     if (error.operation == engine::FileError::Operation::Change) {
         return Loomkit::TextKeyByKind("SAVE_NOT_OPENED", error.kind);
     }
-    if (error.kind == Kind::NoPermission) return "SAVE_UNREADABLE_NO_PERMISSION";
-    return error.kind == Kind::FolderInPlace ? "SAVE_UNREADABLE_FOLDER" : "SAVE_UNREADABLE";
+    switch (error.kind) {
+        case Kind::NoPermission: return "SAVE_UNREADABLE_NO_PERMISSION";
+        case Kind::FolderInPlace: return "SAVE_UNREADABLE_FOLDER";
+        case Kind::LinkToNothing: return "SAVE_UNREADABLE_LINK";
+        default: return "SAVE_UNREADABLE";
+    }
+}
+
+/// The names of the tables whose files lie in the folder itself. A link to nothing is not among them.
+std::vector<std::string> TablesIn(const std::string& folder) {
+    std::vector<std::string> tables;
+    for (const std::string& file : engine::ListFiles(folder)) {
+        if (file.find('/') != std::string::npos || file == Loomkit::DBUserManager::_filename) continue;
+        if (file.ends_with(kTableSuffix)) tables.push_back(file.substr(0, file.size() - kTableSuffix.size()));
+    }
+    return tables;
+}
+
+/// The first command of a new player writes these before there is a survivor.
+bool IsAccountTable(std::string_view name) { return name == TABLE_SYS || name == "nr_user"; }
+
+bool HoldsRows(const std::string& path, std::string_view key) {
+    const std::string content = engine::ReadFile(path);
+    try {
+        return !DecodeTable(content, false, key).IsNull();
+    } catch (const engine::Error&) {
+        // A damaged file may hold anything, so it goes along with the rest.
+        return true;
+    }
+}
+
+/// A folder that a move was cut short in, else the first free name.
+std::string SetAsideFolderIn(const std::string& folder) {
+    for (int number = 1;; ++number) {
+        const std::string aside =
+            fmt::format("{}{}{}", folder, kSetAsideFolder, number == 1 ? "" : std::to_string(number));
+        if (!engine::NameExists(aside) || engine::FileExists(fmt::format("{}/{}", aside, kMovingMarker))) {
+            return aside + "/";
+        }
+    }
 }
 
 std::string ReadKey() {
@@ -65,8 +110,28 @@ void TableStore::Open() {
     dataPath_ = Loomkit::DBManager::Instance().DBFolder();
     if (dataPath_.empty()) throw engine::Error("The local data store has not been started");
     encryptKey_ = ReadKey();
-    writer_ = std::make_unique<SaveWriter>(dataPath_, encryptKey_);
+    // A pass that a kill cut short may still bring the player's file back.
+    auto writer = std::make_unique<SaveWriter>(dataPath_, encryptKey_);
+    SetAsideLostSurvivor();
+    writer_ = std::move(writer);
     engine::Loop::At(engine::Phase::AfterSteps).Add(this, &TableStore::TellFailure);
+}
+
+void TableStore::SetAsideLostSurvivor() const {
+    if (engine::NameExists(TablePath(dataPath_, "player"))) return;
+    const std::vector<std::string> tables = TablesIn(dataPath_);
+    const std::string aside = SetAsideFolderIn(dataPath_);
+    const std::string marker = aside + std::string(kMovingMarker);
+    const bool isCutShort = engine::FileExists(marker);
+    const auto holdsRows = [&](const std::string& name) {
+        return !IsAccountTable(name) && HoldsRows(TablePath(dataPath_, name), encryptKey_);
+    };
+    if (!isCutShort && std::ranges::none_of(tables, holdsRows)) return;
+    engine::WriteFile(marker, "");
+    for (const std::string& name : tables) engine::MoveFile(TablePath(dataPath_, name), TablePath(aside, name));
+    engine::DeleteFile(marker);
+    engine::LogWarning("player.db was gone, so the other tables of its save were moved to {}", aside);
+    Loomkit::PlayerNotices::Instance().Tell({"SAVE_SET_ASIDE", aside, ""});
 }
 
 void TableStore::TellFailure() {

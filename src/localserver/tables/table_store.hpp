@@ -47,6 +47,9 @@ public:
 private:
     /// Finds the folder and the key and starts the writer, unless that is done.
     void Open();
+    /// Moves the tables of a survivor whose player.db is gone to a folder of their own, so that a new survivor's rows
+    /// are never added to theirs, and tells where.
+    void SetAsideLostSurvivor() const;
     /// Reads a table's file, or tells that the tables cannot be opened and throws.
     std::optional<std::string> ReadFile(std::string_view name);
     void TellUnreadable(const engine::FileError& error);
