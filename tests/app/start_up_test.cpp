@@ -436,5 +436,18 @@ TEST(UserRecord, ADamagedOneIsKeptBesideTheFreshOne) {
     EXPECT_EQ(ReadFile(DataPath("DB/a.db")), "");
 }
 
+TEST(StartUp, ABundleCopyThatCannotBeReadBackIsToldAsARead) {
+    ASSERT_TRUE(support::StartUp());
+    support::RestartEngine();
+    const ReadFault locked(DataPath("configs.ab"), EACCES);
+    EXPECT_TRUE(support::StartUp());
+    EXPECT_FALSE(Loomkit::TextConfig::Instance().Data().empty());
+    ASSERT_EQ(Loomkit::AssetBundleManager::Failures().size(), 1u);
+    EXPECT_TRUE(Loomkit::AssetBundleManager::Failures()[0].isReadInPlace);
+    support::TakeErrors();
+    Loop::RunFor(0.1f);
+    EXPECT_THAT(Said(), HasSubstr("not allowed to read"));
+}
+
 }  // namespace
 }  // namespace Tolvane

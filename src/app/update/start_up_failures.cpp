@@ -117,7 +117,8 @@ void StartUpFailures::Watch() {
              .name = failure.isReadInPlace ? Util::Instance().DataPath + failure.file : failure.file,
              .reason = failure.reason,
              .cause = failure.cause,
-             .kind = failure.isReadInPlace ? std::optional(failure.kind) : std::nullopt});
+             .kind = failure.isReadInPlace ? std::optional(failure.kind) : std::nullopt,
+             .operation = failure.operation});
     }
     if (const std::optional<FileError> unread = engine::settings::TakeReadFailure()) {
         // As with a table of the save: the file is left as it is, and the game ends after the box.

@@ -85,6 +85,7 @@ private:
             copyFailure.reason = error.what();
             copyFailure.cause = error.Cause();
             copyFailure.kind = error.kind;
+            copyFailure.operation = error.operation;
         } catch (const Error& error) {
             copyFailure.reason = error.what();
         }

@@ -32,6 +32,8 @@ struct BundleFailure {
     /// Why the copy could not be written, when it is read in place: the system's words and their kind.
     std::string cause;
     engine::FileError::Kind kind = engine::FileError::Kind::Other;
+    /// Writing the copy, or reading it back.
+    engine::FileError::Operation operation = engine::FileError::Operation::Change;
 };
 
 /// Loads assets from the bundles that the packaged-file update has copied to the device. A missing asset gives none.

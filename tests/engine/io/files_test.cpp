@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -48,6 +49,8 @@ TEST(FileFailures, SayWhetherTheFileWasReadOrChangedAndWhatStoodInItsPlace) {
     WriteFile(folder + "folder/in the way", "");
     WriteFile(folder + "locked", "");
     mkfifo((folder + "pipe").c_str(), 0644);
+    // These two fail as the file is opened, for root too, where the read-fault hook would speak first.
+    symlink("loop", (folder + "loop").c_str());
     const ReadFault locked(folder + "locked", EACCES);
     const struct {
         std::function<void()> fail;
@@ -58,6 +61,9 @@ TEST(FileFailures, SayWhetherTheFileWasReadOrChangedAndWhatStoodInItsPlace) {
         {[&] { ReadFile(folder + "folder"); }, folder + "folder", Operation::Read, FileError::Kind::FolderInPlace},
         {[&] { ReadFile(folder + "locked"); }, folder + "locked", Operation::Read, FileError::Kind::NoPermission},
         {[&] { ReadFile(folder + "pipe"); }, folder + "pipe", Operation::Read, FileError::Kind::Other},
+        {[&] { ReadFile(folder + "loop"); }, folder + "loop", Operation::Read, FileError::Kind::Other},
+        {[&] { ReadFile(folder + "locked/below"); }, folder + "locked/below", Operation::Read,
+         FileError::Kind::Other},
         {[&] { WriteFile(folder + "folder", "x"); }, folder + "folder", Operation::Change,
          FileError::Kind::FolderInPlace},
         {[&] { CreateFolder(folder + "locked/below"); }, folder + "locked/below", Operation::Change,
