@@ -21,4 +21,17 @@ std::vector<std::string> Bake(const std::map<std::string, std::string>& sources)
     return refusals;
 }
 
+pack::fs::path CopyOfShippedContent() {
+    const pack::fs::path folder = TestFolder();
+    const pack::fs::path project = ProjectFolder();
+    for (const char* made : {"content", "baked"}) pack::fs::remove_all(folder / made);
+    pack::fs::copy(project / "content", folder / "content", pack::fs::copy_options::recursive);
+    const pack::fs::path cache = pack::fs::path(BuildFolder()) / "pack-cache";
+    pack::fs::create_directories(cache);
+    for (const auto& [target, link] : {std::pair(project / "tools", "tools"), std::pair(cache, "pack-cache")}) {
+        if (!pack::fs::is_symlink(folder / link)) pack::fs::create_directory_symlink(target, folder / link);
+    }
+    return folder / "content";
+}
+
 }  // namespace support

@@ -3,6 +3,7 @@
 #include "engine/io/files.hpp"
 #include "engine/text/text.hpp"
 #include "pack/packer.hpp"
+#include "support/baking.hpp"
 #include "support/engine_test.hpp"
 
 namespace pack {
@@ -21,20 +22,13 @@ struct Slip {
     std::string reason;
 };
 
-/// Packs the shipped content with the slips, with the build's cache, which holds all but the tables, and expects each
-/// slip to be refused at its place. The cache is keyed by the packer's sources too, so they stand beside the content.
-/// Answers with all the refusals.
+/// Packs the shipped content with the slips and expects each slip to be refused at its place. Answers with all the
+/// refusals.
 std::vector<std::string> ExpectRefused(const std::vector<Slip>& slips) {
-    const fs::path folder = support::TestFolder();
-    const fs::path project = support::ProjectFolder();
-    fs::copy(project / "content", folder / "content", fs::copy_options::recursive);
-    fs::create_directory_symlink(project / "tools", folder / "tools");
-    const fs::path cache = fs::path(support::BuildFolder()) / "pack-cache";
-    fs::create_directories(cache);
-    fs::create_directory_symlink(cache, folder / "pack-cache");
+    const fs::path content = support::CopyOfShippedContent();
     std::vector<std::string> places;
     for (const Slip& slip : slips) {
-        const std::string path = folder / "content/tables" / slip.file;
+        const std::string path = content / "tables" / slip.file;
         const std::string before = engine::ReadFileIfExists(path).value_or("");
         const std::vector<std::string> rows = engine::SplitLines(slip.rows);
         const auto marked = std::ranges::find_if(rows, [](const std::string& row) { return row.ends_with("# here"); });
@@ -42,7 +36,7 @@ std::vector<std::string> ExpectRefused(const std::vector<Slip>& slips) {
         engine::WriteFile(path, before + slip.rows + "\n");
         places.push_back(fmt::format("tables/{}:{}: ", slip.file, line));
     }
-    const std::vector<std::string> refusals = Packer(folder / "content", folder / "baked").Run();
+    const std::vector<std::string> refusals = Packer(content, content.parent_path() / "baked").Run();
     for (size_t i = 0; i < slips.size(); ++i) {
         EXPECT_THAT(refusals, Contains(AllOf(HasSubstr(places[i]), HasSubstr(slips[i].reason))));
     }

@@ -108,7 +108,8 @@ struct Packer::State {
     std::map<std::string, std::string> pieces;
     std::map<std::string, size_t> toolHashes;
     std::set<std::string> refusals;
-    bool readAll = true;
+    /// Those that say a source cannot be read.
+    std::set<std::string> unread;
 };
 
 Packer::Packer(fs::path content, fs::path baked, const Packer* shipped) : state_(std::make_unique<State>()) {
@@ -210,18 +211,21 @@ void Packer::Try(const Place& place, const std::function<void()>& work) {
     } catch (const ContentError& error) {
         refusal = error.what();
         isUnread = error.kind == ContentError::Kind::Unreadable;
-        if (!refusal.starts_with(place.file) && fs::is_regular_file(place.file)) refusal += " (for " + place.file + ")";
+        // A file that cannot be read is told once, whichever of its users tried it.
+        if (!isUnread && !refusal.starts_with(place.file) && fs::is_regular_file(place.file)) {
+            refusal += " (for " + place.file + ")";
+        }
     } catch (const std::exception& error) {
         refusal = ContentError(place, error.what()).what();
     }
     const std::lock_guard lock(state_->mutex);
     state_->refusals.insert(refusal);
-    if (isUnread) state_->readAll = false;
+    if (isUnread) state_->unread.insert(refusal);
 }
 
 bool Packer::ReadAll() const {
     const std::lock_guard lock(state_->mutex);
-    return state_->readAll;
+    return state_->unread.empty();
 }
 
 void Packer::ForEach(const std::vector<fs::path>& sources, const std::function<void(const fs::path&)>& work) {
@@ -242,7 +246,7 @@ std::vector<std::string> Packer::Run() {
               [](auto& a, auto& b) { return std::tie(a.stage, a.name) < std::tie(b.stage, b.name); });
     for (const BakerEntry& baker : bakers) Try({std::string(baker.name)}, [&] { baker.bake(*this); });
 
-    if (!ReadAll()) state_->required.clear();
+    if (!ReadAll()) return {state_->unread.begin(), state_->unread.end()};
     for (const State::Requirement& requirement : state_->required) {
         if (Has(requirement.asset.first, requirement.asset.second)) continue;
         state_->refusals.insert(ContentError(requirement.place, state_->ReasonOf(requirement)).what());

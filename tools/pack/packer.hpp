@@ -80,7 +80,8 @@ public:
     /// Runs the work; a failure is reported and fails the run, but the other sources are still tried.
     void Try(const Place& place, const std::function<void()>& work);
     /// Whether every source tried so far could be read. When one could not, whatever refers to what it holds would
-    /// be refused for nothing, and would bury the one refusal that matters: such checks wait for a run that reads it.
+    /// be refused for nothing, and would bury the one refusal that matters: the run tells only the sources that it
+    /// could not read, and every other check waits for a run that reads them.
     bool ReadAll() const;
     /// `Try` for each source, side by side.
     void ForEach(const std::vector<fs::path>& sources, const std::function<void(const fs::path&)>& work);

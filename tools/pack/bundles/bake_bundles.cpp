@@ -17,19 +17,24 @@ void AddBaked(Packer& packer, Assets& assets, std::string_view folder, std::stri
     }
 }
 
-void AddShellSounds(Packer& packer, Assets& assets, const engine::Json& table) {
+void AddShellSounds(Packer& packer, Assets& assets, const engine::Json& table, const Place& place) {
+    // The sounds are baked as Sounds/NAME.wav.
+    constexpr std::string_view kFolder = "Sounds/";
     for (const engine::Json& row : table.Items()) {
         const std::string path = row["Path"].ToText();
-        assets[path + ".mp3"] = ReadFile(packer.Baked() / "resources" / (path + ".wav"));
+        const std::string name = path.starts_with(kFolder) ? path.substr(kFolder.size()) : path;
+        packer.Require("sound", name, place, "Path");
+        if (packer.Has("sound", name)) assets[path + ".mp3"] = ReadFile(packer.Baked() / "resources" / (path + ".wav"));
     }
 }
 
 void AddShellTables(Packer& packer, Assets& assets) {
     for (const fs::path& file : packer.Sources("shell", ".json")) {
-        packer.Try({file.string(), 1}, [&] {
+        const Place place{file.string(), 1};
+        packer.Try(place, [&] {
             const engine::Json table = engine::Json::Parse(ReadFile(file), "the table");
             assets["configs/" + file.filename().string()] = table.Write();
-            if (file.stem() == "sound") AddShellSounds(packer, assets, table);
+            if (file.stem() == "sound") AddShellSounds(packer, assets, table, place);
         });
     }
 }

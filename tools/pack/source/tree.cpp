@@ -59,7 +59,14 @@ std::string ReasonOf(const YAML::Exception& error, const std::string& yaml) {
 
 Tree Tree::Parse(const std::string& yaml, const std::string& file, int firstLine) {
     try {
-        return TreeReader::Read(YAML::Load(yaml), Interned(file), firstLine);
+        // The parser ends a document quietly where a line fits neither the list nor the map above it.
+        const std::vector<YAML::Node> documents = YAML::LoadAll(yaml);
+        if (documents.size() > 1) {
+            throw ContentError({file, documents[1].Mark().line + firstLine},
+                               "this is not part of the list or map above it, so it would not be read",
+                               ContentError::Kind::Unreadable);
+        }
+        return TreeReader::Read(documents.empty() ? YAML::Node() : documents[0], Interned(file), firstLine);
     } catch (const YAML::Exception& error) {
         throw ContentError({file, error.mark.line + firstLine}, ReasonOf(error, yaml), ContentError::Kind::Unreadable);
     } catch (ContentError& error) {

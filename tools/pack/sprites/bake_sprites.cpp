@@ -21,17 +21,25 @@ std::string_view BytesOf(const Image& image) {
     return {reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size() * sizeof(engine::Color32)};
 }
 
+/// A mistake anywhere in a sheet loses every drawing that it holds, as a sheet that cannot be read would.
+SvgSheet ReadSheet(const fs::path& source, const std::string& text) try {
+    return SvgSheet::Parse(source, text);
+} catch (ContentError& error) {
+    error.kind = ContentError::Kind::Unreadable;
+    throw;
+}
+
 std::string Definitions(const Packer& packer) {
     std::string definitions = packer.Shipped() ? Definitions(*packer.Shipped()) : "";
     for (const fs::path& source : packer.Sources("sprites/defs", ".svg")) {
-        definitions += SvgSheet::Parse(source, ReadFile(source)).body;
+        definitions += ReadSheet(source, ReadFile(source)).body;
     }
     return definitions;
 }
 
 std::vector<Art> RenderSheet(Packer& packer, const fs::path& source, const std::string& definitions) {
     const std::string text = ReadFile(source);
-    const SvgSheet sheet = SvgSheet::Parse(source, text);
+    const SvgSheet sheet = ReadSheet(source, text);
     const std::string pixels = packer.Cached(kTool, definitions + text, [&] {
         std::string all;
         for (const Image& image : sheet.Render(definitions)) all += BytesOf(image);
