@@ -241,12 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Fights, ARowOfAMapTakenOutOfTheContentIsKeptAndCountsForNothing) {
     static constexpr int kTakenOut[] = {103, 202, 901};
     Win(101);
-    const auto rowsTakenOut = [] {
-        std::vector<std::string> texts;
-        for (const int map : kTakenOut) texts.push_back(M("player_map").where({{"map_id", map}}).find()->ToJson());
-        return texts;
+    const auto rowOf = [](int map) {
+        const std::optional<Row> row = M("player_map").where({{"map_id", map}}).find();
+        return row ? row->ToJson() : "no row";
     };
-    const auto kept = rowsTakenOut();
+    const std::string kept103 = rowOf(103);
+    const std::string kept901 = rowOf(901);
 
     game = nullptr;
     support::RestartEngine();
@@ -259,11 +259,16 @@ TEST_F(Fights, ARowOfAMapTakenOutOfTheContentIsKeptAndCountsForNothing) {
     EXPECT_THAT(Statuses(completing, 1), ElementsAre(2, 2, 0, 1, 1, 0, 1));
     EXPECT_THAT(Statuses(completing, 2), ElementsAre(1, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(Task(kFinishCity1).Int("state"), TASK_FINISH);
+    // As a save has it that opened the city while 202 was still in it.
+    Row row202(Json::Parse(rowOf(201)));
+    row202.Assign({{"map_id", 202}, {"status_1", 0}, {"star_1", 0}, {"star_2", 0}, {"star_3", 0}});
+    M("player_map").AddData(row202, true);
+    const std::string kept202 = rowOf(202);
     for (const int difficulty : {1, 2, 3}) Win(201, difficulty);
     EXPECT_EQ(Task(kPerfectCity2).Int("state"), TASK_FINISH);
     Win(902);
     EXPECT_EQ(M("player_map").where({{"map_id", 902}}).find()->Int("status_2"), 1) << "the day's maps are all won";
-    EXPECT_EQ(rowsTakenOut(), kept);
+    EXPECT_THAT((std::array{rowOf(103), rowOf(202), rowOf(901)}), ElementsAre(kept103, kept202, kept901));
 }
 
 TEST_F(Fights, AWorseResultKeepsTheBestStarsAndScore) {
