@@ -182,15 +182,16 @@ private:
     void MarkMoved();
     void RefreshWorld() const;
 
+    // Together, what writing a pose touches: the bones of a crowd, written each frame, outgrow the cache.
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    mutable bool moved_ = true;
+    mutable uint32_t moveStamp_ = 0;
     Vec3 position_;
     Quat rotation_{1, 0, 0, 0};
     Vec3 scale_{1};
     mutable Mat4 world_{1};
-    mutable uint32_t moveStamp_ = 0;
-    mutable bool moved_ = true;
+    std::vector<std::unique_ptr<Component>> components_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool active_ = true;

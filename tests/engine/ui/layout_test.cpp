@@ -4,6 +4,7 @@
 #include "engine/display/display.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/loop.hpp"
+#include "engine/scene/template.hpp"
 #include "support/ui_stage.hpp"
 
 namespace engine::ui {
@@ -152,6 +153,24 @@ TEST_F(UiLayout, AFollowerStaysOverItsTargetAndLeavesWithIt) {
     target.Destroy();
     Loop::RunFor(0.1f);
     EXPECT_FALSE(follower.isVisible());
+}
+
+TEST_F(UiLayout, AFollowerMovedUnderAnotherRootFollowsAsItsCameraSees) {
+    Node::Create("eye").Add<Camera>().Host().tag = "MainCamera";
+    Node& target = Node::Create("target");
+    target.SetPosition({2, 1, 10});
+    Node& other = Instantiate(*Template::Load("ui/Root"));
+    other.At("Camera").SetLocalPosition({0.5f, 0.2f, 0});
+    Sprite& marker = Box(Group(root(), {33, 44}), {});
+    marker.Host().Add<FollowTarget>().target = target;
+    Loop::RunFrame(Time::kFixedStep);
+
+    for (Node* under : {&other, &root()}) {
+        marker.Host().SetParent(Group(*under, {-20, 10}));
+        Loop::RunFrame(Time::kFixedStep);
+        EXPECT_LT(glm::distance(*ScreenPointOf(marker), Vec2(Camera::Main()->WorldToScreen(target.Position()))), 0.1f)
+            << under->name;
+    }
 }
 
 TEST_F(UiLayout, TweensAreLinearReplaceEachOtherAndIgnoreTheTimeScale) {

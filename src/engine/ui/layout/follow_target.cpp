@@ -35,7 +35,8 @@ void FollowTarget::Follow() {
     const Vec3 point = camera && target ? camera->WorldToScreen(target->Position()) : Vec3();
     if (point.z <= 0) return Host().SetLocalPosition(kOutOfSight);
 
-    const Vec3 world = WorldPointAt(Host(), point);
+    if (!root_ || !Host().IsWithin(root_->Host())) root_ = Host().GetInParents<Root>();
+    const Vec3 world = root_ ? WorldPointAt(*root_, point) : Vec3();
     Host().SetLocalPosition(Vec3(Vec2(Host().Parent() ? Host().Parent()->ToLocal(world) : world), 0));
 }
 

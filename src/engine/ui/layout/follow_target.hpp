@@ -4,6 +4,8 @@
 
 namespace engine::ui {
 
+class Root;
+
 /// Keeps its node over a point of the 3D world as the main camera sees it. With no target it is out of sight.
 class FollowTarget final : public Component {
 public:
@@ -18,6 +20,9 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void Follow();
+
+    /// Found again only when the node has left it: a look up the tree each frame costs more than the rest.
+    Ref<Root> root_;
 };
 
 }  // namespace engine::ui

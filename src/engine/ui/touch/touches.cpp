@@ -80,8 +80,12 @@ std::optional<Vec2> ScreenPointOf(AnyNode node) {
 }
 
 Vec3 WorldPointAt(AnyNode node, Vec2 screenPoint) {
-    const Ref<Camera> camera = CameraAbove(*node);
-    return camera ? Vec3(InWorld(*camera, screenPoint), 0) : Vec3();
+    const Ref<Root> root = node->GetInParents<Root>();
+    return root ? WorldPointAt(*root, screenPoint) : Vec3();
+}
+
+Vec3 WorldPointAt(const Root& root, Vec2 screenPoint) {
+    return root.camera ? Vec3(InWorld(*root.camera, screenPoint), 0) : Vec3();
 }
 
 bool IsShown(AnyNode node) {

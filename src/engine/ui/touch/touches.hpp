@@ -7,6 +7,8 @@
 // Screen points are in pixels from the bottom left.
 namespace engine::ui {
 
+class Root;
+
 /// A finger on the screen as the kit follows it.
 struct Finger {
     int id = 0;
@@ -29,6 +31,8 @@ Ref<Node> HitAt(Vec2 screenPoint);
 std::optional<Vec2> ScreenPointOf(AnyNode node);
 /// The point of the UI's world under a screen point, at z 0, as the root above that node sees it.
 Vec3 WorldPointAt(AnyNode node, Vec2 screenPoint);
+/// The same as that root sees it.
+Vec3 WorldPointAt(const Root& root, Vec2 screenPoint);
 
 /// Whether the node is active under a root, on a drawn layer and under no panel at alpha 0.
 bool IsShown(AnyNode node);
