@@ -51,6 +51,18 @@ protected:
         if (IsShown("CashShopWindow")) Back();
     }
 
+    /// From the hub, strengthens the main gun twice and goes back to the hub: the daily upkeep task's count.
+    void StrengthenTwice() {
+        Visit("daojuxiangzi");
+        Tap("EquipInfoPanel/btnStrengthen");
+        for (int times = 0; times < 2; ++times) {
+            Order("StrengthenWindow/btnStreng1");
+            Wait(2);
+        }
+        Back();
+        Back();
+    }
+
     void ComeBackLater() {
         Quit();
         GoHome();

@@ -93,14 +93,7 @@ using Tasks = ProgressJourney;
 TEST_F(Tasks, AFinishedTaskWearsADotUntilItsAwardIsClaimed) {
     support::StageSave({.level = 5, .gold = 5000});
     GoHome();
-    Visit("daojuxiangzi");
-    Tap("EquipInfoPanel/btnStrengthen");
-    for (int times = 0; times < 2; ++times) {
-        Order("StrengthenWindow/btnStreng1");
-        Wait(2);
-    }
-    Back();
-    Back();
+    StrengthenTwice();
     Await("HomeInfoWindow/btnTask/notice", 1);
 
     Tap("HomeInfoWindow/btnTask");
@@ -180,14 +173,7 @@ TEST_F(TasksAtMidnight, WorkJustAfterMidnightFromAHubLoadedBeforeItCountsForTheN
     moveTo({2026, 3, 10, 23, 58});
     GoHome();
     moveTo({2026, 3, 11, 0, 0, 30});
-    Visit("daojuxiangzi");
-    Tap("EquipInfoPanel/btnStrengthen");
-    for (int times = 0; times < 2; ++times) {
-        Order("StrengthenWindow/btnStreng1");
-        Wait(2);
-    }
-    Back();
-    Back();
+    StrengthenTwice();
     ASSERT_TRUE(Attempt({1, 101}));
     expectTodaysCounts("after-midnight");
 
