@@ -168,8 +168,10 @@ TEST(Commands, ItemReplies) {
     const auto trial = Read<SCMD30011>({30011}, text);
     EXPECT_EQ(std::tie(trial.newWeaponId, trial.oldWeaponId), std::tuple(2, 3));
 
-    const auto decomposed = Read<SCMD15307>({15306}, R"({"material":[{"id":9,"num":2},{"id":9,"num":3}]})");
+    const auto decomposed = Read<SCMD15307>(
+        {15306}, R"({"material":[{"id":9,"num":2},{"id":9,"num":3},{"id":8,"num":1},{"id":8,"num":2147483647}]})");
     EXPECT_THAT(*decomposed.materialDic.At(9), FieldsAre(9, 5));
+    EXPECT_THAT(*decomposed.materialDic.At(8), FieldsAre(8, 2147483647)) << "a count stops at the top";
     EXPECT_EQ(Read<SCMD30002>({30002}, Json::Object({{"sgoods", support::SampleGoods(3)}}).Write()).goodsInfo->num,
               support::SampleValue("num"));
 

@@ -317,7 +317,8 @@ TEST_F(Reader, HandsTheOtherSectionsToTheirManagers) {
         "dialycheck":{"list":[{"id":301,"goods":2,"num":3,"status":1}],"month":3,"totalday":31},
         "player_map":[{"city_id":1,"map_id":2,"score":3,"star_1":4,"star_2":5,"star_3":6,"isshow":2,"status_1":7,
                        "status_2":8,"status_3":9,"level":10}],
-        "gotGoods":[{"goods_id":9,"num":2},{"goods_id":1,"num":50},{"goods_id":9,"num":3}],
+        "gotGoods":[{"goods_id":9,"num":2},{"goods_id":1,"num":50},{"goods_id":9,"num":3},
+                    {"goods_id":1,"num":2147483647}],
         "fubenaward":[{"cityid":1,"star":2,"status":2}], "tujian":[{"goods_id":1,"star":2,"status":2}],
         "challenge_num":4, "challenge_time":95, "hbt":30, "lot":60, "nil":20, "challengeInfo":{"challeng_rank_award":[{"rank":1,"award":2}]}})",
                             LOGIN);
@@ -344,7 +345,7 @@ TEST_F(Reader, HandsTheOtherSectionsToTheirManagers) {
     EXPECT_EQ(std::tuple(checkIn.month, checkIn.totalDay), std::tuple(4, 31));
     EXPECT_THAT(*reply->openMapList.at(0), FieldsAre(1, 2, 3, 4, 5, 6, false, 7, 8, 9, 10));
     EXPECT_TRUE(MapManager::Instance().GetCityVOById(1)->isOpened);
-    EXPECT_THAT(reply->gotGoodsDic, ElementsAre(Pair(9, 5), Pair(1, 50)));
+    EXPECT_THAT(reply->gotGoodsDic, ElementsAre(Pair(9, 5), Pair(1, 2147483647))) << "a count stops at the top";
     EXPECT_EQ(MapManager::Instance().GetFuBenAwardVO("1_2")->status, 2);
     EXPECT_EQ(GoodsListManage::Instance().GetTuJianVO("1_2")->status, 2);
     EXPECT_EQ(std::tuple(ArenaManager::Instance().challenge_num, ArenaManager::Instance().challenge_time),

@@ -31,7 +31,7 @@ void SCMD15307::PaseData(const engine::Json& data) {
         const int id = from.Int("id");
         auto& material = materialDic[id];
         if (!material) material = Make<MaterialDeComposeVO>(MaterialDeComposeVO{.goods_id = id});
-        material->num = engine::WrapAdd(material->num, from.Int("num"));
+        material->num = engine::AddToBalance(material->num, from.Int("num"));
     }
 }
 

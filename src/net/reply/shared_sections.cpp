@@ -139,7 +139,7 @@ void BaseCommand::CommonInfo(const engine::Json& reply) {
     openMapList = from.List("player_map", ReadOpenMap);
     for (const ReplyObject& gain : from.Elements("gotGoods")) {
         int& count = gotGoodsDic[gain.Int("goods_id")];
-        count = engine::WrapAdd(count, gain.Int("num"));
+        count = engine::AddToBalance(count, gain.Int("num"));
     }
     fuBenAwardList = from.List("fubenaward", ReadStarAward);
     tuJianVOList = from.List("tujian", ReadCollectionEntry);
