@@ -198,7 +198,7 @@ TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClo
             Tap("satrtGameBtn");
             Await("AlertWin");
             EXPECT_THAT(Text("AlertWin/Messsage"), testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(says)));
-            if (table == "player.db") {
+            if (table == (stage == Stage::Gone ? "goods.db" : "player.db")) {
                 Wait(1);
                 Snap(kind);
             }
