@@ -203,7 +203,8 @@ TEST_F(SaveFiles, ATableThatASaveWithAPlayerHadAndLostIsToldAndNothingOfTheSaveI
     Put(played);
     engine::DeleteFile(PathOf("mail"));
     engine::DeleteFile(PathOf(TABLE_SYS));
-    for (const std::string_view table : {"player", "goods"}) WriteFile(PathOf(table), Decrypt(played.at(std::string(table) + ".db"), kKey));
+    for (const std::string_view table : {"player", "goods"})
+        WriteFile(PathOf(table), Decrypt(played.at(std::string(table) + ".db"), kKey));
     EXPECT_EQ(Login()["goods"].Count(), 3);
     EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
 }
@@ -213,8 +214,8 @@ TEST_F(SaveFiles, ANewRowNeverTakesAnIdThatARowHoldsWhateverTheCountSays) {
     Login();
     PostMail("1|5");
     // The attributes of an item sold still name it.
-    M("goods_attribute").AddData({{"player_id", 0}, {"gid", 40}, {"type", "1"}, {"fieldname", "hp"}, {"fieldvalue", 1}},
-                                 true);
+    M("goods_attribute")
+        .AddData({{"player_id", 0}, {"gid", 40}, {"type", "1"}, {"fieldname", "hp"}, {"fieldvalue", 1}}, true);
     Ask<CCMD30001>(UPDATE_NEW_STEP, "1");
     Restart();
     const auto played = Files();

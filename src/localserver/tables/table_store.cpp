@@ -131,7 +131,8 @@ bool TableStore::HoldsAPlayer() const {
     if (!engine::NameExists(TablePath(dataPath_, "player"))) return false;
     try {
         const std::optional<MData> list = Peek(dataPath_, TABLE_SYS, true, encryptKey_);
-        const std::optional<MData> player = Peek(dataPath_, "player", list && list->record().Has("player"), encryptKey_);
+        const std::optional<MData> player =
+            Peek(dataPath_, "player", list && list->record().Has("player"), encryptKey_);
         return player && !player->record().IsEmpty();
     } catch (const engine::Error&) {
         // Damaged or unreadable is not the same as empty: it is told as it is when the table is read.
@@ -257,9 +258,7 @@ void TableStore::WaitForSaves() {
 namespace {
 
 /// Beside a table's own rows, the rows that hold the ids that it issues.
-constexpr struct {
-    std::string_view issuer, table, field;
-} kIdReferences[] = {{"goods", "goods_attribute", "gid"}};
+constexpr struct { std::string_view issuer, table, field; } kIdReferences[] = {{"goods", "goods_attribute", "gid"}};
 
 /// The highest id that the table holds in that member, in its record or its rows; 0 when none does.
 int HighestId(std::string_view table, std::string_view field) {
