@@ -8,8 +8,11 @@
 #include "engine/data/proto.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
+#include "engine/io/resources.hpp"
 #include "engine/scene/loop.hpp"
+#include "engine/text/text.hpp"
 #include "framework/store/db_user_manager.hpp"
+#include "localserver/tables/table_file.hpp"
 #include "localserver/tables/table_store.hpp"
 #include "support/full_disk.hpp"
 #include "support/journey.hpp"
@@ -46,6 +49,13 @@ protected:
         Snap(shot);
         Tap("AlertWin/OkBtn");
         AwaitGone("AlertWin");
+    }
+
+    /// Every file of the save, by its path in the folder.
+    static std::map<std::string, std::string> Files() {
+        std::map<std::string, std::string> files;
+        for (const std::string& file : engine::ListFiles(SavePath(""))) files[file] = engine::ReadFile(SavePath(file));
+        return files;
     }
 
     /// Every table's file, by name.
@@ -153,7 +163,7 @@ private:
 
 TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClosesAfterTheBox) {
     PlayOnce();
-    enum class Stage { Folder, Pipe, Locked, Link };
+    enum class Stage { Folder, Pipe, Locked, Link, Gone };
     const struct {
         Stage stage;
         std::string_view kind;
@@ -161,10 +171,16 @@ TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClo
     } kinds[] = {{Stage::Folder, "folder", "because a folder stands in its place"},
                  {Stage::Pipe, "other", "could not be read (Invalid argument)"},
                  {Stage::Locked, "no-permission", "because Nightreap is not allowed to read it"},
-                 {Stage::Link, "link", "because it is a link to a file that is not there"}};
+                 {Stage::Link, "link", "because it is a link to a file that is not there"},
+                 {Stage::Gone, "gone", "is gone, and the rest of your save cannot be played on without it"}};
     const auto before = Tables();
+    for (const char* progress : {"player_map.db", "goods.db", "autoId.db", "player_task.db", "pnewstep.db"}) {
+        EXPECT_TRUE(before.contains(progress)) << progress;
+    }
     for (const auto& [table, bytes] : before) {
         for (const auto& [stage, kind, says] : kinds) {
+            // A player's table that is gone leaves no survivor, whose save is set aside.
+            if (stage == Stage::Gone && table == "player.db") continue;
             SCOPED_TRACE(fmt::format("{}, {}", table, kind));
             const std::string path = SavePath(table);
             if (stage != Stage::Locked) engine::DeleteFile(path);
@@ -175,12 +191,14 @@ TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClo
             }
             std::optional<UnreadableFile> locked;
             if (stage == Stage::Locked) locked.emplace(path);
+            // The others stand for files that cannot be read, here too.
+            const auto staged = stage == Stage::Gone ? Files() : std::map<std::string, std::string>();
             Start();
             Await("StartWindow");
             Tap("satrtGameBtn");
             Await("AlertWin");
             EXPECT_THAT(Text("AlertWin/Messsage"), testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(says)));
-            if (table == "player.db") {
+            if (table == (stage == Stage::Gone ? "goods.db" : "player.db")) {
                 Wait(1);
                 Snap(kind);
             }
@@ -191,8 +209,11 @@ TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClo
             EXPECT_TRUE(support::TakeError(path));
             const std::optional<engine::FileError> unreadable = nightreap::localserver::TableStore::TakeUnreadable();
             EXPECT_EQ(unreadable ? unreadable->path : "", path) << "the program's exit says so";
+            if (stage == Stage::Gone) {
+                EXPECT_EQ(Files(), staged) << "no file of the save changed or made";
+            }
             struct stat status {};
-            EXPECT_EQ(lstat(path.c_str(), &status), 0);
+            EXPECT_EQ(lstat(path.c_str(), &status), stage == Stage::Gone ? -1 : 0);
             if (stage == Stage::Folder) {
                 EXPECT_EQ(engine::ReadFile(path + "/mine"), "kept");
             } else if (stage == Stage::Pipe) {
@@ -211,54 +232,67 @@ TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClo
     }
 }
 
-TEST_F(DamagedSave, ASurvivorWhosePlayerFileIsGoneIsSetAsideWholeAndANewOneStartsOnTablesOfItsOwn) {
+TEST_F(DamagedSave, ASurvivorWhosePlayerFileIsGoneOrEmptyIsSetAsideWholeAndANewOneStartsOnTablesOfItsOwn) {
     support::StageSave({.level = 12, .gold = 5000, .clearedUpTo = 203, .mailAwards = {"1|500"}});
     GoHome();
     Quit();
-    engine::DeleteFile(SavePath("player.db"));
-    const auto before = Tables();
-    const std::string aside = SavePath("earlier-survivor/");
+    const auto played = Files();
+    // A player table with no player in it, as one whose last member was taken, is no survivor either.
+    const std::string key = engine::Trim(engine::resources::Read("table_key", ".txt").value());
+    const std::optional<std::string> noPlayer[] = {std::nullopt, nightreap::localserver::Encrypt("", key),
+                                                   nightreap::localserver::Encrypt("{}", key)};
+    for (const std::optional<std::string>& player : noPlayer) {
+        SCOPED_TRACE(player ? *player : "gone");
+        engine::DeleteFolder(SavePath(""));
+        for (const auto& [file, bytes] : played) engine::WriteFile(SavePath(file), bytes);
+        engine::DeleteFile(SavePath("player.db"));
+        if (player) engine::WriteFile(SavePath("player.db"), *player);
+        const auto before = Tables();
+        const std::string aside = SavePath("earlier-survivor/");
 
-    Start();
-    Await("StartWindow");
-    Tap("satrtGameBtn");
-    Await("AlertWin");
-    EXPECT_THAT(Text("AlertWin/Messsage"),
-                testing::AllOf(testing::HasSubstr("player.db of your save is gone"), testing::HasSubstr(aside)));
-    Wait(1);
-    Snap("survivor-set-aside");
-    Tap("AlertWin/OkBtn");
-    Await("CreateRoleWindow/titleGo");
-    EXPECT_FALSE(IsShown("AlertWin")) << "told once";
-    Tap("createRoleBtn");
-    Await("NewStepWindow");
+        Start();
+        Await("StartWindow");
+        Tap("satrtGameBtn");
+        Await("AlertWin");
+        EXPECT_THAT(Text("AlertWin/Messsage"),
+                    testing::AllOf(testing::HasSubstr("player.db of your save is gone or holds no survivor"),
+                                   testing::HasSubstr(aside)));
+        Wait(1);
+        if (!player) Snap("survivor-set-aside");
+        Tap("AlertWin/OkBtn");
+        Await("CreateRoleWindow/titleGo");
+        EXPECT_FALSE(IsShown("AlertWin")) << "told once";
+        Tap("createRoleBtn");
+        Await("NewStepWindow");
 
-    using nightreap::localserver::M;
-    std::set<std::pair<int, int>> maps;
-    for (const auto& map : M("player_map")) {
-        EXPECT_TRUE(maps.emplace(map.Int("city_id"), map.Int("map_id")).second) << map.Int("map_id") << " twice";
-        for (const char* won : {"score", "star_1", "star_2", "star_3", "level"}) EXPECT_EQ(map.Int(won), 0) << won;
-    }
-    EXPECT_FALSE(maps.empty());
-    std::set<int> tasks;
-    for (const auto& task : M("player_task")) {
-        EXPECT_TRUE(tasks.insert(task.Int("task_id")).second) << task.Int("task_id") << " twice";
-    }
-    EXPECT_FALSE(tasks.empty());
-    EXPECT_TRUE(M("mail").IsNull());
-    EXPECT_TRUE(M("player_fuben_award").IsNull());
-    EXPECT_EQ(M("player").record().Real("level"), 1);
-    Quit();
+        using nightreap::localserver::M;
+        std::set<std::pair<int, int>> maps;
+        for (const auto& map : M("player_map")) {
+            EXPECT_TRUE(maps.emplace(map.Int("city_id"), map.Int("map_id")).second) << map.Int("map_id") << " twice";
+            for (const char* won : {"score", "star_1", "star_2", "star_3", "level"}) EXPECT_EQ(map.Int(won), 0) << won;
+        }
+        EXPECT_FALSE(maps.empty());
+        std::set<int> tasks;
+        for (const auto& task : M("player_task")) {
+            EXPECT_TRUE(tasks.insert(task.Int("task_id")).second) << task.Int("task_id") << " twice";
+        }
+        EXPECT_FALSE(tasks.empty());
+        EXPECT_TRUE(M("mail").IsNull());
+        EXPECT_TRUE(M("player_fuben_award").IsNull());
+        EXPECT_EQ(M("player").record().Real("level"), 1);
+        Quit();
 
-    for (const auto& [table, bytes] : before) {
-        EXPECT_EQ(engine::ReadFileIfExists(aside + table), bytes) << table << " kept whole where the box said";
+        for (const auto& [table, bytes] : before) {
+            EXPECT_EQ(engine::ReadFileIfExists(aside + table), bytes) << table << " kept whole where the box said";
+        }
+        Start();
+        Await("StartWindow");
+        Tap("satrtGameBtn");
+        Await("NewStepWindow");
+        EXPECT_FALSE(IsShown("AlertWin"));
+        Quit();
+        EXPECT_EQ(engine::ListFiles(aside).size(), before.size()) << "nothing added to them";
     }
-    Start();
-    Await("StartWindow");
-    Tap("satrtGameBtn");
-    Await("NewStepWindow");
-    EXPECT_FALSE(IsShown("AlertWin"));
-    EXPECT_EQ(engine::ListFiles(aside).size(), before.size()) << "nothing added to them";
 }
 
 }  // namespace

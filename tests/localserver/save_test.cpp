@@ -24,6 +24,18 @@ protected:
     SaveFiles() { engine::settings::SetString("table_key", kKey); }
 
     static void Wait() { TableStore::Instance().WaitForSaves(); }
+    static std::string Folder() { return Loomkit::DBManager::Instance().DBFolder(); }
+    /// Every file of the folder, by its path in it.
+    static std::map<std::string, std::string> Files() {
+        std::map<std::string, std::string> files;
+        for (const std::string& file : engine::ListFiles(Folder())) files[file] = ReadFile(Folder() + file);
+        return files;
+    }
+    /// Puts back the files as they were, with nothing beside them.
+    static void Put(const std::map<std::string, std::string>& files) {
+        engine::DeleteFolder(Folder());
+        for (const auto& [file, bytes] : files) WriteFile(Folder() + file, bytes);
+    }
     static std::string FailureOf(std::string_view table) {
         try {
             M(table);
@@ -50,7 +62,7 @@ TEST_F(SaveFiles, OpensslDecryptsATableToItsJson) {
 }
 
 TEST_F(SaveFiles, OlderFilesLoadAndAreThenWrittenEncrypted) {
-    WriteFile(PathOf("player"), "{}");
+    WriteFile(PathOf("player"), R"({"nickname": "Ada"})");
     WriteFile(PathOf("pnewstep"), "\xEF\xBB\xBF [{\"key\": \"1\"}]\n");
     WriteFile(PathOf("skill"), engine::ToLower(Encrypt(R"([{"id":3}])", kKey)));
     WriteFile(PathOf("mail"), " \n");
@@ -113,6 +125,118 @@ TEST_F(SaveFiles, TheTablesOfASurvivorWhosePlayerIsGoneAreMovedAsideWholeAndTold
     Restart();
     M("player");
     EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
+}
+
+TEST_F(SaveFiles, APlayerTableSetsItsSaveAsideOnlyWhenItHoldsNoPlayer) {
+    Ask(CREATE_ROLE, Role());
+    Restart();
+    const auto played = Files();
+    const struct {
+        std::string_view what;
+        std::string player;
+        bool isListed;
+        bool isSetAside;
+    } cases[] = {{"a record whose last member was taken", Encrypt("", kKey), true, true},
+                 {"an empty record", Encrypt("{}", kKey), true, true},
+                 {"an empty list", Encrypt("[]", kKey), true, true},
+                 {"an older save's plain empty record", "{}", false, true},
+                 {"plain text in a table written as cipher text", "{}", true, false},
+                 {"damaged", "not hex", true, false}};
+    for (const auto& [what, player, isListed, isSetAside] : cases) {
+        SCOPED_TRACE(what);
+        Restart();
+        Put(played);
+        WriteFile(PathOf("player"), player);
+        if (!isListed) engine::DeleteFile(PathOf(TABLE_SYS));
+        const auto before = Files();
+        if (isSetAside) {
+            EXPECT_TRUE(M("player").IsNull());
+            const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
+            ASSERT_EQ(notices.size(), 1);
+            EXPECT_EQ(notices[0].textKey, "SAVE_SET_ASIDE");
+            EXPECT_EQ(ReadFile(Folder() + "earlier-survivor/player.db"), player);
+            EXPECT_EQ(Login().Count(), 1) << "no role";
+            Ask(CREATE_ROLE, Role());
+            EXPECT_EQ(Login()["goods"].Count(), 3);
+        } else {
+            EXPECT_THAT(FailureOf("player"), HasSubstr(PathOf("player")));
+            EXPECT_THROW(Ask(CREATE_ROLE, Role()), Error);
+            Wait();
+            EXPECT_EQ(Files(), before);
+        }
+    }
+}
+
+TEST_F(SaveFiles, ATableThatASaveWithAPlayerHadAndLostIsToldAndNothingOfTheSaveIsWritten) {
+    Ask(CREATE_ROLE, Role());
+    Ask<CCMD12005>(ENTER_SCENE, 1, 101, 1);
+    Ask<CCMD30001>(UPDATE_NEW_STEP, "1");
+    Restart();
+    const auto played = Files();
+    const std::string listed = Decrypt(ReadFile(PathOf(TABLE_SYS)), kKey);
+    for (const std::string_view written : {"goods", "player_map", "player_task", "autoId", "pnewstep"}) {
+        EXPECT_THAT(listed, HasSubstr(fmt::format(R"("{}":0)", written)));
+    }
+    for (const auto& [name, zero] : Json::Parse(listed).Members()) {
+        // A save whose player's file is gone is set aside.
+        if (name == "player") continue;
+        SCOPED_TRACE(name);
+        Restart();
+        Put(played);
+        engine::DeleteFile(PathOf(name));
+        const auto before = Files();
+        for (int use = 0; use < 2; ++use) EXPECT_THROW(Login(), engine::FileError);
+        EXPECT_THROW(Ask<CCMD30001>(UPDATE_NEW_STEP, "2"), engine::FileError);
+        const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices[0].textKey, "SAVE_UNREADABLE_GONE");
+        EXPECT_EQ(notices[0].name, PathOf(name));
+        EXPECT_TRUE(notices[0].closesGame);
+        const std::optional<engine::FileError> unreadable = TableStore::TakeUnreadable();
+        EXPECT_EQ(unreadable ? unreadable->path : "", PathOf(name));
+        Restart();
+        EXPECT_EQ(Files(), before) << "nothing written in its place";
+    }
+
+    // Tables that the save never wrote are new, as those of a game older than the table are.
+    Restart();
+    Put(played);
+    engine::DeleteFile(PathOf("mail"));
+    engine::DeleteFile(PathOf(TABLE_SYS));
+    for (const std::string_view table : {"player", "goods"})
+        WriteFile(PathOf(table), Decrypt(played.at(std::string(table) + ".db"), kKey));
+    EXPECT_EQ(Login()["goods"].Count(), 3);
+    EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
+}
+
+TEST_F(SaveFiles, ANewRowNeverTakesAnIdThatARowHoldsWhateverTheCountSays) {
+    Ask(CREATE_ROLE, Role());
+    Login();
+    PostMail("1|5");
+    // The attributes of an item sold still name it.
+    M("goods_attribute")
+        .AddData({{"player_id", 0}, {"gid", 40}, {"type", "1"}, {"fieldname", "hp"}, {"fieldvalue", 1}}, true);
+    Ask<CCMD30001>(UPDATE_NEW_STEP, "1");
+    Restart();
+    const auto played = Files();
+    const auto ids = [](std::string_view table) {
+        std::vector<int> ids;
+        for (const Row& row : M(table)) ids.push_back(row.Int("id"));
+        return ids;
+    };
+    for (const std::string counts : {Encrypt("", kKey), Encrypt(R"({"goods":1,"mail":0})", kKey)}) {
+        Restart();
+        Put(played);
+        WriteFile(PathOf("autoId"), counts);
+        const int wielded = M("goods").At(0).Int("id");
+        const std::vector<int> items = ids("goods"), mails = ids("mail");
+        const int item = Give(M("goods").At(0).Int("goods_id"));
+        EXPECT_THAT(items, testing::Not(testing::Contains(item)));
+        EXPECT_GT(item, 40);
+        EXPECT_THAT(mails, testing::Not(testing::Contains(PostMail(""))));
+        EXPECT_EQ(M("goods").where({{"id", wielded}}).select().Count(), 1);
+        EXPECT_EQ(Item(wielded).Int("location"), ON_EQUIP) << "the gun worn is the row of its id";
+    }
 }
 
 TEST_F(SaveFiles, ADamagedFileIsReportedWithItsPathAndLeftAlone) {

@@ -29,7 +29,7 @@ std::string AccountModel::HandleCMD(int cmd, const Shared<BaseCommand>& data) {
 }
 
 void AccountModel::GetUserAccount(const CCMD90000& request) {
-    MData& account = M("nr_user");
+    MData& account = M(ACCOUNT_TABLE);
     if (account.IsNull()) {
         account.record().Assign({{"accid", 0}, {"sn", 0}, {"accname", request.idfa}, {"accountkey", request.idfa}});
         account.Save();

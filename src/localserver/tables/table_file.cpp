@@ -13,7 +13,9 @@ bool IsHexadecimal(std::string_view text) {
 
 }  // namespace
 
-std::string TablePath(const std::string& folder, std::string_view name) { return fmt::format("{}{}.db", folder, name); }
+std::string TablePath(const std::string& folder, std::string_view name) {
+    return fmt::format("{}{}{}", folder, name, kTableSuffix);
+}
 
 std::string Encrypt(std::string_view pToEncrypt, std::string_view key) {
     return engine::ToHex(engine::DesEncrypt(pToEncrypt, key, key), engine::HexCase::Upper);
@@ -32,6 +34,11 @@ MData DecodeTable(std::string_view content, bool isEncrypt, std::string_view key
     if (!text.empty() && (isEncrypt || IsHexadecimal(text))) text = Decrypt(text, key);
     if (engine::IsBlank(text)) return {};
     return MData::FromJson(Json::Parse(text, "its text", Json::Empties::Untyped));
+}
+
+bool IsCipherText(std::string_view content) {
+    const std::string text = engine::Trim(engine::WithoutByteOrderMark(content));
+    return !text.empty() && IsHexadecimal(text);
 }
 
 }  // namespace nightreap::localserver

@@ -8,6 +8,9 @@
 // A table's file holds its JSON text, encrypted with DES and written as hexadecimal digits. Older files are plain JSON.
 namespace nightreap::localserver {
 
+/// What follows a table's name in its file's name.
+inline constexpr std::string_view kTableSuffix = ".db";
+
 /// The folder ends in a slash.
 std::string TablePath(const std::string& folder, std::string_view name);
 
@@ -19,5 +22,7 @@ std::string Decrypt(std::string_view pToDecrypt, std::string_view key);
 /// JSON table looks like that. Throws when it is damaged or the key is wrong, and when an encrypted table's file holds
 /// nothing but blanks. A blank plain file is an empty table.
 MData DecodeTable(std::string_view content, bool isEncrypt, std::string_view key);
+/// Whether a file's content is cipher text, which only a table that `table_sys` lists is written as.
+bool IsCipherText(std::string_view content);
 
 }  // namespace nightreap::localserver

@@ -1,5 +1,7 @@
 #include "localserver/tables/table_store.hpp"
 
+#include <cerrno>
+
 #include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
 #include "engine/io/files.hpp"
@@ -19,7 +21,6 @@ namespace {
 constexpr std::string_view kKeySetting = "table_key";
 constexpr size_t kKeyLength = 8;
 
-constexpr std::string_view kTableSuffix = ".db";
 /// Where the tables of a survivor whose player.db is gone are kept; a number follows when it is taken.
 constexpr std::string_view kSetAsideFolder = "earlier-survivor";
 /// Lies in such a folder until every table is in it, so that a move that a kill cut short goes on at the next start.
@@ -38,6 +39,7 @@ std::string TextKeyOf(const engine::FileError& error) {
         case Kind::NoPermission: return "SAVE_UNREADABLE_NO_PERMISSION";
         case Kind::FolderInPlace: return "SAVE_UNREADABLE_FOLDER";
         case Kind::LinkToNothing: return "SAVE_UNREADABLE_LINK";
+        case Kind::Missing: return "SAVE_UNREADABLE_GONE";
         default: return "SAVE_UNREADABLE";
     }
 }
@@ -53,7 +55,14 @@ std::vector<std::string> TablesIn(const std::string& folder) {
 }
 
 /// The first command of a new player writes these before there is a survivor.
-bool IsAccountTable(std::string_view name) { return name == TABLE_SYS || name == "nr_user"; }
+bool IsAccountTable(std::string_view name) { return name == TABLE_SYS || name == ACCOUNT_TABLE; }
+
+/// What a table's file holds, or nothing when nothing has its name. One that cannot be read or decoded throws.
+std::optional<MData> Peek(const std::string& folder, std::string_view name, bool isEncrypt, std::string_view key) {
+    const std::optional<std::string> content = engine::ReadFileIfExists(TablePath(folder, name));
+    if (!content) return std::nullopt;
+    return DecodeTable(*content, isEncrypt, key);
+}
 
 bool HoldsRows(const std::string& path, std::string_view key) {
     const std::string content = engine::ReadFile(path);
@@ -113,12 +122,48 @@ void TableStore::Open() {
     // A pass that a kill cut short may still bring the player's file back.
     auto writer = std::make_unique<SaveWriter>(dataPath_, encryptKey_);
     SetAsideLostSurvivor();
+    if (std::optional<engine::FileError> lost = LostTable()) lost_.emplace(std::move(*lost));
     writer_ = std::move(writer);
     engine::Loop::At(engine::Phase::AfterSteps).Add(this, &TableStore::TellFailure);
 }
 
+bool TableStore::HoldsAPlayer() const {
+    if (!engine::NameExists(TablePath(dataPath_, "player"))) return false;
+    try {
+        const std::optional<MData> list = Peek(dataPath_, TABLE_SYS, true, encryptKey_);
+        const std::optional<MData> player =
+            Peek(dataPath_, "player", list && list->record().Has("player"), encryptKey_);
+        return player && !player->record().IsEmpty();
+    } catch (const engine::Error&) {
+        // Damaged or unreadable is not the same as empty: it is told as it is when the table is read.
+        return true;
+    }
+}
+
+std::optional<engine::FileError> TableStore::LostTable() const {
+    if (!HoldsAPlayer()) return std::nullopt;
+    const auto gone = [&](std::string_view name) {
+        return engine::FileError("read", TablePath(dataPath_, name), ENOENT, engine::FileError::Operation::Read);
+    };
+    try {
+        const std::optional<MData> list = Peek(dataPath_, TABLE_SYS, true, encryptKey_);
+        if (!list) {
+            // Cipher text is written only beside a list that names its table, so the list was there.
+            const std::optional<std::string> player = engine::ReadFileIfExists(TablePath(dataPath_, "player"));
+            if (player && IsCipherText(*player)) return gone(TABLE_SYS);
+            return std::nullopt;
+        }
+        for (const auto& [name, written] : Json(list->record()).Members()) {
+            if (!engine::NameExists(TablePath(dataPath_, name))) return gone(name);
+        }
+    } catch (const engine::Error&) {
+        // Told as it is when the table is read.
+    }
+    return std::nullopt;
+}
+
 void TableStore::SetAsideLostSurvivor() const {
-    if (engine::NameExists(TablePath(dataPath_, "player"))) return;
+    if (HoldsAPlayer()) return;
     const std::vector<std::string> tables = TablesIn(dataPath_);
     const std::string aside = SetAsideFolderIn(dataPath_);
     const std::string marker = aside + std::string(kMovingMarker);
@@ -130,7 +175,7 @@ void TableStore::SetAsideLostSurvivor() const {
     engine::WriteFile(marker, "");
     for (const std::string& name : tables) engine::MoveFile(TablePath(dataPath_, name), TablePath(aside, name));
     engine::DeleteFile(marker);
-    engine::LogWarning("player.db was gone, so the other tables of its save were moved to {}", aside);
+    engine::LogWarning("player.db held no player, so the other tables of its save were moved to {}", aside);
     Loomkit::PlayerNotices::Instance().Tell({"SAVE_SET_ASIDE", aside, ""});
 }
 
@@ -154,6 +199,7 @@ MData TableStore::M_DB(std::string_view name) {
 std::optional<std::string> TableStore::ReadFile(std::string_view name) {
     try {
         Open();
+        if (lost_) throw *lost_;
         return engine::ReadFileIfExists(TablePath(dataPath_, name));
     } catch (const engine::FileError& error) {
         // The bytes may well be sound, so they are left as they are; without them no command can be answered.
@@ -209,13 +255,32 @@ void TableStore::WaitForSaves() {
     if (writer_) writer_->WaitUntilIdle();
 }
 
+namespace {
+
+/// Beside a table's own rows, the rows that hold the ids that it issues.
+constexpr struct { std::string_view issuer, table, field; } kIdReferences[] = {{"goods", "goods_attribute", "gid"}};
+
+/// The highest id that the table holds in that member, in its record or its rows; 0 when none does.
+int HighestId(std::string_view table, std::string_view field) {
+    const MData& rows = M(table);
+    int highest = rows.record().IntOrZero(field);
+    for (const Row& row : rows) highest = std::max(highest, row.IntOrZero(field));
+    return highest;
+}
+
+}  // namespace
+
 int GetAutoId(std::string_view name) {
     MData& autoId = M("autoId");
     const Row& lastIds = autoId.record();
-    if (!lastIds.Has(name)) lastIds.Set(name, 0);
-    lastIds.Add(name, 1);
+    // Whatever the count says, as after an older copy of it was put back, no row holds the new id yet.
+    int last = std::max(lastIds.IntOrZero(name), HighestId(name, "id"));
+    for (const auto& [issuer, table, field] : kIdReferences) {
+        if (issuer == name) last = std::max(last, HighestId(table, field));
+    }
+    lastIds.Set(name, last + 1);
     autoId.Save();
-    return lastIds.Int(name);
+    return last + 1;
 }
 
 }  // namespace nightreap::localserver

@@ -15,6 +15,8 @@ class SaveWriter;
 
 /// The record that lists every table whose file is encrypted.
 inline constexpr std::string_view TABLE_SYS = "table_sys";
+/// The local account, which the first command of a new player writes before there is a survivor.
+inline constexpr std::string_view ACCOUNT_TABLE = "nr_user";
 
 /// The player's tables: each is read from its file at first use and then lives here. Its end waits for the writer,
 /// and says on standard error when the last texts could still not be written.
@@ -50,6 +52,11 @@ private:
     /// Moves the tables of a survivor whose player.db is gone to a folder of their own, so that a new survivor's rows
     /// are never added to theirs, and tells where.
     void SetAsideLostSurvivor() const;
+    /// Whether the player's table holds a player, as it does from role creation on. One that cannot be read or
+    /// decoded counts as holding one.
+    bool HoldsAPlayer() const;
+    /// A table that a save with a player had and whose file is gone: `table_sys` lists every table ever written.
+    std::optional<engine::FileError> LostTable() const;
     /// Reads a table's file, or tells that the tables cannot be opened and throws.
     std::optional<std::string> ReadFile(std::string_view name);
     void TellUnreadable(const engine::FileError& error);
@@ -64,6 +71,8 @@ private:
     std::set<std::string> saveDataList_;
     std::unique_ptr<SaveWriter> writer_;
     bool isUnreadableTold_ = false;
+    /// Keeps every table from being read, so that nothing is written over the rest of such a save.
+    std::optional<engine::FileError> lost_;
 };
 
 inline MData& M(std::string_view name) { return TableStore::Instance().StaticM(name); }
