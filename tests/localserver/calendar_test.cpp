@@ -1,3 +1,6 @@
+#include <functional>
+#include <map>
+
 #include "engine/core/time.hpp"
 #include "localserver/server_fixture.hpp"
 
@@ -15,6 +18,24 @@ protected:
     static std::vector<int> Days(const Json& reply) { return Column(reply["dialycheck"], "list", "status"); }
     static Json CheckIn(const std::string& id, const char* isDouble = "0") {
         return Ask<CCMD61000>(DIALY_CHECK_IN, id, isDouble);
+    }
+
+    /// The state and progress of each task that a client lists, by row id.
+    using TaskList = std::map<int, std::pair<int, int>>;
+    /// Brings a list up to date with a reply's rows, as the client does: a row collected or gone leaves it.
+    static void Apply(TaskList& list, const Json& reply) {
+        for (const Json& row : reply.Get("task").Items()) {
+            if (const int state = row["state"].ToInt(); state > TASK_FINISH) {
+                list.erase(row["id"].ToInt());
+            } else {
+                list[row["id"].ToInt()] = {state, row["num"].ToInt()};
+            }
+        }
+    }
+    static TaskList Listed(const Json& reply) {
+        TaskList list;
+        Apply(list, reply);
+        return list;
     }
 };
 
@@ -65,6 +86,30 @@ TEST_F(Calendar, AWinJustAfterMidnightCountsOnTheNewDaysRowsAndTellsTheOldOnesGo
     Restart();
     LoginAt(evening, 3600);
     EXPECT_EQ(Task(kDailyFights).Int("num"), 1) << "the next start of the day keeps it";
+}
+
+TEST_F(Calendar, TheFirstWorkOfADayAnswersEveryTaskRowThatTheNewDayChanged) {
+    // Each day another piece of work is the first after midnight, in a hub whose list came before it.
+    const std::vector<std::pair<const char*, std::function<Json()>>> works{
+        {"a task award", [] { return Ask<CCMD15608>(GET_TASK_AWARD, Task(kFirstFight).Int("id")); }},
+        {"strengthening", [] { return Ask<CCMD15062>(GOODS_STREN, kWielded, 0); }},
+        {"composing", [] { return Ask<CCMD15307>(COMPOSE_GOODS, kScrapRow, 1); }},
+    };
+    DateTime evening{2026, 3, 12, 23, 59};
+    LoginAt(evening);
+    SetLevel(50);
+    Win(101);
+    for (const auto& [name, work] : works) {
+        SCOPED_TRACE(name);
+        TaskList shown = Listed(LoginAt(evening));
+        const int yesterday = Task(kDailyFights).Int("id");
+        engine::WallClock::Simulate(evening.ToUnix() + 90);
+        Apply(shown, work());
+        EXPECT_FALSE(shown.contains(yesterday));
+        EXPECT_EQ(Task(kDailyRifle).Int("state"), TASK_FINISH) << "the rifle held meets today's task at once";
+        EXPECT_EQ(shown, Listed(Login())) << "the list is what a new start lists";
+        evening = DateTime::FromUnix(evening.ToUnix() + 24 * 3600);
+    }
 }
 
 TEST_F(Calendar, OneCheckInADayAndANewCalendarEachMonthAndYear) {
