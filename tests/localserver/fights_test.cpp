@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "game/data/drops/drop_table.hpp"
 #include "game/data/state/goods_list_manage.hpp"
+#include "game/data/state/map_manager.hpp"
 #include "localserver/server_fixture.hpp"
 #include "localserver/times.hpp"
 #include "support/tables.hpp"
@@ -76,11 +77,18 @@ TEST_F(Fights, PaysSumsPastTheLargestNumberAsTheLargestAndNeverTakesAway) {
     for (const auto& item : DropTable::Instance().GetDropVOById(kFightDrops)->items) {
         if (item->id == kGoldDrop || item->id == kCashDrop) item->num = kMost;
     }
+    // The bonus of VIP 1 is a tenth of the map's experience.
+    MapManager::Instance().GeMapVOById(1, 101)->exp = fmt::format("{},0,0", kMost - 10);
+    Player().Set("vip", 1);
     const Json result = Win(101, 1, "1|1|2|2");
     EXPECT_EQ(result["gold"].ToInt(), kMost);
     EXPECT_EQ(result["cash"].ToInt(), kMost);
+    EXPECT_EQ(result["exp"].ToInt(), kMost);
+    EXPECT_GT(result["vipexp"].ToInt(), 200'000'000);
     EXPECT_GT(Held("gold"), 2'000'000'000);
     EXPECT_GT(Held("cash"), 2'000'000'000);
+    EXPECT_EQ(Held("level"), 100);
+    EXPECT_GT(Held("exp"), 2'000'000'000);
 }
 
 TEST_F(Fights, ACollectionAwardPastTheLargestNumberPaysTheLargest) {
