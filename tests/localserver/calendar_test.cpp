@@ -2,6 +2,7 @@
 #include <map>
 
 #include "engine/core/time.hpp"
+#include "game/data/state/task_manager.hpp"
 #include "localserver/server_fixture.hpp"
 
 namespace nightreap::localserver {
@@ -20,21 +21,18 @@ protected:
         return Ask<CCMD61000>(DIALY_CHECK_IN, id, isDouble);
     }
 
-    /// The state and progress of each task that a client lists, by row id.
+    /// The state and progress of each task that a list holds, by row id.
     using TaskList = std::map<int, std::pair<int, int>>;
-    /// Brings a list up to date with a reply's rows, as the client does: a row collected or gone leaves it.
-    static void Apply(TaskList& list, const Json& reply) {
-        for (const Json& row : reply.Get("task").Items()) {
-            if (const int state = row["state"].ToInt(); state > TASK_FINISH) {
-                list.erase(row["id"].ToInt());
-            } else {
-                list[row["id"].ToInt()] = {state, row["num"].ToInt()};
-            }
-        }
-    }
     static TaskList Listed(const Json& reply) {
         TaskList list;
-        Apply(list, reply);
+        for (const Json& row : reply.Get("task").Items())
+            list[row["id"].ToInt()] = {row["state"].ToInt(), row["num"].ToInt()};
+        return list;
+    }
+    /// What the client lists, after every reply so far.
+    static TaskList Shown() {
+        TaskList list;
+        for (const auto& [id, task] : TaskManager::Instance().playerTaskDic) list[id] = {task->state, task->num};
         return list;
     }
 };
@@ -90,7 +88,7 @@ TEST_F(Calendar, AWinJustAfterMidnightCountsOnTheNewDaysRowsAndTellsTheOldOnesGo
 
 TEST_F(Calendar, TheFirstWorkOfADayAnswersEveryTaskRowThatTheNewDayChanged) {
     // Each day another piece of work is the first after midnight, in a hub whose list came before it.
-    const std::vector<std::pair<const char*, std::function<Json()>>> works{
+    const std::vector<std::pair<const char*, std::function<void()>>> works{
         {"a task award", [] { return Ask<CCMD15608>(GET_TASK_AWARD, Task(kFirstFight).Int("id")); }},
         {"strengthening", [] { return Ask<CCMD15062>(GOODS_STREN, kWielded, 0); }},
         {"composing", [] { return Ask<CCMD15307>(COMPOSE_GOODS, kScrapRow, 1); }},
@@ -101,10 +99,11 @@ TEST_F(Calendar, TheFirstWorkOfADayAnswersEveryTaskRowThatTheNewDayChanged) {
     Win(101);
     for (const auto& [name, work] : works) {
         SCOPED_TRACE(name);
-        TaskList shown = Listed(LoginAt(evening));
+        LoginAt(evening);
         const int yesterday = Task(kDailyFights).Int("id");
         engine::WallClock::Simulate(evening.ToUnix() + 90);
-        Apply(shown, work());
+        work();
+        const TaskList shown = Shown();
         EXPECT_FALSE(shown.contains(yesterday));
         EXPECT_EQ(Task(kDailyRifle).Int("state"), TASK_FINISH) << "the rifle held meets today's task at once";
         EXPECT_EQ(shown, Listed(Login())) << "the list is what a new start lists";
