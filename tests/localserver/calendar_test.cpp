@@ -87,11 +87,18 @@ TEST_F(Calendar, AWinJustAfterMidnightCountsOnTheNewDaysRowsAndTellsTheOldOnesGo
 }
 
 TEST_F(Calendar, TheFirstWorkOfADayAnswersEveryTaskRowThatTheNewDayChanged) {
-    // Each day another piece of work is the first after midnight, in a hub whose list came before it.
+    // Each day another piece of work is the first after midnight, in a hub whose list came before it. A refused
+    // reply, whose sections the client drops, leaves the day's change to the next.
+    const int hat = Give(kHat);
     const std::vector<std::pair<const char*, std::function<void()>>> works{
-        {"a task award", [] { return Ask<CCMD15608>(GET_TASK_AWARD, Task(kFirstFight).Int("id")); }},
-        {"strengthening", [] { return Ask<CCMD15062>(GOODS_STREN, kWielded, 0); }},
-        {"composing", [] { return Ask<CCMD15307>(COMPOSE_GOODS, kScrapRow, 1); }},
+        {"a task award", [] { Ask<CCMD15608>(GET_TASK_AWARD, Task(kFirstFight).Int("id")); }},
+        {"strengthening", [] { Ask<CCMD15062>(GOODS_STREN, kWielded, 0); }},
+        {"composing", [] { Ask<CCMD15307>(COMPOSE_GOODS, kScrapRow, 1); }},
+        {"a refused decompose, then a win",
+         [hat] {
+             ExpectRefusal("DECOMP_MATERIAL_ERROR0", SALE_DECOM_GOODS, Make<CCMD15306>(2, std::vector{hat}));
+             Win(101);
+         }},
     };
     DateTime evening{2026, 3, 12, 23, 59};
     LoginAt(evening);
