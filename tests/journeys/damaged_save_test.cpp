@@ -52,7 +52,8 @@ protected:
     static std::map<std::string, std::string> Tables() {
         std::map<std::string, std::string> tables;
         for (const std::string& file : engine::ListFiles(SavePath(""))) {
-            if (file.ends_with(".db") && file != "a.db") tables[file] = engine::ReadFile(SavePath(file));
+            const bool isInTheFolder = file.find('/') == std::string::npos;
+            if (isInTheFolder && file.ends_with(".db") && file != "a.db") tables[file] = engine::ReadFile(SavePath(file));
         }
         return tables;
     }
@@ -218,13 +219,19 @@ TEST_F(DamagedSave, ASurvivorWhosePlayerFileIsGoneIsSetAsideWholeAndANewOneStart
     engine::DeleteFile(SavePath("player.db"));
     const auto before = Tables();
     const std::string aside = SavePath("earlier-survivor/");
+    const auto awaitTheBox = [&] {
+        Start();
+        Await("StartWindow");
+        Tap("satrtGameBtn");
+        Await("AlertWin");
+        EXPECT_THAT(Text("AlertWin/Messsage"), testing::AllOf(testing::HasSubstr("player.db of your save is gone"),
+                                                              testing::HasSubstr(aside), testing::HasSubstr("a.db")));
+    };
 
-    Start();
-    Await("StartWindow");
-    Tap("satrtGameBtn");
-    Await("AlertWin");
-    EXPECT_THAT(Text("AlertWin/Messsage"),
-                testing::AllOf(testing::HasSubstr("player.db of your save is gone"), testing::HasSubstr(aside)));
+    // A game that ends before the box is read, as a kill would, tells it again.
+    awaitTheBox();
+    Quit();
+    awaitTheBox();
     Wait(1);
     Snap("survivor-set-aside");
     Tap("AlertWin/OkBtn");

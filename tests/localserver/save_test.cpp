@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <ranges>
+
 #include "engine/io/files.hpp"
 #include "engine/io/settings.hpp"
 #include "engine/scene/loop.hpp"
@@ -137,6 +139,35 @@ TEST_F(SetAside, TheTablesOfASurvivorWhosePlayerIsGoneAreMovedAsideWholeAndToldU
     EXPECT_EQ(Tables(folder + "earlier-survivor/"), first);
 }
 
+TEST_F(SetAside, TheWayBackThatTheBoxGivesLeavesNothingOfTheNewSurvivorAmongTheTables) {
+    Ask(CREATE_ROLE, Role("Earlier"));
+    Restart();
+    const std::string player = ReadFile(PathOf("player"));
+    engine::DeleteFile(PathOf("player"));
+    auto earlier = Tables(folder);
+    Restart();
+    M("player");
+    ExpectMovedAndRead("earlier-survivor/", earlier);
+    earlier["player.db"] = player;
+    Ask(CREATE_ROLE, Role("Newer"));
+    Ask<CCMD12005>(ENTER_SCENE, 1, 101, 1);
+    Restart();
+    ASSERT_FALSE(std::ranges::includes(earlier | std::views::keys, Tables(folder) | std::views::keys))
+        << "the new survivor has a table that the earlier one lacks";
+
+    // As the box says: the new survivor's tables go to a folder of their own, player.db comes back from a backup,
+    // and the folder's files move back.
+    engine::CreateFolder(folder + "newer");
+    for (const auto& table : Tables(folder)) engine::MoveFile(folder + table.first, folder + "newer/" + table.first);
+    WriteFile(folder + "earlier-survivor/player.db", player);
+    for (const std::string& file : engine::ListFiles(folder + "earlier-survivor/")) {
+        engine::MoveFile(folder + "earlier-survivor/" + file, folder + file);
+    }
+    EXPECT_EQ(Tables(folder), earlier);
+    Restart();
+    EXPECT_EQ(Login()["playerinfo"]["nickname"].ToText(), "Earlier");
+}
+
 TEST_F(SetAside, ATableCountsByWhatItsFileHoldsAndOneDamagedGoesAside) {
     const std::string cipherOfNothing = Encrypt("[]", kKey);
     const struct {
@@ -207,16 +238,26 @@ TEST_F(SetAside, AMoveCutShortGoesOnInItsFolderAndNeverOverAnotherSurvivorsTable
     engine::DeleteFile(PathOf("player"));
     const auto second = Tables(folder);
     WriteFile(folder + "earlier-survivor/moving", "");
-    // Cut short after its first file.
-    WriteFile(folder + "earlier-survivor2/moving", "");
-    engine::MoveFile(PathOf("goods"), folder + "earlier-survivor2/goods.db");
     Restart();
     M("player");
     ExpectMovedAndRead("earlier-survivor2/", second);
     EXPECT_EQ(Tables(folder + "earlier-survivor/"), first);
+    // Killed before the new survivor was made: only the last folder can be one that a move goes on in.
     Restart();
     M("player");
     EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
+    EXPECT_EQ(Tables(folder + "earlier-survivor/"), first);
+
+    // Cut short after its first file.
+    Ask(CREATE_ROLE, Role());
+    Restart();
+    engine::DeleteFile(PathOf("player"));
+    const auto third = Tables(folder);
+    WriteFile(folder + "earlier-survivor3/moving", "");
+    engine::MoveFile(PathOf("goods"), folder + "earlier-survivor3/goods.db");
+    Restart();
+    M("player");
+    ExpectMovedAndRead("earlier-survivor3/", third);
 }
 
 TEST_F(SetAside, ATableThatCannotBeReadLeavesTheWholeSaveAsItIsAndIsNamed) {
