@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <ranges>
@@ -291,10 +292,17 @@ TEST_F(SetAside, ATableThatCannotBeReadLeavesTheWholeSaveAsItIsAndIsNamed) {
         }
         engine::DeleteFolder(PathOf("goods"));
     }
-    WriteFile(PathOf("goods"), goods);
+    // A link to a file elsewhere goes as the link, and what it reaches stays where it is.
+    const std::string elsewhere = support::TestFolder() + "/elsewhere/goods.db";
+    WriteFile(elsewhere, goods);
+    symlink(elsewhere.c_str(), PathOf("goods").c_str());
     Restart();
     M("player");
     ExpectMovedAndRead("earlier-survivor/", first);
+    struct stat status {};
+    EXPECT_EQ(lstat((folder + "earlier-survivor/goods.db").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(ReadFile(elsewhere), goods);
 }
 
 TEST_F(SetAside, AMoveThatFailsLeavesNoEmptyFolderAndSaysWhatMoved) {
