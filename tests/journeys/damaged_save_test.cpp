@@ -53,7 +53,8 @@ protected:
         std::map<std::string, std::string> tables;
         for (const std::string& file : engine::ListFiles(SavePath(""))) {
             const bool isInTheFolder = file.find('/') == std::string::npos;
-            if (isInTheFolder && file.ends_with(".db") && file != "a.db") tables[file] = engine::ReadFile(SavePath(file));
+            if (isInTheFolder && file.ends_with(".db") && file != "a.db")
+                tables[file] = engine::ReadFile(SavePath(file));
         }
         return tables;
     }
