@@ -62,7 +62,9 @@ protected:
     static std::map<std::string, std::string> Tables() {
         std::map<std::string, std::string> tables;
         for (const std::string& file : engine::ListFiles(SavePath(""))) {
-            if (file.ends_with(".db") && file != "a.db") tables[file] = engine::ReadFile(SavePath(file));
+            const bool isInTheFolder = file.find('/') == std::string::npos;
+            if (isInTheFolder && file.ends_with(".db") && file != "a.db")
+                tables[file] = engine::ReadFile(SavePath(file));
         }
         return tables;
     }
@@ -249,14 +251,20 @@ TEST_F(DamagedSave, ASurvivorWhosePlayerFileIsGoneOrEmptyIsSetAsideWholeAndANewO
         if (player) engine::WriteFile(SavePath("player.db"), *player);
         const auto before = Tables();
         const std::string aside = SavePath("earlier-survivor/");
+        const auto awaitTheBox = [&] {
+            Start();
+            Await("StartWindow");
+            Tap("satrtGameBtn");
+            Await("AlertWin");
+            EXPECT_THAT(Text("AlertWin/Messsage"),
+                        testing::AllOf(testing::HasSubstr("player.db of your save is gone or holds no survivor"),
+                                       testing::HasSubstr(aside), testing::HasSubstr("a.db")));
+        };
 
-        Start();
-        Await("StartWindow");
-        Tap("satrtGameBtn");
-        Await("AlertWin");
-        EXPECT_THAT(Text("AlertWin/Messsage"),
-                    testing::AllOf(testing::HasSubstr("player.db of your save is gone or holds no survivor"),
-                                   testing::HasSubstr(aside)));
+        // A game that ends before the box is read, as a kill would, tells it again.
+        awaitTheBox();
+        Quit();
+        awaitTheBox();
         Wait(1);
         if (!player) Snap("survivor-set-aside");
         Tap("AlertWin/OkBtn");

@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ranges>
+
 #include "engine/io/files.hpp"
 #include "engine/io/settings.hpp"
 #include "engine/scene/loop.hpp"
@@ -74,57 +79,308 @@ TEST_F(SaveFiles, OlderFilesLoadAndAreThenWrittenEncrypted) {
     EXPECT_EQ(M("pnewstep").Count(), 2);
 }
 
-TEST_F(SaveFiles, TheTablesOfASurvivorWhosePlayerIsGoneAreMovedAsideWholeAndToldOnce) {
-    const std::string folder = Loomkit::DBManager::Instance().DBFolder();
-    const auto files = [&](const std::string& in) {
+/// A survivor who has played, and whose player.db is then gone.
+class SetAside : public SaveFiles {
+protected:
+    void PlayAndLoseThePlayer() {
+        Ask(CREATE_ROLE, Role());
+        Ask<CCMD12005>(ENTER_SCENE, 1, 101, 1);
+        Restart();
+        engine::DeleteFile(PathOf("player"));
+    }
+
+    /// Every table's file that lies in the folder itself.
+    static std::map<std::string, std::string> Tables(const std::string& in) {
         std::map<std::string, std::string> bytes;
         for (const std::string& file : engine::ListFiles(in)) {
             if (file.ends_with(".db") && file.find('/') == std::string::npos) bytes[file] = ReadFile(in + file);
         }
         return bytes;
-    };
-    const auto expectMovedTo = [&](const std::string& aside, const std::map<std::string, std::string>& before) {
-        const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
-        ASSERT_EQ(notices.size(), 1);
+    }
+
+    /// The one box, which names the folder that holds the tables as they were.
+    Loomkit::PlayerNotice ExpectMovedTo(const std::string& aside, const std::map<std::string, std::string>& before) {
+        std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
+        if (notices.size() != 1) {
+            ADD_FAILURE() << notices.size() << " boxes";
+            return {};
+        }
         EXPECT_EQ(notices[0].textKey, "SAVE_SET_ASIDE");
         EXPECT_EQ(notices[0].name, folder + aside);
         EXPECT_FALSE(notices[0].closesGame);
-        EXPECT_EQ(files(folder + aside), before);
+        EXPECT_EQ(Tables(folder + aside), before);
         EXPECT_FALSE(engine::FileExists(folder + aside + "moving"));
-        EXPECT_THAT(files(folder), IsEmpty());
-    };
+        EXPECT_THAT(Tables(folder), IsEmpty());
+        return notices[0];
+    }
+    void ExpectMovedAndRead(const std::string& aside, const std::map<std::string, std::string>& before) {
+        const Loomkit::PlayerNotice box = ExpectMovedTo(aside, before);
+        ASSERT_TRUE(box.whenRead);
+        box.whenRead();
+        EXPECT_EQ(engine::ListFiles(folder + aside).size(), before.size()) << "the tables alone";
+    }
+    /// Puts them back as they were before the move.
+    void MoveBack(const std::string& aside, const std::map<std::string, std::string>& before) {
+        for (const auto& table : before) engine::MoveFile(folder + aside + table.first, folder + table.first);
+        engine::DeleteFolder(folder + aside);
+    }
 
+    const std::string folder = Loomkit::DBManager::Instance().DBFolder();
+};
+
+TEST_F(SetAside, TheTablesOfASurvivorWhosePlayerIsGoneAreMovedAsideWholeAndToldUntilTheBoxIsRead) {
     // A new player's account, made before the role: nothing of a survivor yet.
     Ask<CCMD90000>(GET_ACCOUNT, "device");
     Restart();
     EXPECT_FALSE(M("nr_user").IsNull());
     EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
 
-    Ask(CREATE_ROLE, Role());
-    Ask<CCMD12005>(ENTER_SCENE, 1, 101, 1);
-    Restart();
-    engine::DeleteFile(PathOf("player"));
-    // One that cannot be decoded may hold anything, so it goes with the rest.
-    WriteFile(PathOf("player_fuben"), "not hex");
-    const auto first = files(folder);
+    PlayAndLoseThePlayer();
+    const auto first = Tables(folder);
     EXPECT_TRUE(M("nr_user").IsNull());
-    expectMovedTo("earlier-survivor/", first);
+    ExpectMovedTo("earlier-survivor/", first);
+    // A game killed before the box was read tells it again, and moves nothing more.
+    Restart();
+    M("nr_user");
+    ExpectMovedAndRead("earlier-survivor/", first);
     EXPECT_EQ(Login().Count(), 1) << "no role";
     Ask(CREATE_ROLE, Role());
     EXPECT_EQ(Login()["goods"].Count(), 3);
-
-    // A move that a kill cut short after its first file goes on into the same folder.
-    Restart();
-    engine::DeleteFile(PathOf("player"));
-    const auto second = files(folder);
-    WriteFile(folder + "earlier-survivor2/moving", "");
-    engine::MoveFile(PathOf("goods"), folder + "earlier-survivor2/goods.db");
-    M("goods");
-    expectMovedTo("earlier-survivor2/", second);
-    EXPECT_EQ(ReadFile(folder + "earlier-survivor/player_fuben.db"), "not hex");
     Restart();
     M("player");
     EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
+    EXPECT_EQ(Tables(folder + "earlier-survivor/"), first);
+}
+
+TEST_F(SetAside, TheWayBackThatTheBoxGivesLeavesNothingOfTheNewSurvivorAmongTheTables) {
+    Ask(CREATE_ROLE, Role("Earlier"));
+    Restart();
+    const std::string player = ReadFile(PathOf("player"));
+    engine::DeleteFile(PathOf("player"));
+    auto earlier = Tables(folder);
+    Restart();
+    M("player");
+    ExpectMovedAndRead("earlier-survivor/", earlier);
+    earlier["player.db"] = player;
+    Ask(CREATE_ROLE, Role("Newer"));
+    Ask<CCMD12005>(ENTER_SCENE, 1, 101, 1);
+    Restart();
+    ASSERT_FALSE(std::ranges::includes(earlier | std::views::keys, Tables(folder) | std::views::keys))
+        << "the new survivor has a table that the earlier one lacks";
+
+    // As the box says: the new survivor's tables go to a folder of their own, player.db comes back from a backup,
+    // and the folder's files move back.
+    engine::CreateFolder(folder + "newer");
+    for (const auto& table : Tables(folder)) engine::MoveFile(folder + table.first, folder + "newer/" + table.first);
+    WriteFile(folder + "earlier-survivor/player.db", player);
+    for (const std::string& file : engine::ListFiles(folder + "earlier-survivor/")) {
+        engine::MoveFile(folder + "earlier-survivor/" + file, folder + file);
+    }
+    EXPECT_EQ(Tables(folder), earlier);
+    Restart();
+    EXPECT_EQ(Login()["playerinfo"]["nickname"].ToText(), "Earlier");
+}
+
+TEST_F(SetAside, ATableCountsByWhatItsFileHoldsAndOneDamagedGoesAside) {
+    const std::string cipherOfNothing = Encrypt("[]", kKey);
+    const struct {
+        const char* table;
+        std::string bytes;
+        bool isSetAside;
+    } cases[] = {
+        {"mail", "[]", false},
+        {"mail", cipherOfNothing, false},
+        {"goods", R"([{"id":1}])", true},
+        // One that cannot be decoded may hold anything, so it goes even alone.
+        {"player_fuben", "not hex", true},
+        {"player_fuben", Encrypt("[{", kKey), true},
+    };
+    for (const auto& [table, bytes, isSetAside] : cases) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        Ask<CCMD90000>(GET_ACCOUNT, "device");
+        Restart();
+        WriteFile(PathOf(table), bytes);
+        const auto before = Tables(folder);
+        Restart();
+        M("nr_user");
+        if (isSetAside) {
+            ExpectMovedAndRead("earlier-survivor/", before);
+            engine::DeleteFolder(folder + "earlier-survivor");
+        } else {
+            EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
+            EXPECT_EQ(Tables(folder), before);
+            engine::DeleteFile(PathOf(table));
+        }
+        EXPECT_THAT(engine::ListNames(folder), testing::Not(testing::Contains("earlier-survivor")));
+    }
+}
+
+TEST_F(SetAside, IsJudgedOnTheSaveThatTheLastPassLeft) {
+    Ask(CREATE_ROLE, Role());
+    Restart();
+    // A pass that a kill cut short after its marker brings the player's file back.
+    const std::string player = ReadFile(PathOf("player"));
+    engine::MoveFile(PathOf("player"), PathOf("player") + ".next");
+    WriteFile(folder + "save.complete", "");
+    Restart();
+    EXPECT_EQ(Login()["goods"].Count(), 3);
+    EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
+    EXPECT_EQ(ReadFile(PathOf("player")), player);
+    EXPECT_FALSE(engine::NameExists(folder + "earlier-survivor"));
+}
+
+TEST_F(SetAside, AMoveCutShortGoesOnInItsFolderAndNeverOverAnotherSurvivorsTables) {
+    PlayAndLoseThePlayer();
+    const auto first = Tables(folder);
+    // Cut short after every table with rows was moved: what is left holds none.
+    WriteFile(folder + "earlier-survivor/moving", "");
+    for (const auto& [file, bytes] : first) {
+        const bool isAccount = file == "nr_user.db" || file == "table_sys.db";
+        if (!isAccount && !DecodeTable(bytes, false, kKey).IsNull()) {
+            engine::MoveFile(folder + file, folder + "earlier-survivor/" + file);
+        }
+    }
+    ASSERT_THAT(Tables(folder), testing::Not(IsEmpty()));
+    Restart();
+    M("player");
+    ExpectMovedAndRead("earlier-survivor/", first);
+
+    // A survivor who played on after a move was cut short, as when player.db was put back at once.
+    Ask(CREATE_ROLE, Role());
+    Restart();
+    engine::DeleteFile(PathOf("player"));
+    const auto second = Tables(folder);
+    WriteFile(folder + "earlier-survivor/moving", "");
+    Restart();
+    M("player");
+    ExpectMovedAndRead("earlier-survivor2/", second);
+    EXPECT_EQ(Tables(folder + "earlier-survivor/"), first);
+    // Killed before the new survivor was made: only the last folder can be one that a move goes on in.
+    Restart();
+    M("player");
+    EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
+    EXPECT_EQ(Tables(folder + "earlier-survivor/"), first);
+
+    // Cut short after its first file.
+    Ask(CREATE_ROLE, Role());
+    Restart();
+    engine::DeleteFile(PathOf("player"));
+    const auto third = Tables(folder);
+    WriteFile(folder + "earlier-survivor3/moving", "");
+    engine::MoveFile(PathOf("goods"), folder + "earlier-survivor3/goods.db");
+    Restart();
+    M("player");
+    ExpectMovedAndRead("earlier-survivor3/", third);
+}
+
+TEST_F(SetAside, ATableThatCannotBeReadLeavesTheWholeSaveAsItIsAndIsNamed) {
+    PlayAndLoseThePlayer();
+    const std::string goods = ReadFile(PathOf("goods"));
+    const auto first = Tables(folder);
+    const struct {
+        std::function<void()> standIn;
+        const char* textKey;
+    } cases[] = {
+        {[&] { symlink("nowhere.db", PathOf("goods").c_str()); }, "SAVE_UNREADABLE_LINK"},
+        {[&] { WriteFile(PathOf("goods") + "/mine", "kept"); }, "SAVE_UNREADABLE_FOLDER"},
+    };
+    for (const auto& [standIn, textKey] : cases) {
+        SCOPED_TRACE(textKey);
+        engine::DeleteFile(PathOf("goods"));
+        standIn();
+        const auto before = Tables(folder);
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            EXPECT_THROW(M("player"), engine::FileError);
+            EXPECT_THROW(M("mail"), engine::FileError);
+            const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
+            ASSERT_EQ(notices.size(), 1);
+            EXPECT_EQ(notices[0].textKey, textKey);
+            EXPECT_EQ(notices[0].name, PathOf("goods"));
+            EXPECT_TRUE(notices[0].closesGame);
+            EXPECT_TRUE(TableStore::TakeUnreadable());
+            EXPECT_EQ(Tables(folder), before);
+            EXPECT_FALSE(engine::NameExists(folder + "earlier-survivor"));
+        }
+        engine::DeleteFolder(PathOf("goods"));
+    }
+    // A link to a file elsewhere goes as the link, and what it reaches stays where it is.
+    const std::string elsewhere = support::TestFolder() + "/elsewhere/goods.db";
+    WriteFile(elsewhere, goods);
+    symlink(elsewhere.c_str(), PathOf("goods").c_str());
+    Restart();
+    M("player");
+    ExpectMovedAndRead("earlier-survivor/", first);
+    struct stat status {};
+    EXPECT_EQ(lstat((folder + "earlier-survivor/goods.db").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(ReadFile(elsewhere), goods);
+}
+
+TEST_F(SetAside, AMoveThatFailsLeavesNoEmptyFolderAndSaysWhatMoved) {
+    PlayAndLoseThePlayer();
+    const auto first = Tables(folder);
+    const std::string aside = folder + "earlier-survivor/";
+    const auto expectFailure = [&](const std::string& textKey) {
+        const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices[0].textKey, textKey);
+        EXPECT_TRUE(notices[0].closesGame);
+        EXPECT_TRUE(TableStore::TakeUnreadable());
+        if (textKey == "SAVE_NOT_OPENED_DISK_FULL") {
+            EXPECT_EQ(Tables(folder), first) << "nothing moved";
+            EXPECT_FALSE(engine::NameExists(folder + "earlier-survivor"));
+        } else {
+            EXPECT_EQ(notices[0].name, aside);
+            auto both = Tables(folder);
+            both.merge(Tables(aside));
+            EXPECT_EQ(both, first) << "each is in one place or the other";
+        }
+    };
+    int operation = 1;
+    for (;; ++operation) {
+        SCOPED_TRACE(operation);
+        Restart();
+        bool isFailed = false, happened = false;
+        {
+            const FileFault fullDisk(operation);
+            try {
+                M("player");
+            } catch (const engine::FileError&) {
+                isFailed = true;
+            }
+            happened = fullDisk.Happened();
+        }
+        if (isFailed) {
+            expectFailure(Tables(folder) == first ? "SAVE_NOT_OPENED_DISK_FULL" : "SAVE_PART_SET_ASIDE_DISK_FULL");
+            // The next start goes on with the move in the same folder.
+            Restart();
+            M("player");
+        }
+        ExpectMovedAndRead("earlier-survivor/", first);
+        MoveBack("earlier-survivor/", first);
+        if (!happened) break;
+    }
+    EXPECT_GT(operation, static_cast<int>(first.size()));
+
+    // A disk that stays full, for start after start.
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
+        EXPECT_THROW(M("player"), engine::FileError);
+        expectFailure("SAVE_NOT_OPENED_DISK_FULL");
+    }
+    // What a kill left after the folder was made, before its marker was.
+    for (const std::string leftOver : {"", "moving.new"}) {
+        SCOPED_TRACE(leftOver);
+        engine::CreateFolder(aside);
+        if (!leftOver.empty()) WriteFile(aside + leftOver, "");
+        Restart();
+        M("player");
+        ExpectMovedAndRead("earlier-survivor/", first);
+        EXPECT_FALSE(engine::NameExists(folder + "earlier-survivor2"));
+        MoveBack("earlier-survivor/", first);
+    }
 }
 
 TEST_F(SaveFiles, APlayerTableSetsItsSaveAsideOnlyWhenItHoldsNoPlayer) {

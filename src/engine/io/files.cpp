@@ -63,6 +63,18 @@ std::vector<std::string> ListFiles(const std::string& folder) {
     return files;
 }
 
+std::vector<std::string> ListNames(const std::string& folder) {
+    std::vector<std::string> names;
+    if (!FolderExists(folder)) return names;
+    std::error_code failure;
+    for (fs::directory_iterator entry(folder, failure), end; entry != end; entry.increment(failure)) {
+        names.push_back(entry->path().filename().string());
+    }
+    if (failure) file_layer::FailToRead("list", folder, failure.value());
+    std::ranges::sort(names);
+    return names;
+}
+
 std::string ReadFile(const std::string& path) { return File(path, O_RDONLY).ReadAll(); }
 
 bool NameExists(const std::string& path) {

@@ -16,6 +16,8 @@ bool NameExists(const std::string& path);
 int64_t FileSize(const std::string& path);
 /// The files below a folder, at any depth, as sorted relative paths. A missing folder has none.
 std::vector<std::string> ListFiles(const std::string& folder);
+/// The names directly in a folder, whatever stands there: a file, a folder, a link even to nothing. Sorted.
+std::vector<std::string> ListNames(const std::string& folder);
 
 std::string ReadFile(const std::string& path);
 /// Gives nothing when nothing has the file's name; other failures still throw, as does a link to nothing.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,8 @@ struct PlayerNotice {
     std::string reason;
     /// The game closes once the player has read it, or at once where no box can be shown.
     bool closesGame = false;
+    /// Runs once the player has closed its box; a box that the game quit over never counts as read.
+    std::function<void()> whenRead;
 };
 
 /// The key of a file's failure by its kind: `prefix` followed by "_DISK_FULL" or "_READ_ONLY", or `prefix` alone.

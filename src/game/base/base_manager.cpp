@@ -17,6 +17,7 @@ namespace {
 struct NoticeBox {
     std::string text;
     bool closesGame = false;
+    std::function<void()> whenRead;
     Ref<Node> box;
     engine::ObjectId scene;
 };
@@ -65,13 +66,17 @@ void BaseManager::ShowPlayerNotices() {
     std::vector<NoticeBox>& boxes = NoticeBoxes::Instance().boxes;
     for (const Loomkit::PlayerNotice& notice : notices.TakeAll()) {
         const std::string text = engine::Replace(TextOf(notice.textKey), "%name%", notice.name);
-        boxes.push_back({.text = engine::Replace(text, "%reason%", notice.reason), .closesGame = notice.closesGame});
+        boxes.push_back({.text = engine::Replace(text, "%reason%", notice.reason),
+                         .closesGame = notice.closesGame,
+                         .whenRead = notice.whenRead});
     }
     // One that closed in the scene that showed it was read; a scene switch closes the others unread.
     std::erase_if(boxes, [&](const NoticeBox& shown) {
         const bool isRead = !shown.box && shown.scene == scene->Identity();
-        if (isRead && shown.closesGame) engine::Loop::RequestQuit();
-        return isRead;
+        if (!isRead) return false;
+        if (shown.whenRead) shown.whenRead();
+        if (shown.closesGame) engine::Loop::RequestQuit();
+        return true;
     });
     for (NoticeBox& shown : boxes) {
         if (shown.box) continue;

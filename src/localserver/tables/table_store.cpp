@@ -24,7 +24,10 @@ constexpr size_t kKeyLength = 8;
 /// Where the tables of a survivor whose player.db is gone are kept; a number follows when it is taken.
 constexpr std::string_view kSetAsideFolder = "earlier-survivor";
 /// Lies in such a folder until every table is in it, so that a move that a kill cut short goes on at the next start.
-constexpr std::string_view kMovingMarker = "moving";
+constexpr const char* kMovingMarker = "moving";
+/// Takes the place of `moving` once the move is whole, and lies there until the player has read the box that names
+/// the folder, so that a game killed before then leaves the box to the next start.
+constexpr const char* kUnreadMarker = "unread";
 
 bool unsavedAtQuit = false;
 std::optional<engine::FileError> unreadable;
@@ -44,11 +47,11 @@ std::string TextKeyOf(const engine::FileError& error) {
     }
 }
 
-/// The names of the tables whose files lie in the folder itself. A link to nothing is not among them.
+/// The names of the tables that stand in the folder itself, as files, links or folders in their place.
 std::vector<std::string> TablesIn(const std::string& folder) {
     std::vector<std::string> tables;
-    for (const std::string& file : engine::ListFiles(folder)) {
-        if (file.find('/') != std::string::npos || file == Loomkit::DBUserManager::_filename) continue;
+    for (const std::string& file : engine::ListNames(folder)) {
+        if (file == Loomkit::DBUserManager::_filename) continue;
         if (file.ends_with(kTableSuffix)) tables.push_back(file.substr(0, file.size() - kTableSuffix.size()));
     }
     return tables;
@@ -64,24 +67,53 @@ std::optional<MData> Peek(const std::string& folder, std::string_view name, bool
     return DecodeTable(*content, isEncrypt, key);
 }
 
+/// A table that cannot be read throws, as it would in play.
 bool HoldsRows(const std::string& path, std::string_view key) {
-    const std::string content = engine::ReadFile(path);
+    const std::optional<std::string> content = engine::ReadFileIfExists(path);
     try {
-        return !DecodeTable(content, false, key).IsNull();
+        return content && !DecodeTable(*content, false, key).IsNull();
     } catch (const engine::Error&) {
         // A damaged file may hold anything, so it goes along with the rest.
         return true;
     }
 }
 
-/// A folder that a move was cut short in, else the first free name.
-std::string SetAsideFolderIn(const std::string& folder) {
-    for (int number = 1;; ++number) {
-        const std::string aside =
-            fmt::format("{}{}{}", folder, kSetAsideFolder, number == 1 ? "" : std::to_string(number));
-        if (!engine::NameExists(aside) || engine::FileExists(fmt::format("{}/{}", aside, kMovingMarker))) {
-            return aside + "/";
-        }
+std::string WithoutSlash(const std::string& folder) { return folder.substr(0, folder.size() - 1); }
+
+std::string SetAsideFolder(const std::string& folder, int number) {
+    return fmt::format("{}{}{}/", folder, kSetAsideFolder, number == 1 ? "" : std::to_string(number));
+}
+
+/// Whether a set-aside folder holds at most what a start left there when it failed, or was killed, before its first
+/// table moved.
+bool HoldsNoTable(const std::string& aside) {
+    const std::string unfinished = fmt::format("{}{}", kMovingMarker, engine::kUnfinishedSuffix);
+    return std::ranges::all_of(engine::ListFiles(aside),
+                               [&](const std::string& file) { return file == kMovingMarker || file == unfinished; });
+}
+
+/// The folder that a move of these tables was cut short in, else the first free name. Only the last folder made can be
+/// one, and only while none of the tables stands in it: another survivor's never has a table moved over it.
+std::string SetAsideFolderIn(const std::string& folder, const std::vector<std::string>& tables) {
+    int number = 1;
+    for (; engine::NameExists(WithoutSlash(SetAsideFolder(folder, number))); ++number) {
+        const std::string aside = SetAsideFolder(folder, number);
+        if (engine::FolderExists(aside) && HoldsNoTable(aside)) return aside;
+    }
+    if (number > 1) {
+        const std::string last = SetAsideFolder(folder, number - 1);
+        const auto isThere = [&](const std::string& name) { return engine::NameExists(TablePath(last, name)); };
+        if (engine::FileExists(last + kMovingMarker) && std::ranges::none_of(tables, isThere)) return last;
+    }
+    return SetAsideFolder(folder, number);
+}
+
+void MarkRead(const std::string& unread) {
+    try {
+        engine::DeleteFile(unread);
+    } catch (const engine::Error& error) {
+        // Then the box comes again at the next start.
+        engine::LogWarning("{}", error.what());
     }
 }
 
@@ -116,14 +148,22 @@ std::optional<engine::FileError> TableStore::TakeUnreadable() { return std::exch
 
 void TableStore::Open() {
     if (writer_) return;
-    dataPath_ = Loomkit::DBManager::Instance().DBFolder();
-    if (dataPath_.empty()) throw engine::Error("The local data store has not been started");
-    encryptKey_ = ReadKey();
-    // A pass that a kill cut short may still bring the player's file back.
-    auto writer = std::make_unique<SaveWriter>(dataPath_, encryptKey_);
-    SetAsideLostSurvivor();
-    if (std::optional<engine::FileError> lost = LostTable()) lost_.emplace(std::move(*lost));
-    writer_ = std::move(writer);
+    // The game closes after the box of the first failure, and a second try could change what that box said.
+    if (openFailure_) throw *openFailure_;
+    try {
+        dataPath_ = Loomkit::DBManager::Instance().DBFolder();
+        if (dataPath_.empty()) throw engine::Error("The local data store has not been started");
+        encryptKey_ = ReadKey();
+        // A pass that a kill cut short may still bring the player's file back.
+        auto writer = std::make_unique<SaveWriter>(dataPath_, encryptKey_);
+        SetAsideLostSurvivor();
+        TellSetAsideUntilRead();
+        if (std::optional<engine::FileError> lost = LostTable()) lost_.emplace(std::move(*lost));
+        writer_ = std::move(writer);
+    } catch (const engine::FileError& failure) {
+        openFailure_.emplace(failure);
+        throw;
+    }
     engine::Loop::At(engine::Phase::AfterSteps).Add(this, &TableStore::TellFailure);
 }
 
@@ -162,21 +202,49 @@ std::optional<engine::FileError> TableStore::LostTable() const {
     return std::nullopt;
 }
 
-void TableStore::SetAsideLostSurvivor() const {
+void TableStore::SetAsideLostSurvivor() {
     if (HoldsAPlayer()) return;
     const std::vector<std::string> tables = TablesIn(dataPath_);
-    const std::string aside = SetAsideFolderIn(dataPath_);
-    const std::string marker = aside + std::string(kMovingMarker);
-    const bool isCutShort = engine::FileExists(marker);
-    const auto holdsRows = [&](const std::string& name) {
-        return !IsAccountTable(name) && HoldsRows(TablePath(dataPath_, name), encryptKey_);
-    };
-    if (!isCutShort && std::ranges::none_of(tables, holdsRows)) return;
-    engine::WriteFile(marker, "");
-    for (const std::string& name : tables) engine::MoveFile(TablePath(dataPath_, name), TablePath(aside, name));
-    engine::DeleteFile(marker);
-    engine::LogWarning("player.db held no player, so the other tables of its save were moved to {}", aside);
-    Loomkit::PlayerNotices::Instance().Tell({"SAVE_SET_ASIDE", aside, ""});
+    const std::string aside = SetAsideFolderIn(dataPath_, tables);
+    // Every table is read before one moves, so that one that cannot be read leaves the whole save as it is.
+    bool holdsRows = false;
+    for (const std::string& name : tables) {
+        const bool hasRows = HoldsRows(TablePath(dataPath_, name), encryptKey_);
+        holdsRows = holdsRows || (hasRows && !IsAccountTable(name));
+    }
+    if (!holdsRows && !engine::FileExists(aside + kMovingMarker)) return;
+    MoveAside(tables, aside);
+}
+
+void TableStore::MoveAside(const std::vector<std::string>& tables, const std::string& aside) {
+    const std::string marker = aside + kMovingMarker;
+    try {
+        if (!engine::FileExists(marker)) engine::WriteFile(marker, "");
+        for (const std::string& name : tables) engine::MoveFile(TablePath(dataPath_, name), TablePath(aside, name));
+        engine::MoveFile(marker, aside + kUnreadMarker);
+    } catch (const engine::FileError& failure) {
+        if (HoldsNoTable(aside)) {
+            // Nothing has moved, so the save is as it was, and no folder is left for the next start to skip.
+            engine::DeleteFolder(WithoutSlash(aside));
+            throw;
+        }
+        // What moved stays in the folder, whose marker has the next start move the rest.
+        TellClosing(failure,
+                    {Loomkit::TextKeyByKind("SAVE_PART_SET_ASIDE", failure.kind), aside, failure.Cause(), true});
+        throw;
+    }
+    engine::LogWarning("player.db was gone or held no player, so the other tables of its save were moved to {}", aside);
+}
+
+void TableStore::TellSetAsideUntilRead() const {
+    for (int number = 1;; ++number) {
+        const std::string aside = SetAsideFolder(dataPath_, number);
+        if (!engine::NameExists(WithoutSlash(aside))) return;
+        const std::string unread = aside + kUnreadMarker;
+        if (!engine::FileExists(unread)) continue;
+        Loomkit::PlayerNotices::Instance().Tell(
+            {.textKey = "SAVE_SET_ASIDE", .name = aside, .whenRead = [unread] { MarkRead(unread); }});
+    }
 }
 
 void TableStore::TellFailure() {
@@ -209,10 +277,14 @@ std::optional<std::string> TableStore::ReadFile(std::string_view name) {
 }
 
 void TableStore::TellUnreadable(const engine::FileError& error) {
+    TellClosing(error, {TextKeyOf(error), error.path, error.Cause(), true});
+}
+
+void TableStore::TellClosing(const engine::FileError& error, Loomkit::PlayerNotice notice) {
     // Once, since the game closes after the first.
     if (std::exchange(isUnreadableTold_, true)) return;
     if (!unreadable) unreadable.emplace(error);
-    Loomkit::PlayerNotices::Instance().Tell({TextKeyOf(error), error.path, error.Cause(), true});
+    Loomkit::PlayerNotices::Instance().Tell(std::move(notice));
 }
 
 MData TableStore::LoadData(std::string_view name, bool isEncrypt) {

@@ -2,11 +2,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/single.hpp"
 #include "engine/io/file_error.hpp"
+#include "framework/log/player_notices.hpp"
 #include "localserver/tables/m_data.hpp"
 
 namespace nightreap::localserver {
@@ -49,17 +52,23 @@ public:
 private:
     /// Finds the folder and the key and starts the writer, unless that is done.
     void Open();
-    /// Moves the tables of a survivor whose player.db is gone to a folder of their own, so that a new survivor's rows
-    /// are never added to theirs, and tells where.
-    void SetAsideLostSurvivor() const;
+    /// Moves the tables of a survivor whose player.db is gone or holds no player to a folder of their own, so that a new survivor's rows
+    /// are never added to theirs.
+    void SetAsideLostSurvivor();
     /// Whether the player's table holds a player, as it does from role creation on. One that cannot be read or
     /// decoded counts as holding one.
     bool HoldsAPlayer() const;
     /// A table that a save with a player had and whose file is gone: `table_sys` lists every table ever written.
     std::optional<engine::FileError> LostTable() const;
+    /// Moves every table as it is into the folder, or tells in a box that closes the game what moved before it failed.
+    void MoveAside(const std::vector<std::string>& tables, const std::string& aside);
+    /// Names in a box each folder of tables set aside whose box the player has not read yet.
+    void TellSetAsideUntilRead() const;
     /// Reads a table's file, or tells that the tables cannot be opened and throws.
     std::optional<std::string> ReadFile(std::string_view name);
     void TellUnreadable(const engine::FileError& error);
+    /// The first failure that keeps the tables from being opened or read, told in its box.
+    void TellClosing(const engine::FileError& error, Loomkit::PlayerNotice notice);
     bool IsEncrypted(std::string_view name);
     void Submit(std::map<std::string, std::string> texts);
     /// Each frame: has the player told of a pass that failed, once until a pass succeeds again.
@@ -73,6 +82,7 @@ private:
     bool isUnreadableTold_ = false;
     /// Keeps every table from being read, so that nothing is written over the rest of such a save.
     std::optional<engine::FileError> lost_;
+    std::optional<engine::FileError> openFailure_;
 };
 
 inline MData& M(std::string_view name) { return TableStore::Instance().StaticM(name); }

@@ -43,6 +43,16 @@ TEST(SafeWrite, LeavesTheOldFileOrTheNewOneWhateverFails) {
     EXPECT_GT(operation, 5);
 }
 
+TEST(Folders, ListTheirNamesWhateverStandsThere) {
+    const std::string folder = support::TestFolder() + "/names/";
+    WriteFile(folder + "file", "");
+    WriteFile(folder + "folder/inside", "");
+    symlink("nowhere", (folder + "link").c_str());
+    EXPECT_THAT(ListNames(folder), testing::ElementsAre("file", "folder", "link"));
+    EXPECT_THAT(ListFiles(folder), testing::ElementsAre("file", "folder/inside"));
+    EXPECT_THAT(ListNames(folder + "missing"), testing::IsEmpty());
+}
+
 TEST(FileFailures, SayWhetherTheFileWasReadOrChangedAndWhatStoodInItsPlace) {
     using Operation = FileError::Operation;
     const std::string folder = support::TestFolder() + "/failures/";
