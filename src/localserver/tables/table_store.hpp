@@ -52,8 +52,8 @@ public:
 private:
     /// Finds the folder and the key and starts the writer, unless that is done.
     void Open();
-    /// Moves the tables of a survivor whose player.db is gone or holds no player to a folder of their own, so that a new survivor's rows
-    /// are never added to theirs.
+    /// Moves the tables of a survivor whose player.db is gone or holds no player to a folder of their own, so that a
+    /// new survivor's rows are never added to theirs.
     void SetAsideLostSurvivor();
     /// Whether the player's table holds a player, as it does from role creation on. One that cannot be read or
     /// decoded counts as holding one.
