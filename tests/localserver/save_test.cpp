@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/io/files.hpp"
 #include "engine/io/settings.hpp"
 #include "engine/scene/loop.hpp"
@@ -272,6 +274,45 @@ TEST_F(SavePass, CutOffAtAnyOperationLeavesTheStateWhollyBeforeOrAfter) {
         outcomes.insert(found == after);
     }
     EXPECT_THAT(outcomes, ElementsAre(false, true));
+}
+
+TEST_F(SavePass, ThroughTablesThatAreLinksIsWholeWhereverItIsCutOffAndTheLinksStay) {
+    const std::string synced = support::TestFolder() + "/synced/";
+    TableStore::Instance().WaitForSaves();
+    engine::CreateFolder(synced);
+    engine::MoveFile(PathOf("player"), synced + "player.db");
+    engine::MoveFile(PathOf("goods"), synced + "goods.db");
+    // One link straight to its file, and a chain whose last link is relative.
+    const std::map<std::string, std::string> links = {{PathOf("player"), synced + "player.db"},
+                                                      {PathOf("goods"), synced + "goods-link"},
+                                                      {synced + "goods-link", "goods.db"}};
+    for (const auto& [link, target] : links) ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    Restart();
+    std::set<bool> outcomes;
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE(operation);
+        Player().SetReal("gold", 1000);
+        Player().Set("cell_num", 1000);
+        Login();
+        TableStore::Instance().WaitForSaves();
+        const auto before = AllTables();
+        std::optional<FileFault> fault(std::in_place, operation, FileFault::Lasting::FromThenOn);
+        Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kRifleOffer);
+        const auto after = AllTables();
+        support::RestartEngine();
+        const bool wasCutOff = fault->Happened();
+        fault.reset();
+        support::TakeError("could not be saved");
+
+        Restart();
+        const auto found = AllTables();
+        ASSERT_TRUE(found == after || (wasCutOff && found == before));
+        for (const auto& [link, target] : links) EXPECT_EQ(std::filesystem::read_symlink(link), target);
+        EXPECT_THAT(engine::ListFiles(synced), ElementsAre("goods-link", "goods.db", "player.db"));
+        if (!wasCutOff) break;
+        outcomes.insert(found == after);
+    }
+    EXPECT_THAT(outcomes, ElementsAre(false, true)) << "some cuts came after the marker";
 }
 
 TEST_F(SavePass, AfterAnyOneFailureTheNextPassSavesEverything) {
