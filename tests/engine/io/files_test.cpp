@@ -213,6 +213,7 @@ TEST(Settings, ALinkIsReadAndWrittenThroughAndStaysALink) {
     WriteFile(target + std::string(kUnfinishedSuffix), "half");
     support::RestartEngine();
     EXPECT_EQ(settings::GetInt("volume"), 3);
+    EXPECT_FALSE(FileExists(target + std::string(kUnfinishedSuffix)));
     settings::SetInt("volume", 4);
     Loop::RunFrame(0.02f);
     EXPECT_EQ(LinkOf(SettingsPath()), link);
