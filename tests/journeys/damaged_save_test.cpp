@@ -70,11 +70,11 @@ TEST_F(DamagedSave, ATableThatIsALinkToAFileElsewhereStaysALinkAndItsTargetTakes
     // A save kept in a synced folder: the goods and the player by links from their places, relative and absolute, and
     // the settings and the device's record too.
     const std::string synced = support::TestFolder() + "/synced/";
-    const std::map<std::string, std::string> links = {{SavePath("goods.db"), "../../synced/goods.db"},
-                                                      {SavePath("player.db"), synced + "player.db"},
-                                                      {SavePath("a.db"), synced + "a.db"},
-                                                      {engine::PersistentDataPath() + "/settings.json",
-                                                       synced + "settings.json"}};
+    const std::map<std::string, std::string> links = {
+        {SavePath("goods.db"), "../../synced/goods.db"},
+        {SavePath("player.db"), synced + "player.db"},
+        {SavePath("a.db"), synced + "a.db"},
+        {engine::PersistentDataPath() + "/settings.json", synced + "settings.json"}};
     ASSERT_EQ(support::TestFolder() + "/nightreap", engine::PersistentDataPath()) << "the relative link counts on it";
     engine::CreateFolder(synced);
     for (const auto& [link, target] : links) {

@@ -43,7 +43,8 @@ void AppendToFile(const std::string& path, std::string_view bytes);
 /// Replaces any file at `to`.
 void MoveFile(const std::string& from, const std::string& to);
 /// Renames a damaged file to a name not yet taken ("NAME.damaged", "NAME.damaged2", ...) and returns that path. A link
-/// keeps its place, with a copy of its target's bytes taking that name, so that what is written next reaches the target.
+/// keeps its place, with a copy of its target's bytes taking that name, so that what is written next reaches the
+/// target.
 std::string SetFileAside(const std::string& path);
 
 /// Makes the folder and those missing above it, each one synced into its parent.

@@ -91,8 +91,8 @@ TEST(SafeWrite, LeavesALinkToNothingOrALoopAsItIs) {
     CreateFolder(folder);
     ASSERT_EQ(symlink("gone", (folder + "to nothing").c_str()), 0);
     ASSERT_EQ(symlink("loop", (folder + "loop").c_str()), 0);
-    for (const auto& [name, kind] : {std::pair("to nothing", FileError::Kind::LinkToNothing),
-                                     std::pair("loop", FileError::Kind::Other)}) {
+    for (const auto& [name, kind] :
+         {std::pair("to nothing", FileError::Kind::LinkToNothing), std::pair("loop", FileError::Kind::Other)}) {
         SCOPED_TRACE(name);
         try {
             WriteFile(folder + name, "new");
