@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include "engine/io/files.hpp"
 #include "engine/io/settings.hpp"
@@ -248,32 +249,40 @@ TEST_F(SaveFiles, AFolderThatCannotBeMadeReadyIsToldAsAFileNotWritten) {
     EXPECT_TRUE(TableStore::TakeUnreadable());
 }
 
-using SavePass = LocalServerTest;
+class SavePass : public LocalServerTest {
+protected:
+    /// Buys a rifle with the files failing from one operation on, for each operation in turn, and restarts after each:
+    /// the tables are as they were before the purchase or after it, and `check` holds.
+    void ExpectEachCutWhole(const std::function<void()>& check) {
+        std::set<bool> outcomes;
+        for (int operation = 1;; ++operation) {
+            SCOPED_TRACE(operation);
+            Player().SetReal("gold", 1000);
+            Player().Set("cell_num", 1000);
+            Login();
+            TableStore::Instance().WaitForSaves();
+            const auto before = AllTables();
+            std::optional<FileFault> fault(std::in_place, operation, FileFault::Lasting::FromThenOn);
+            Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kRifleOffer);
+            const auto after = AllTables();
+            support::RestartEngine();
+            const bool wasCutOff = fault->Happened();
+            fault.reset();
+            EXPECT_EQ(support::TakeError("could not be saved"), wasCutOff);
+
+            Restart();
+            const auto found = AllTables();
+            ASSERT_TRUE(found == after || (wasCutOff && found == before));
+            check();
+            if (!wasCutOff) break;
+            outcomes.insert(found == after);
+        }
+        EXPECT_THAT(outcomes, ElementsAre(false, true)) << "some cuts came after the marker";
+    }
+};
 
 TEST_F(SavePass, CutOffAtAnyOperationLeavesTheStateWhollyBeforeOrAfter) {
-    std::set<bool> outcomes;
-    for (int operation = 1;; ++operation) {
-        SCOPED_TRACE(operation);
-        Player().SetReal("gold", 1000);
-        Player().Set("cell_num", 1000);
-        Login();
-        TableStore::Instance().WaitForSaves();
-        const auto before = AllTables();
-        std::optional<FileFault> fault(std::in_place, operation, FileFault::Lasting::FromThenOn);
-        Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kRifleOffer);
-        const auto after = AllTables();
-        support::RestartEngine();
-        const bool wasCutOff = fault->Happened();
-        fault.reset();
-        EXPECT_EQ(support::TakeError("could not be saved"), wasCutOff);
-
-        Restart();
-        const auto found = AllTables();
-        ASSERT_TRUE(found == after || (wasCutOff && found == before));
-        if (!wasCutOff) break;
-        outcomes.insert(found == after);
-    }
-    EXPECT_THAT(outcomes, ElementsAre(false, true));
+    ExpectEachCutWhole([] {});
 }
 
 TEST_F(SavePass, ThroughTablesThatAreLinksIsWholeWhereverItIsCutOffAndTheLinksStay) {
@@ -288,31 +297,10 @@ TEST_F(SavePass, ThroughTablesThatAreLinksIsWholeWhereverItIsCutOffAndTheLinksSt
                                                       {synced + "goods-link", "goods.db"}};
     for (const auto& [link, target] : links) ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
     Restart();
-    std::set<bool> outcomes;
-    for (int operation = 1;; ++operation) {
-        SCOPED_TRACE(operation);
-        Player().SetReal("gold", 1000);
-        Player().Set("cell_num", 1000);
-        Login();
-        TableStore::Instance().WaitForSaves();
-        const auto before = AllTables();
-        std::optional<FileFault> fault(std::in_place, operation, FileFault::Lasting::FromThenOn);
-        Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kRifleOffer);
-        const auto after = AllTables();
-        support::RestartEngine();
-        const bool wasCutOff = fault->Happened();
-        fault.reset();
-        support::TakeError("could not be saved");
-
-        Restart();
-        const auto found = AllTables();
-        ASSERT_TRUE(found == after || (wasCutOff && found == before));
+    ExpectEachCutWhole([&] {
         for (const auto& [link, target] : links) EXPECT_EQ(std::filesystem::read_symlink(link), target);
         EXPECT_THAT(engine::ListFiles(synced), ElementsAre("goods-link", "goods.db", "player.db"));
-        if (!wasCutOff) break;
-        outcomes.insert(found == after);
-    }
-    EXPECT_THAT(outcomes, ElementsAre(false, true)) << "some cuts came after the marker";
+    });
 }
 
 TEST_F(SavePass, AfterAnyOneFailureTheNextPassSavesEverything) {
