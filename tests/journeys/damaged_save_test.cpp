@@ -82,7 +82,10 @@ TEST_F(DamagedSave, ATableThatIsALinkToAFileElsewhereStaysALinkAndItsTargetTakes
         ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
     }
     const auto linksStay = [&] {
-        for (const auto& [link, target] : links) EXPECT_EQ(std::filesystem::read_symlink(link), target) << link;
+        for (const auto& [link, target] : links) {
+            std::error_code isNoLink;
+            EXPECT_EQ(std::filesystem::read_symlink(link, isNoLink), target) << link;
+        }
         EXPECT_THAT(engine::ListFiles(synced), testing::ElementsAre("a.db", "goods.db", "player.db", "settings.json"));
     };
 
@@ -90,6 +93,7 @@ TEST_F(DamagedSave, ATableThatIsALinkToAFileElsewhereStaysALinkAndItsTargetTakes
     Tap("HomeInfoWindow/btnShop");
     Tap("11/btnBuy");
     Wait(1);
+    Snap("bought");
     EXPECT_EQ(nightreap::RoleManager::Instance().roleBaseInfo()->honour, 5);
     Quit();
     linksStay();

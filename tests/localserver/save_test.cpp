@@ -298,7 +298,10 @@ TEST_F(SavePass, ThroughTablesThatAreLinksIsWholeWhereverItIsCutOffAndTheLinksSt
     for (const auto& [link, target] : links) ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
     Restart();
     ExpectEachCutWhole([&] {
-        for (const auto& [link, target] : links) EXPECT_EQ(std::filesystem::read_symlink(link), target);
+        for (const auto& [link, target] : links) {
+            std::error_code isNoLink;
+            EXPECT_EQ(std::filesystem::read_symlink(link, isNoLink), target) << link;
+        }
         EXPECT_THAT(engine::ListFiles(synced), ElementsAre("goods-link", "goods.db", "player.db"));
     });
 }
