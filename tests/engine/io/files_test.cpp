@@ -207,6 +207,7 @@ TEST(Settings, WhatAKilledSaveLeftIsRemovedAtStartUnlessAnotherCopyHoldsTheFile)
 TEST(Settings, ALinkIsReadAndWrittenThroughAndStaysALink) {
     const std::string target = support::TestFolder() + "/synced/settings.json", link = "../synced/settings.json";
     WriteFile(target, R"({"volume": 3})");
+    ASSERT_EQ(PersistentDataPath(), support::TestFolder() + "/nightreap") << "the relative link counts on it";
     CreateFolder(PersistentDataPath());
     ASSERT_EQ(symlink(link.c_str(), SettingsPath().c_str()), 0);
     // What a killed save was writing lies beside the file that it would have replaced.
