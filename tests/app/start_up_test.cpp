@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 #include "app/update/start_up_failures.hpp"
 #include "engine/display/display.hpp"
@@ -198,8 +199,11 @@ TEST(StartUp, SaysOnScreenThatALinkToNothingStandsForAFileOrFolderOfTheDataAndLe
         MoveFile(path, aside);
         ASSERT_EQ(symlink((path + ".gone").c_str(), path.c_str()), 0);
         EXPECT_FALSE(support::StartUp());
-        // The settings, too, cannot be saved into a folder that is a link to nothing.
-        EXPECT_THAT(support::TakeErrors(), testing::Contains(HasSubstr(path)));
+        // The settings, too, cannot be saved into a folder that is a link to nothing. What the system says of the name
+        // is what it says of any name that leads to nothing, whatever was tried on it.
+        const std::vector<std::string> errors = support::TakeErrors();
+        EXPECT_THAT(errors, testing::Contains(HasSubstr(path + ": " + std::generic_category().message(ENOENT))));
+        EXPECT_THAT(errors, testing::Each(testing::Not(HasSubstr(std::generic_category().message(EEXIST)))));
         EXPECT_THAT(Said(), HasSubstr(says));
         EXPECT_THAT(Said(), HasSubstr("That name is a link to something that is not there."));
         support::RestartEngine();

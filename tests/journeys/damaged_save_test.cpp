@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <set>
 
 #include "engine/data/proto.hpp"
@@ -12,6 +13,8 @@
 #include "engine/scene/loop.hpp"
 #include "engine/text/text.hpp"
 #include "framework/store/db_user_manager.hpp"
+#include "game/data/state/goods_list_manage.hpp"
+#include "game/data/state/role_manager.hpp"
 #include "localserver/tables/table_file.hpp"
 #include "localserver/tables/table_store.hpp"
 #include "support/full_disk.hpp"
@@ -69,6 +72,49 @@ protected:
         return tables;
     }
 };
+
+TEST_F(DamagedSave, ATableThatIsALinkToAFileElsewhereStaysALinkAndItsTargetTakesAPurchase) {
+    constexpr int kDrawTicket = 10006;
+    support::StageSave({.level = 5, .honour = 30});
+    GoHome();
+    const int tickets = nightreap::GoodsListManage::Instance().GoodsNumByGoodsId(kDrawTicket);
+    Quit();
+    // A save kept in a synced folder: the goods and the player by links from their places, relative and absolute, and
+    // the settings and the device's record too.
+    const std::string synced = support::TestFolder() + "/synced/";
+    const std::map<std::string, std::string> links = {
+        {SavePath("goods.db"), "../../synced/goods.db"},
+        {SavePath("player.db"), synced + "player.db"},
+        {SavePath("a.db"), synced + "a.db"},
+        {engine::PersistentDataPath() + "/settings.json", synced + "settings.json"}};
+    ASSERT_EQ(support::TestFolder() + "/nightreap", engine::PersistentDataPath()) << "the relative link counts on it";
+    engine::CreateFolder(synced);
+    for (const auto& [link, target] : links) {
+        engine::MoveFile(link, synced + link.substr(link.rfind('/') + 1));
+        ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    }
+    const auto linksStay = [&] {
+        for (const auto& [link, target] : links) {
+            std::error_code isNoLink;
+            EXPECT_EQ(std::filesystem::read_symlink(link, isNoLink), target) << link;
+        }
+        EXPECT_THAT(engine::ListFiles(synced), testing::ElementsAre("a.db", "goods.db", "player.db", "settings.json"));
+    };
+
+    GoHome();
+    Tap("HomeInfoWindow/btnShop");
+    Tap("11/btnBuy");
+    Wait(1);
+    Snap("bought");
+    EXPECT_EQ(nightreap::RoleManager::Instance().roleBaseInfo()->honour, 5);
+    Quit();
+    linksStay();
+    GoHome();
+    EXPECT_EQ(nightreap::GoodsListManage::Instance().GoodsNumByGoodsId(kDrawTicket), tickets + 1);
+    EXPECT_EQ(nightreap::RoleManager::Instance().roleBaseInfo()->honour, 5);
+    Quit();
+    linksStay();
+}
 
 TEST_F(DamagedSave, AnEmptyPlayerTableIsNamedAndLeftAsItIsAndNoNewRoleIsOffered) {
     PlayOnce();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -34,10 +35,31 @@ protected:
 
     /// A file of a pass, or one that a write has not yet put in its place.
     bool IsSaveUnfinished() const {
-        return std::ranges::any_of(std::filesystem::directory_iterator(saveFolder_), [](const auto& file) {
-            const auto extension = file.path().extension();
-            return extension == ".next" || extension == ".complete" || extension == engine::kUnfinishedSuffix;
+        return std::ranges::any_of(folders_, [](const std::string& folder) {
+            return std::ranges::any_of(std::filesystem::directory_iterator(folder), [](const auto& file) {
+                const auto extension = file.path().extension();
+                return extension == ".next" || extension == ".complete" || extension == engine::kUnfinishedSuffix;
+            });
         });
+    }
+
+    /// The money and the goods, kept in another folder by links from their places.
+    void LinkTheTablesThatAPurchaseChanges() {
+        const std::string synced = support::TestFolder() + "/synced/";
+        engine::CreateFolder(synced);
+        folders_.push_back(synced);
+        for (const std::string table : {"player.db", "goods.db"}) {
+            engine::MoveFile(folders_.front() + table, synced + table);
+            links_[folders_.front() + table] = synced + table;
+            ASSERT_EQ(symlink((synced + table).c_str(), (folders_.front() + table).c_str()), 0);
+        }
+    }
+
+    void ExpectTheLinksToStay() const {
+        for (const auto& [link, target] : links_) {
+            std::error_code isNoLink;
+            EXPECT_EQ(std::filesystem::read_symlink(link, isNoLink), target) << link;
+        }
     }
 
     /// Lets a few purchases through, or none, and strikes a moment after a save has begun.
@@ -56,16 +78,19 @@ protected:
     }
 
     /// Only a kill that leaves a save unfinished counts.
-    void ExpectToSurvive(int kills) {
+    void ExpectToSurvive(int kills, bool throughLinks = false) {
         // The other process goes by the real date.
         engine::WallClock::Simulate(std::time(nullptr));
         support::StageSave({.gold = 5'000'000});
         WriteTheScript();
         GoHome();
-        saveFolder_ = Loomkit::DBManager::Instance().DBFolder();
+        folders_ = {Loomkit::DBManager::Instance().DBFolder()};
         const int worth = Worth();
         int held = Held(kAmmoBox);
         Quit();
+        if (throughLinks) {
+            ASSERT_NO_FATAL_FAILURE(LinkTheTablesThatAPurchaseChanges());
+        }
 
         int tries = 0;
         for (int hits = 0; hits < kills; ++tries) {
@@ -77,7 +102,8 @@ protected:
             ASSERT_GE(Held(kAmmoBox), held) << "after kill " << tries;
             held = Held(kAmmoBox);
             Quit();
-            ASSERT_FALSE(IsSaveUnfinished()) << testing::PrintToString(engine::ListFiles(saveFolder_));
+            ASSERT_FALSE(IsSaveUnfinished()) << testing::PrintToString(engine::ListFiles(folders_.front()));
+            ExpectTheLinksToStay();
         }
         EXPECT_GT(held, 0);
         std::cout << tries << " kills, " << kills << " of them in the middle of a save, " << held
@@ -85,13 +111,17 @@ protected:
     }
 
 private:
-    std::string saveFolder_;
+    /// The save's folder, and the one that its links lead to.
+    std::vector<std::string> folders_;
+    std::map<std::string, std::string> links_;
     std::mt19937 random_;
 };
 
 using LongKilledGame = KilledGame;
 
 TEST_F(KilledGame, StartsWithAWholeSave) { ExpectToSurvive(3); }
+
+TEST_F(KilledGame, StartsWithAWholeSaveWhoseTablesAreLinksAndTheLinksStay) { ExpectToSurvive(3, true); }
 
 TEST_F(LongKilledGame, StartsWithAWholeSaveAHundredTimes) { ExpectToSurvive(100); }
 

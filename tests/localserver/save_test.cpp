@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <functional>
 #include <ranges>
 
 #include "engine/io/files.hpp"
@@ -626,32 +628,61 @@ TEST_F(SaveFiles, AFolderThatCannotBeMadeReadyIsToldAsAFileNotWritten) {
     EXPECT_TRUE(TableStore::TakeUnreadable());
 }
 
-using SavePass = LocalServerTest;
+class SavePass : public LocalServerTest {
+protected:
+    /// Buys a rifle with the files failing from one operation on, for each operation in turn, and restarts after each:
+    /// the tables are as they were before the purchase or after it, and `check` holds.
+    void ExpectEachCutWhole(const std::function<void()>& check) {
+        std::set<bool> outcomes;
+        for (int operation = 1;; ++operation) {
+            SCOPED_TRACE(operation);
+            Player().SetReal("gold", 1000);
+            Player().Set("cell_num", 1000);
+            Login();
+            TableStore::Instance().WaitForSaves();
+            const auto before = AllTables();
+            std::optional<FileFault> fault(std::in_place, operation, FileFault::Lasting::FromThenOn);
+            Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kRifleOffer);
+            const auto after = AllTables();
+            support::RestartEngine();
+            const bool wasCutOff = fault->Happened();
+            fault.reset();
+            EXPECT_EQ(support::TakeError("could not be saved"), wasCutOff);
+
+            Restart();
+            const auto found = AllTables();
+            ASSERT_TRUE(found == after || (wasCutOff && found == before));
+            check();
+            if (!wasCutOff) break;
+            outcomes.insert(found == after);
+        }
+        EXPECT_THAT(outcomes, ElementsAre(false, true)) << "some cuts came after the marker";
+    }
+};
 
 TEST_F(SavePass, CutOffAtAnyOperationLeavesTheStateWhollyBeforeOrAfter) {
-    std::set<bool> outcomes;
-    for (int operation = 1;; ++operation) {
-        SCOPED_TRACE(operation);
-        Player().SetReal("gold", 1000);
-        Player().Set("cell_num", 1000);
-        Login();
-        TableStore::Instance().WaitForSaves();
-        const auto before = AllTables();
-        std::optional<FileFault> fault(std::in_place, operation, FileFault::Lasting::FromThenOn);
-        Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kRifleOffer);
-        const auto after = AllTables();
-        support::RestartEngine();
-        const bool wasCutOff = fault->Happened();
-        fault.reset();
-        EXPECT_EQ(support::TakeError("could not be saved"), wasCutOff);
+    ExpectEachCutWhole([] {});
+}
 
-        Restart();
-        const auto found = AllTables();
-        ASSERT_TRUE(found == after || (wasCutOff && found == before));
-        if (!wasCutOff) break;
-        outcomes.insert(found == after);
-    }
-    EXPECT_THAT(outcomes, ElementsAre(false, true));
+TEST_F(SavePass, ThroughTablesThatAreLinksIsWholeWhereverItIsCutOffAndTheLinksStay) {
+    const std::string synced = support::TestFolder() + "/synced/";
+    TableStore::Instance().WaitForSaves();
+    engine::CreateFolder(synced);
+    engine::MoveFile(PathOf("player"), synced + "player.db");
+    engine::MoveFile(PathOf("goods"), synced + "goods.db");
+    // One link straight to its file, and a chain whose last link is relative.
+    const std::map<std::string, std::string> links = {{PathOf("player"), synced + "player.db"},
+                                                      {PathOf("goods"), synced + "goods-link"},
+                                                      {synced + "goods-link", "goods.db"}};
+    for (const auto& [link, target] : links) ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    Restart();
+    ExpectEachCutWhole([&] {
+        for (const auto& [link, target] : links) {
+            std::error_code isNoLink;
+            EXPECT_EQ(std::filesystem::read_symlink(link, isNoLink), target) << link;
+        }
+        EXPECT_THAT(engine::ListFiles(synced), ElementsAre("goods-link", "goods.db", "player.db"));
+    });
 }
 
 TEST_F(SavePass, AfterAnyOneFailureTheNextPassSavesEverything) {

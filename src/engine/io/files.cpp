@@ -18,6 +18,8 @@ using file_layer::File;
 
 constexpr int kSharedMode = 0644;
 constexpr int kPrivateMode = 0600;
+/// The system's own limit on the links that one name may pass through.
+constexpr int kMostLinksFollowed = 40;
 
 void Check(const std::error_code& failure, std::string_view action, const std::string& path) {
     if (failure) file_layer::Fail(action, path, failure.value());
@@ -56,7 +58,9 @@ std::vector<std::string> ListFiles(const std::string& folder) {
     if (!FolderExists(folder)) return files;
     std::error_code failure;
     for (fs::recursive_directory_iterator entry(folder, failure), end; entry != end; entry.increment(failure)) {
-        if (entry->is_regular_file()) files.push_back(entry->path().lexically_relative(folder).string());
+        // A link that loops, or one we may not follow, leads to no file.
+        std::error_code isNoFile;
+        if (entry->is_regular_file(isNoFile)) files.push_back(entry->path().lexically_relative(folder).string());
     }
     if (failure) file_layer::FailToRead("list", folder, failure.value());
     std::ranges::sort(files);
@@ -92,9 +96,28 @@ std::optional<std::string> ReadFileIfExists(const std::string& path) {
     return ReadFile(path);
 }
 
+std::string LinkTarget(const std::string& path) {
+    std::string followed = path;
+    for (int links = 0;; ++links) {
+        std::error_code isNoLink;
+        const fs::path target = fs::read_symlink(followed, isNoLink);
+        if (isNoLink) return followed;
+        if (links == kMostLinksFollowed) file_layer::Fail("follow the links of", path, ELOOP);
+        // Not tidied by its text: a ".." after a linked folder is the system's to resolve.
+        followed = target.is_absolute() ? target.string() : ContainingFolder(followed) + "/" + target.string();
+    }
+}
+
+std::string UnfinishedPathOf(const std::string& path) { return LinkTarget(path).append(kUnfinishedSuffix); }
+
 void WriteFile(const std::string& path, std::string_view bytes, FileAccess access) {
     CreateFolder(ContainingFolder(path));
-    const std::string temporary = std::string(path).append(kUnfinishedSuffix);
+    // Renamed over the link, the new file would cut off whatever the link was meant to reach.
+    const std::string target = LinkTarget(path);
+    if (target != path && !NameExists(target)) {
+        throw FileError("write", path, ENOENT, FileError::Operation::Change, FileError::Kind::LinkToNothing);
+    }
+    const std::string temporary = target + std::string(kUnfinishedSuffix);
     // One left by a crash may have other permissions.
     unlink(temporary.c_str());
     try {
@@ -102,7 +125,7 @@ void WriteFile(const std::string& path, std::string_view bytes, FileAccess acces
         file.Write(bytes);
         file.Sync();
         file.Close();
-        MoveFile(temporary, path);
+        MoveFile(temporary, target);
     } catch (const FileError& failure) {
         unlink(temporary.c_str());
         // Whoever is told of it knows the file, not the one that stands in for it while it is written.
@@ -130,7 +153,11 @@ void MoveFile(const std::string& from, const std::string& to) {
 std::string SetFileAside(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int number = 2; FileExists(aside); ++number) aside = path + ".damaged" + std::to_string(number);
-    MoveFile(path, aside);
+    if (LinkTarget(path) == path) {
+        MoveFile(path, aside);
+    } else {
+        WriteFile(aside, ReadFile(path));
+    }
     return aside;
 }
 

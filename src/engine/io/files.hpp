@@ -28,8 +28,15 @@ enum class FileAccess { Everyone, OwnerOnly };
 /// `WriteFile` fills the path with this added before it takes the path's place. A killed process can leave one behind.
 inline constexpr std::string_view kUnfinishedSuffix = ".new";
 
+/// The file that the path names once the links at its end are followed, as the system follows them; the path itself
+/// when it is no link. The folders on the way are left to the system.
+std::string LinkTarget(const std::string& path);
+/// Where `WriteFile` keeps the file for that path while it is written.
+std::string UnfinishedPathOf(const std::string& path);
+
 /// The one way to write the player's data: whatever fails, the path holds the whole old file or the whole new one.
-/// Creates the folder when it is missing.
+/// Creates the folder when it is missing. A link stays a link: its target takes the bytes, written beside it, and a
+/// link to nothing is left as it is.
 void WriteFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::Everyone);
 /// Replaces `to` as safely as `WriteFile` does.
 void CopyFile(const std::string& from, const std::string& to);
@@ -37,7 +44,9 @@ void CopyFile(const std::string& from, const std::string& to);
 void AppendToFile(const std::string& path, std::string_view bytes);
 /// Replaces any file at `to`.
 void MoveFile(const std::string& from, const std::string& to);
-/// Renames a damaged file to a name not yet taken ("NAME.damaged", "NAME.damaged2", ...) and returns that path.
+/// Renames a damaged file to a name not yet taken ("NAME.damaged", "NAME.damaged2", ...) and returns that path. A link
+/// keeps its place, with a copy of its target's bytes taking that name, so that what is written next reaches the
+/// target.
 std::string SetFileAside(const std::string& path);
 
 /// Makes the folder and those missing above it, each one synced into its parent.

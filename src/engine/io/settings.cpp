@@ -93,7 +93,7 @@ private:
         // The copy that holds the folder may be writing it now.
         if (isFileLeftAlone) return;
         try {
-            DeleteFile(path_ + std::string(kUnfinishedSuffix));
+            DeleteFile(UnfinishedPathOf(path_));
         } catch (const Error& error) {
             LogError("{}", error.what());
         }

@@ -71,7 +71,7 @@ void DataBaseFile::ClearUnfinished() const {
     // What a killed save was still writing; nothing reads it.
     for (const std::string& path : {_filePath, _cachePath}) {
         try {
-            engine::DeleteFile(path + std::string(engine::kUnfinishedSuffix));
+            engine::DeleteFile(engine::UnfinishedPathOf(path));
         } catch (const Error& error) {
             DebugPrint::LogError(error.what());
         }

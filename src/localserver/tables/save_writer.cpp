@@ -1,5 +1,6 @@
 #include "localserver/tables/save_writer.hpp"
 
+#include <set>
 #include <system_error>
 
 #include "engine/core/log.hpp"
@@ -24,6 +25,9 @@ void Overlay(SaveWriter::Texts& older, SaveWriter::Texts& newer) {
     for (auto& [name, text] : newer) older[name] = std::move(text);
     newer.clear();
 }
+
+/// Where a pass writes a table's next text: beside the file that it replaces, which for a link is the link's target.
+std::string NextPathOf(const std::string& table) { return engine::LinkTarget(table).append(kNextSuffix); }
 
 /// The table's own file rather than the one that stands in for it while it is written.
 std::string SavedFileOf(std::string path) {
@@ -125,7 +129,7 @@ void SaveWriter::WritePass() {
     if (unwritten_.empty()) return;
 
     for (const auto& [name, text] : unwritten_) {
-        engine::WriteFile(TablePath(folder_, name).append(kNextSuffix), Encrypt(text, key_));
+        engine::WriteFile(NextPathOf(TablePath(folder_, name)), Encrypt(text, key_));
     }
     engine::WriteFile(folder_ + kMarker, "");
     SettleFolder();
@@ -134,13 +138,24 @@ void SaveWriter::WritePass() {
 
 void SaveWriter::SettleFolder() const {
     const bool complete = engine::FileExists(folder_ + kMarker);
+    std::set<std::string> passFiles;
     for (const std::string& file : engine::ListFiles(folder_)) {
         if (file.find('/') != std::string::npos) continue;
         const std::string path = folder_ + file;
-        const bool isNext = file.ends_with(kNextSuffix);
-        if (isNext && complete) {
+        if (file.ends_with(kNextSuffix) || IsHalfWritten(file)) passFiles.insert(path);
+        const std::string next = NextPathOf(path);
+        if (next == path + std::string(kNextSuffix)) continue;
+        // A table that is a link has the pass's files beside its target.
+        for (const std::string& beside : {next, next + std::string(engine::kUnfinishedSuffix)}) {
+            if (engine::FileExists(beside)) passFiles.insert(beside);
+        }
+    }
+    for (const std::string& path : passFiles) {
+        // A target in the folder itself is found twice, under two spellings.
+        if (!engine::FileExists(path)) continue;
+        if (complete && path.ends_with(kNextSuffix)) {
             engine::MoveFile(path, path.substr(0, path.size() - kNextSuffix.size()));
-        } else if (isNext || IsHalfWritten(file)) {
+        } else {
             engine::DeleteFile(path);
         }
     }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "engine/data/json.hpp"
 #include "engine/io/file_error.hpp"
 #include "engine/io/instance_lock.hpp"
 #include "engine/io/paths.hpp"
@@ -19,6 +20,7 @@ namespace engine {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 std::string SettingsPath() { return PersistentDataPath() + "/settings.json"; }
 
@@ -51,6 +53,69 @@ TEST(Folders, ListTheirNamesWhateverStandsThere) {
     EXPECT_THAT(ListNames(folder), testing::ElementsAre("file", "folder", "link"));
     EXPECT_THAT(ListFiles(folder), testing::ElementsAre("file", "folder/inside"));
     EXPECT_THAT(ListNames(folder + "missing"), testing::IsEmpty());
+}
+
+/// What a link leads to, or nothing when the name is no link.
+std::string LinkOf(const std::string& path) {
+    std::error_code isNoLink;
+    return std::filesystem::read_symlink(path, isNoLink).string();
+}
+
+TEST(SafeWrite, ThroughALinkTheLinkStaysAndItsTargetTakesTheWholeOldFileOrTheWholeNewOne) {
+    const std::string top = support::TestFolder() + "/links", here = top + "/here/", there = top + "/there/";
+    WriteFile(there + "file", "");
+    CreateFolder(here + "sub");
+    // The first ".." is taken from where the linked folder really lies, as the system takes it.
+    ASSERT_EQ(symlink(there.c_str(), (here + "sub/linked").c_str()), 0);
+    const struct {
+        std::string name;
+        std::string link;
+    } cases[] = {{"relative", "../there/file"},
+                 {"absolute", there + "file"},
+                 {"chain", "relative"},
+                 {"through a linked folder", "sub/linked/../there/file"}};
+    for (const auto& [name, link] : cases) ASSERT_EQ(symlink(link.c_str(), (here + name).c_str()), 0);
+    for (const auto& [name, link] : cases) {
+        SCOPED_TRACE(name);
+        for (int operation = 1;; ++operation) {
+            WriteFile(here + name, "old");
+            ASSERT_EQ(ReadFile(there + "file"), "old");
+            const FileFault fault(operation);
+            try {
+                WriteFile(here + name, "the new one");
+                EXPECT_EQ(ReadFile(there + "file"), "the new one");
+            } catch (const FileError& error) {
+                EXPECT_EQ(error.kind, FileError::Kind::DiskFull);
+                EXPECT_THAT(ReadFile(there + "file"), testing::AnyOf("old", "the new one"));
+            }
+            EXPECT_EQ(LinkOf(here + name), link);
+            EXPECT_THAT(ListFiles(there), testing::ElementsAre("file"));
+            if (!fault.Happened()) break;
+        }
+    }
+    EXPECT_THAT(ListFiles(here), testing::ElementsAre("absolute", "chain", "relative", "through a linked folder"));
+}
+
+TEST(SafeWrite, LeavesALinkToNothingOrALoopAsItIs) {
+    const std::string folder = support::TestFolder() + "/dangling/";
+    CreateFolder(folder);
+    ASSERT_EQ(symlink("gone", (folder + "to nothing").c_str()), 0);
+    ASSERT_EQ(symlink("loop", (folder + "loop").c_str()), 0);
+    for (const auto& [name, kind] :
+         {std::pair("to nothing", FileError::Kind::LinkToNothing), std::pair("loop", FileError::Kind::Other)}) {
+        SCOPED_TRACE(name);
+        try {
+            WriteFile(folder + name, "new");
+            ADD_FAILURE() << "no failure";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.path, folder + name);
+            EXPECT_EQ(error.kind, kind);
+        }
+    }
+    EXPECT_EQ(LinkOf(folder + "to nothing"), "gone");
+    EXPECT_EQ(LinkOf(folder + "loop"), "loop");
+    EXPECT_FALSE(NameExists(folder + "gone"));
+    EXPECT_THAT(ListFiles(folder), IsEmpty());
 }
 
 TEST(FileFailures, SayWhetherTheFileWasReadOrChangedAndWhatStoodInItsPlace) {
@@ -147,6 +212,34 @@ TEST(Settings, WhatAKilledSaveLeftIsRemovedAtStartUnlessAnotherCopyHoldsTheFile)
     EXPECT_EQ(settings::GetInt("volume"), 3);
     EXPECT_FALSE(FileExists(unfinished));
     EXPECT_EQ(ReadFile(SettingsPath()).find('4'), std::string::npos);
+}
+
+TEST(Settings, ALinkIsReadAndWrittenThroughAndStaysALink) {
+    const std::string target = support::TestFolder() + "/synced/settings.json", link = "../synced/settings.json";
+    WriteFile(target, R"({"volume": 3})");
+    ASSERT_EQ(PersistentDataPath(), support::TestFolder() + "/nightreap") << "the relative link counts on it";
+    CreateFolder(PersistentDataPath());
+    ASSERT_EQ(symlink(link.c_str(), SettingsPath().c_str()), 0);
+    // What a killed save was writing lies beside the file that it would have replaced.
+    WriteFile(target + std::string(kUnfinishedSuffix), "half");
+    support::RestartEngine();
+    EXPECT_EQ(settings::GetInt("volume"), 3);
+    EXPECT_FALSE(FileExists(target + std::string(kUnfinishedSuffix)));
+    settings::SetInt("volume", 4);
+    Loop::RunFrame(0.02f);
+    EXPECT_EQ(LinkOf(SettingsPath()), link);
+    EXPECT_EQ(Json::Parse(ReadFile(target)).Get("volume").ToInt(), 4);
+    EXPECT_THAT(ListFiles(support::TestFolder() + "/synced"), testing::ElementsAre("settings.json"));
+
+    WriteFile(target, "{damaged");
+    support::RestartEngine();
+    EXPECT_FALSE(settings::Has("volume"));
+    EXPECT_TRUE(support::TakeError("settings.json"));
+    settings::SetInt("volume", 5);
+    settings::Save();
+    EXPECT_EQ(ReadFile(SettingsPath() + ".damaged"), "{damaged");
+    EXPECT_EQ(LinkOf(SettingsPath()), link);
+    EXPECT_EQ(Json::Parse(ReadFile(target)).Get("volume").ToInt(), 5);
 }
 
 TEST(Settings, AFailedSaveIsToldOnceUntilASaveHasSucceeded) {
