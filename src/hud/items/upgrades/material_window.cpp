@@ -76,9 +76,8 @@ void MaterialWindow::ListTab() {
     ItemList listed;
     for (const MaterialTab& each : kTabs) {
         if (curSelTab->name != each.name) continue;
-        listed = BackPackItems([&](const EquipVO& item) {
-            return item.subtype == each.subtype && materialList.contains(item.basicId);
-        });
+        listed = BackPackItems(
+            [&](const EquipVO& item) { return item.subtype == each.subtype && materialList.contains(item.basicId); });
     }
     for (const Shared<EquipVO>& item : listed) AddItem(item);
     if (picked) {
