@@ -74,9 +74,10 @@ private:
             text = ReadFileIfExists(path_);
         } catch (const FileError& failure) {
             // The bytes may well be sound, and may hold the only copy of the account key.
+            // Logged by whoever takes it, which decides what follows.
             mayReplaceFile_ = false;
             readFailure.emplace(failure);
-            return LogError("{}. Settings will not be saved", failure.what());
+            return;
         }
         if (!text) return;
         try {
