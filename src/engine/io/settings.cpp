@@ -73,8 +73,8 @@ private:
         try {
             text = ReadFileIfExists(path_);
         } catch (const FileError& failure) {
-            // The bytes may well be sound, and may hold the only copy of the account key.
-            // Logged by whoever takes it, which decides what follows.
+            // The bytes may well be sound, and may hold the only copy of the account key. Whoever takes the failure
+            // logs it, since it decides what follows.
             mayReplaceFile_ = false;
             readFailure.emplace(failure);
             return;
