@@ -9,8 +9,15 @@ namespace {
 
 /// Only a failure on the way to the server is the player's connection to check.
 std::string TextKeyOf(engine::HttpFailure failure) {
-    if (failure != engine::HttpFailure::BadAddress) return "NET_CONNECT_FUAILED";
-    return NetManager::Instance().HTTP_CMD_URL.empty() ? "NET_NO_SERVER" : "NET_BAD_SERVER_ADDRESS";
+    using engine::HttpFailure;
+    switch (failure) {
+        case HttpFailure::BadAddress:
+            return NetManager::Instance().HTTP_CMD_URL.empty() ? "NET_NO_SERVER" : "NET_BAD_SERVER_ADDRESS";
+        case HttpFailure::None:
+        case HttpFailure::ErrorStatus:
+        case HttpFailure::TooLarge: return "NET_BAD_REPLY";
+        default: return "NET_CONNECT_FUAILED";
+    }
 }
 
 }  // namespace
