@@ -127,6 +127,7 @@ void NetManager::AnswerFailure(int cmd, engine::HttpFailure failure, std::string
     if (IsToBeTold(cmd, failure)) {
         DebugPrint::Print(failure == engine::HttpFailure::None ? engine::LogLevel::Error : engine::LogLevel::Warning,
                           line);
+        failureTold = failure;
         AlertNetErrorMessage();
         return;
     }

@@ -61,6 +61,8 @@ public:
     void RePostData();
     void setBeginSending();
     void AlertNetErrorMessage();
+    /// How the request that the network-error window tells of failed; `None` for a reply that could not be read.
+    engine::HttpFailure failureTold = engine::HttpFailure::None;
     /// Fetches a page of the game server into the log.
     void GetData(const std::string& action);
 

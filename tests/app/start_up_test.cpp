@@ -25,6 +25,7 @@ namespace Tolvane {
 namespace {
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -272,9 +273,11 @@ TEST(StartUp, SaysByTheirKindThatTheSettingsCannotBeReadLeavesThemAndClosesAfter
         std::optional<ReadFault> locked =
             isFolder ? std::nullopt : std::optional<ReadFault>(std::in_place, DataPath("settings.json"), EACCES);
         support::StartUp();
-        EXPECT_TRUE(support::TakeError("Cannot read " + DataPath("settings.json")));
+        EXPECT_THAT(support::TakeErrors(), ElementsAre(AllOf(HasSubstr("Cannot read " + DataPath("settings.json")),
+                                                             HasSubstr("the game closes after the box"))));
         EXPECT_THAT(Said(),
                     HasSubstr("Nightreap cannot read settings.json in the folder " + PersistentDataPath() + "."));
+        EXPECT_EQ(ui::At<ui::Label>(*Node::FindInScene("ConnectTip"), "frame/Title").text(), "Notice");
         EXPECT_THAT(Said(), HasSubstr(advice));
         TapSure();
         EXPECT_TRUE(Loop::IsQuitRequested());

@@ -34,6 +34,14 @@ protected:
         AwaitFight("ArenaPanelWindow");
     }
 
+    /// Back home and into the ladder again, in the same run.
+    void Reopen() {
+        Tap("MainInfoWindow/btnBack");
+        AwaitGone("ArenaWindow");
+        Tap("HomeInfoWindow/btnArena");
+        Await("ArenaWindow/ListContent/avatar");
+    }
+
     void AwaitGo() { AwaitGone("ArenaPanelWindow/labTimer"); }
 
     void EditOpponent(const Json& changes) {
@@ -362,6 +370,23 @@ TEST_F(Arena, ALadderThatCouldNotBeLoadedShowsNeitherACountNorAnEmptyList) {
         Tap("ArenaWindow/" + tab);
         EXPECT_FALSE(IsShown("ArenaWindow/labEmpty")) << tab;
     }
+}
+
+TEST_F(Arena, TheCountOfChallengesIsShownOnceToldAndKeptWhenALaterReplyLeavesItOut) {
+    // The standing that comes with the ladder redraws the title bar after the window has drawn the slot.
+    const ReplyEdit withoutCount = [](Json& reply) { reply.Remove("challenge_num"); };
+    EditReplies(kLists, withoutCount);
+    OpenLadder();
+    Wait(0.5f);
+    Snap("count-not-told");
+    EXPECT_EQ(ChallengesLeft(), "");
+
+    EditReplies(kLists, [](Json& reply) { reply.Set("challenge_num", 7); });
+    Reopen();
+    EXPECT_EQ(ChallengesLeft(), "7/10");
+    EditReplies(kLists, withoutCount);
+    Reopen();
+    EXPECT_EQ(ChallengesLeft(), "7/10");
 }
 
 TEST_F(Arena, ARefusalOrAReplyWithoutAnOpponentStartsNoFight) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "battle/home/home_scene.hpp"
+#include "engine/text/text.hpp"
 #include "game/base/character/character.hpp"
 #include "game/base/kinds.hpp"
+#include "game/base/records/goods_basic.hpp"
 #include "game/base/scene/scene_manager.hpp"
 #include "game/data/config/equip_manager.hpp"
 #include "game/data/items/equip_vo.hpp"
@@ -10,8 +13,10 @@
 #include "hud/core/window_kit.hpp"
 #include "hud/items/grid/weapon_item.hpp"
 #include "hud/items/preview/rehandling_player.hpp"
+#include "localserver/tables/table_store.hpp"
 #include "progress_journey.hpp"
 #include "support/staged_save.hpp"
+#include "support/tables.hpp"
 
 namespace nightreap {
 namespace {
@@ -107,6 +112,50 @@ TEST_F(BagJourney, WhatIsEquippedShowsInTheBagAndTheNextFightAndSurvivesARestart
     EXPECT_EQ(Player().gunBodyId, kShotgun);
     EXPECT_EQ(Held(kHat), 0);
     EXPECT_EQ(Held(kBoots), 1);
+}
+
+TEST_F(BagJourney, GearTakenOutOfTheGameIsToldAndItsRowsAreKeptAsTheyWere) {
+    support::StageSave({.level = 7, .items = {{kRifle, 2, 1, true}, {kShotgun, 1, 1}, {kSniper, 1, 1}}});
+    auto goods = support::ReadShippedTable<TableById<GoodsBasic>>("goodsBasic");
+    goods.Remove(kRifle);
+    goods.Remove(kSniper);
+    UseTable("goodsBasic", goods);
+    const auto rowsOf = [] {
+        std::vector<std::string> rows;
+        for (const int gun : {kRifle, kSniper})
+            rows.push_back(localserver::M("goods").where({{"goods_id", gun}}).find().value().ToJson());
+        return rows;
+    };
+
+    // Told at each start, until the player has read it.
+    std::vector<std::string> kept;
+    for (int start = 0; start < 2; ++start) {
+        if (start > 0) Quit();
+        Start();
+        Tap("StartWindow/satrtGameBtn");
+        ASSERT_TRUE(WaitUntil([] { return HomeScene::Current() && !SceneManager::Instance().SceneLoadingShowing(); }));
+        for (const auto& [key, gun] : {std::pair{"GEAR_TAKEN_OUT_WORN", kRifle}, {"GEAR_TAKEN_OUT", kSniper}}) {
+            const Ref<Node> box = Await("AlertWin");
+            EXPECT_EQ(Text("AlertWin/Messsage"), engine::Replace(TextOf(key), "%name%", std::to_string(gun)));
+            Wait(0.5f);
+            Snap(key);
+            Tap("AlertWin/OkBtn");
+            ASSERT_TRUE(WaitUntil([&] { return !box; }));
+        }
+        if (start == 0) kept = rowsOf();
+    }
+    EXPECT_EQ(rowsOf(), kept);
+
+    Visit("shubao01");
+    Wait(0.5f);
+    Snap("empty-slot");
+    EXPECT_FALSE(Await("BagBgWindow/gun1").GetInTree<WeaponItem>()->equipVO);
+    TapGoods("PageGrid", kShotgun);
+    TapAndWait("WeaponTip/btn1");
+    EXPECT_EQ(Player().gunBodyId, kShotgun);
+    // The gun taken out goes to the backpack, as any gun does that another replaces.
+    kept[0] = engine::Replace(kept[0], R"("location":1})", R"("location":4})");
+    EXPECT_EQ(rowsOf(), kept);
 }
 
 TEST_F(BagJourney, PartOfAStackIsSoldAndAGunIsDecomposed) {

@@ -148,4 +148,19 @@ TEST_F(DamagedFiles, AnErrorWithNoBoxOfItsOwnIsShownAsItselfAndTheSaveIsKept) {
     }
 }
 
+TEST_F(DamagedFiles, SettingsThatCannotBeReadAreToldUnderATitleAndTheGameClosesAfterTheBox) {
+    CreateFolder(DataPath("settings.json/in-the-way"));
+    ExpectError("The file is left as it is, and the game closes after the box");
+    Start();
+    Await("ConnectTip");
+    EXPECT_EQ(Text("ConnectTip/frame/Title"), "Notice");
+    EXPECT_THAT(Text("ConnectTip/Text"), HasSubstr("cannot read settings.json"));
+    Wait(1);
+    Snap("settings");
+    Tap("ConnectTip/SureBtn");
+    EXPECT_TRUE(engine::Loop::IsQuitRequested());
+    Quit();
+    EXPECT_TRUE(FolderExists(DataPath("settings.json/in-the-way")));
+}
+
 }  // namespace

@@ -314,7 +314,9 @@ TEST_F(Friends, AFailureIsOneBoxAndNoPollWaitsBehindIt) {
     OpenFriends();
     Tap("FriendWindow/btn3");
     Await("NetErrorWindow");
+    EXPECT_EQ(Text("NetErrorWindow/labMessage"), TextOf("NET_BAD_REPLY"));
     Wait(60);
+    Snap("unreadable");
     const int polls = Sent(NetWorkCMD::GET_NOTICE_MESSAGE);
     EXPECT_EQ(BoxesWithin(2), 1);
     EXPECT_LE(Sent(NetWorkCMD::GET_NOTICE_MESSAGE) - polls, 1) << "the polls of the last minute went in a burst";

@@ -216,6 +216,18 @@ TEST_F(HomeHub, EachObjectAndButtonOpensItsWindowUnderItsTitle) {
     }
 }
 
+TEST_F(HomeHub, AnOnlineButtonWithNoServerAddressSaysThatNoneIsSet) {
+    support::StageSave({.level = 12});
+    GoHome();
+    Tap("HomeInfoWindow/btnArena");
+    Await("NetErrorWindow");
+    Wait(1);
+    Snap("no-server");
+    EXPECT_EQ(Text("NetErrorWindow/labMessage"), TextOf("NET_NO_SERVER"));
+    Tap("NetErrorWindow/btnCancel");
+    AwaitGone("NetErrorWindow");
+}
+
 TEST_F(HomeHub, TheCheckInOpensByItselfOnTheFirstArrival) {
     support::StageSave({.level = 5});
     offerCheckIn = true;

@@ -56,6 +56,16 @@ TEST_F(Shops, TooLittleMoneyBuysNothingAndLeadsToTheCashOffers) {
     EXPECT_TRUE(IsShown("CashShopItem[1]/labRecommand"));
     EXPECT_FALSE(IsShown("CashShopItem[0]/labRecommand"));
 
+    // Nothing can be bought with money here, and a tap on an offer says so.
+    Tap("CashShopItem[1]");
+    Await("AlertWin");
+    Wait(0.5f);
+    Snap("no-store");
+    EXPECT_EQ(Text("AlertWin/Messsage"), TextOf("CASHSHOP_NO_STORE"));
+    Tap("AlertWin/OkBtn");
+    AwaitGone("AlertWin");
+    EXPECT_EQ(Player().cash, 10);
+
     Back();
     Tap("ShopWindow/btn3");
     ExpectRefusal("5/btnBuy", "CASH_NOT_ENOUGH");

@@ -1,5 +1,6 @@
 #include "engine/io/settings.hpp"
 #include "game/data/local_data_manager.hpp"
+#include "hud/core/habits/captions.hpp"
 #include "net/net_manager.hpp"
 #include "support/dripping_server.hpp"
 #include "support/journey.hpp"
@@ -45,6 +46,7 @@ TEST_F(SlowServer, EachRequestEndsInTimeAndTheNetworkErrorLeadsBackToPlay) {
     const std::vector<support::DrippingServer::Arrival> arrivals = server.Arrivals();
     ASSERT_GT(arrivals.size(), before);
     EXPECT_LT(support::DrippingServer::Clock::now() - arrivals.back().at, kDeadline + 1s);
+    EXPECT_EQ(Text("NetErrorWindow/labMessage"), TextOf("NET_CONNECT_FUAILED"));
     Wait(1);
     Snap("error");
 

@@ -202,6 +202,34 @@ TEST_F(Upgrades, AStackThatIsComposedOrSoldAwayGivesWayToTheNextMaterial) {
     EXPECT_THAT(Text("EquipInfoPanel/txtName"), HasSubstr("Canvas"));
 }
 
+TEST_F(Upgrades, EachTabOfMaterialsShowsAndActsOnlyOnItsOwn) {
+    constexpr int kLooseGears = 12001;
+    support::StageSave({.level = 5, .gold = 1000, .items = {{kScrapSteel, 1, 8}, {kLooseGears, 1, 5}}});
+    GoHome();
+    const int steel = Held(kScrapSteel);
+    Visit("jiazi01");
+    Tap("EquipInfoPanel/btnEquip");
+    Await("MaterialWindow/btnCompose");
+
+    Tap("MaterialWindow/btn2");
+    Wait(0.5f);
+    Snap("parts");
+    EXPECT_FALSE(IsShown("ComposeContent"));
+    EXPECT_THAT(Text("EquipInfoPanel/txtName"), HasSubstr("Loose Gears"));
+    Tap("EquipInfoPanel/btnEquip");
+    EXPECT_EQ(Text("MaterialWindow/goods/labName"), "Loose Gears");
+    Order("MaterialWindow/btnCompose");
+    EXPECT_EQ(std::tuple(Held(kScrapSteel), Held(kLooseGears), Held(kLooseGears + 1)), std::tuple(steel, 1, 1));
+
+    // A tab with nothing to list shows nothing that a button could act on.
+    Tap("MaterialWindow/btn3");
+    Wait(0.5f);
+    Snap("armour-none");
+    EXPECT_FALSE(IsShown("EquipInfoPanel") || IsShown("ComposeContent"));
+    Tap("MaterialWindow/btn1");
+    EXPECT_THAT(Text("EquipInfoPanel/txtName"), HasSubstr("Scrap Steel"));
+}
+
 TEST_F(Upgrades, AManualThatWasBoughtOnTheSpotRaisesTheLevel) {
     support::StageSave({.gold = 50000, .cash = 500});
     GoHome();

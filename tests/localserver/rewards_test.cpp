@@ -26,7 +26,7 @@ TEST_F(Shop, AUsedUpOfferLeavesTheListAndCannotBeBought) {
 }
 
 TEST_F(Shop, TheRemoteOfferNeedsAGameServer) {
-    ExpectRefusal("NET_CONNECT_FUAILED", BUY_SHOP_GOODS, Make<CCMD15019>(2, kRemoteOffer));
+    ExpectRefusal("NET_NO_SERVER", BUY_SHOP_GOODS, Make<CCMD15019>(2, kRemoteOffer));
     game->Settle();
     NetManager::Instance().HTTP_CMD_URL = "http://localhost:1/";
     const Json reply =

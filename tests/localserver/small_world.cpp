@@ -54,7 +54,7 @@ TableById<Record> ById(int Record::*id, const std::vector<Record>& records) {
 
 /// The shipped keys, so that a text that the server uses and the content lacks fails a test.
 void AddTexts() {
-    OrderedMap<std::string, std::string> texts{{"NET_CONNECT_FUAILED", "NET_CONNECT_FUAILED"}};
+    OrderedMap<std::string, std::string> texts;
     const std::string source = engine::ReadFile(support::ProjectFolder() + "/content/texts/local_server.csv");
     for (const std::string& line : engine::SplitLines(source)) {
         const std::string key = engine::Split(line, ',').front();

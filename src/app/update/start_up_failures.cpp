@@ -122,6 +122,7 @@ void StartUpFailures::Watch() {
     }
     if (const std::optional<FileError> unread = engine::settings::TakeReadFailure()) {
         // As with a table of the save: the file is left as it is, and the game ends after the box.
+        engine::LogError("{}. The file is left as it is, and the game closes after the box", unread->what());
         isFailed_ = quitsAfterBoxes_ = true;
         Say(Of(*unread));
     }

@@ -24,7 +24,7 @@ private:
     Ref<engine::ui::Label> _text;
 };
 
-/// The first scene's message box, with one button.
+/// The first scene's message box, with a title and one button.
 class ConnectTips final : public Singleton<ConnectTips> {
 public:
     void Init(Node& container);
@@ -34,6 +34,7 @@ public:
 private:
     void OnSure() const;
 
+    Ref<engine::ui::Label> _title;
     Ref<engine::ui::Label> _text;
     Ref<Node> _container;
     Handler<> _onSureCallBack;

@@ -73,10 +73,11 @@ private:
         try {
             text = ReadFileIfExists(path_);
         } catch (const FileError& failure) {
-            // The bytes may well be sound, and may hold the only copy of the account key.
+            // The bytes may well be sound, and may hold the only copy of the account key. Whoever takes the failure
+            // logs it, since it decides what follows.
             mayReplaceFile_ = false;
             readFailure.emplace(failure);
-            return LogError("{}. Settings will not be saved", failure.what());
+            return;
         }
         if (!text) return;
         try {

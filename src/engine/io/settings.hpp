@@ -36,7 +36,7 @@ void LeaveFileAlone();
 std::optional<std::string> TakeSetAside();
 
 /// The failure to read the file, once; later calls answer none. The settings then start empty, and the file is left
-/// as it is.
+/// as it is. It is not logged here: the taker says what follows from it.
 std::optional<FileError> TakeReadFailure();
 
 /// This installation's identifier: random, made once, kept with the settings.

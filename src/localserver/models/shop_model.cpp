@@ -25,7 +25,7 @@ void ShopModel::BuyShopGoods(const CCMD15019& request) {
     const bool isMaterial = !isRemote && IsMaterial(offer->goods_id);
     const bool needsCell = offer->goods_id >= kFirstItemId || !isMaterial;
     if (needsCell && !CheckPlayerBackPack(1)) return Refuse("BACKPACK_IS_FULL");
-    if (isRemote && NetManager::Instance().HTTP_CMD_URL.empty()) return Refuse("NET_CONNECT_FUAILED");
+    if (isRemote && NetManager::Instance().HTTP_CMD_URL.empty()) return Refuse("NET_NO_SERVER");
     if (!PayFor(*offer, request.type)) return;
 
     if (offer->goods_id == ENERGY_GOODS_ID) Gain("energy", PLAYER_INFO.Int("max_energy"));

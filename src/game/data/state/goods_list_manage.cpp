@@ -3,6 +3,8 @@
 #include <tuple>
 
 #include "engine/text/numbers.hpp"
+#include "engine/text/text.hpp"
+#include "framework/log/player_notices.hpp"
 #include "game/base/kinds.hpp"
 #include "game/data/local_data_manager.hpp"
 #include "game/data/state/display_order.hpp"
@@ -41,8 +43,12 @@ bool GoodsListManage::FillFromTemplate(GoodsInfo& item) const {
 }
 
 void GoodsListManage::UpdateGoodsInfo(const std::vector<Shared<GoodsInfo>>& list) {
+    std::vector<Shared<GoodsInfo>> unknown;
     for (const auto& item : list) {
-        if (!FillFromTemplate(*item)) continue;
+        if (!FillFromTemplate(*item)) {
+            unknown.push_back(item);
+            continue;
+        }
         SetOrderType(*item);
         Merge(item);
         CheckTuJian(*item);
@@ -50,6 +56,22 @@ void GoodsListManage::UpdateGoodsInfo(const std::vector<Shared<GoodsInfo>>& list
     ReSetGoodsOrder(GoodsList);
     ReSetGoodsOrder(BackPackGoodsList);
     ReSetGoodsOrder(CurEquipGoodsList);
+    TellOfTakenOut(unknown);
+}
+
+void GoodsListManage::TellOfTakenOut(const std::vector<Shared<GoodsInfo>>& unknown) {
+    // What is worn leaves its slot empty, which the player must mend; the rest is only missed.
+    std::vector<int> worn;
+    std::vector<int> carried;
+    for (const auto& item : unknown) {
+        if (item->num <= 0 || item->location == GoodsLocation::Gone || !toldTakenOut_.insert(item->id).second) continue;
+        std::vector<int>& kind = item->location == GoodsLocation::Equiping ? worn : carried;
+        if (std::ranges::find(kind, item->goods_id) == kind.end()) kind.push_back(item->goods_id);
+    }
+    // The box told last is read first.
+    auto& notices = Loomkit::PlayerNotices::Instance();
+    if (!carried.empty()) notices.Tell({"GEAR_TAKEN_OUT", engine::Join(carried, ", "), ""});
+    if (!worn.empty()) notices.Tell({"GEAR_TAKEN_OUT_WORN", engine::Join(worn, ", "), ""});
 }
 
 void GoodsListManage::Merge(const Shared<GoodsInfo>& item) {

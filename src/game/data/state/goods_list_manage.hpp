@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/core/single.hpp"
 #include "game/base/records/goods_basic.hpp"
 #include "game/base/records/goods_info.hpp"
@@ -48,7 +50,8 @@ class GoodsListManage : public engine::Single<GoodsListManage> {
 public:
     void InitData();
 
-    /// Merges a reply's items. Merging the same list again changes nothing.
+    /// Merges a reply's items. Merging the same list again changes nothing. An item whose template the game no longer
+    /// has is left out, and the player is told of it once a run.
     void UpdateGoodsInfo(const std::vector<Shared<GoodsInfo>>& list);
     /// Item `id` is now worn, and `oldId` (0 for none) went back to the bag.
     void OnEquipment(int id, int oldId);
@@ -98,8 +101,12 @@ public:
 
 private:
     void Merge(const Shared<GoodsInfo>& item);
+    void TellOfTakenOut(const std::vector<Shared<GoodsInfo>>& unknown);
     /// Moves the item, if it is held, and re-sorts all but the equipped view.
     void ReturnToBackPack(int id);
+
+    /// The instance ids of the items without a template that the player was told of.
+    std::set<int> toldTakenOut_;
 };
 
 }  // namespace nightreap

@@ -63,7 +63,12 @@ void CashShopWindow::ShowList() {
 }
 
 void CashShopWindow::AddItem(const Shared<CashShopVO>& vo) {
-    ui::At<CashShopItem>(AddRow(listContent, "CashShopItem")).setData(vo);
+    ui::At<CashShopItem>(AddRow(listContent, "CashShopItem", {this, &CashShopWindow::OnPickOffer})).setData(vo);
+}
+
+void CashShopWindow::OnPickOffer(Ref<Node> /*offer*/) {
+    // No store takes payments in this game, on any platform, so a tap can only say so.
+    AlertMessageBox(TextOf("CASHSHOP_NO_STORE"));
 }
 
 void CashShopWindow::ResetTips() { labTips->SetText(""); }

@@ -22,7 +22,7 @@ private:
     Shared<CashShopVO> cashShopVO;
 };
 
-/// Lists the offers of cash for money. It sells nothing itself.
+/// Lists the offers of cash for money. None can be bought: a tap on one says that the store cannot be reached.
 class CashShopWindow final : public BaseWindow {
 public:
     void OnAwake() override;
@@ -36,6 +36,8 @@ public:
     void Describe(engine::Fields& field) override;
 
 private:
+    void OnPickOffer(Ref<Node> offer);
+
     Ref<ui::ScrollView> listView;
     Ref<Node> listContent;
     Ref<ui::Label> labNotice;

@@ -53,7 +53,6 @@ void MaterialWindow::OnAwake() {
 
 void MaterialWindow::OnStart() {
     OnTabClick(tabsArr.at(0));
-    ShowSelectPanle();
     BaseWindow::OnStart();
     Loomkit::AdsManager::Instance().OpenBannerBottomAd(kBannerId);
 }
@@ -66,13 +65,23 @@ void MaterialWindow::OnClose(Ref<Node> button) {
 
 void MaterialWindow::OnTabClick(Ref<Node> tab) {
     if (!SwitchTab(tab)) return;
+    ListTab();
+    ShowSelectPanle();
+}
+
+void MaterialWindow::ListTab() {
     ClearRows(listContent);
+    // A material of another tab would stay on show, and Compose and Sell would act on it from here.
+    const Shared<EquipVO> picked = std::exchange(weaponVo, nullptr);
+    ItemList listed;
     for (const MaterialTab& each : kTabs) {
-        if (tab->name != each.name) continue;
-        const auto isListed = [&](const EquipVO& item) {
-            return item.subtype == each.subtype && materialList.contains(item.basicId);
-        };
-        for (const Shared<EquipVO>& item : BackPackItems(isListed)) AddItem(item);
+        if (curSelTab->name != each.name) continue;
+        listed = BackPackItems(
+            [&](const EquipVO& item) { return item.subtype == each.subtype && materialList.contains(item.basicId); });
+    }
+    for (const Shared<EquipVO>& item : listed) AddItem(item);
+    if (picked) {
+        if (const Shared<EquipVO> same = FindItem(listed, picked->id)) weaponVo = same;
     }
     LayOutRows(listContent);
     listView->ResetPosition();
@@ -110,9 +119,8 @@ void MaterialWindow::OnSelNum(int num) {
 
 void MaterialWindow::OnServerCallBack() {
     const bool isLeft = weaponVo && GoodsListManage::Instance().BackPackGoodsList.Get(weaponVo->id);
-    weaponVo = isLeft ? EquipManager::Instance().GetEquipById(weaponVo->id) : nullptr;
     // In place of a stack that is used up, this picks the tab's first.
-    OnTabClick(std::exchange(curSelTab, nullptr));
+    ListTab();
     if (isLeft && curMode != CURMODE::SALE) return ShowMaterialComposeDetail();
     ShowSelectPanle();
 }

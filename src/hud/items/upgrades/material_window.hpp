@@ -29,6 +29,8 @@ public:
     void Describe(engine::Fields& field) override;
 
 private:
+    /// Lists the current tab's materials. The picked one stays picked when the tab holds it, else the tab's first is.
+    void ListTab();
     void AddItem(Shared<EquipVO> item);
     void ClickItemDelegateEvent(Shared<EquipVO> item);
     /// Leaves the compose panel for the picked material's tip.
