@@ -115,6 +115,8 @@ TEST_F(Playthrough, FightAgainAfterSundaysMidnightIsRefusedAndCostsNothing) {
     Await("FightOverPanel/btnReplay", 10);
     Wait(1);
     MoveWallClock(engine::DateTime{2026, 3, 16, 0, 0, 30}.ToUnix() - engine::WallClock::UnixSeconds());
+    // The new day's login restores the energy of the minutes gone by.
+    Wait(1);
     const auto purse = [] { return std::tuple(Player().energy, Player().gold, Player().level); };
     const auto before = purse();
 
