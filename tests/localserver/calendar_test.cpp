@@ -1,4 +1,8 @@
+#include <functional>
+#include <map>
+
 #include "engine/core/time.hpp"
+#include "game/data/state/task_manager.hpp"
 #include "localserver/server_fixture.hpp"
 
 namespace nightreap::localserver {
@@ -15,6 +19,21 @@ protected:
     static std::vector<int> Days(const Json& reply) { return Column(reply["dialycheck"], "list", "status"); }
     static Json CheckIn(const std::string& id, const char* isDouble = "0") {
         return Ask<CCMD61000>(DIALY_CHECK_IN, id, isDouble);
+    }
+
+    /// The state and progress of each task that a list holds, by row id.
+    using TaskList = std::map<int, std::pair<int, int>>;
+    static TaskList Listed(const Json& reply) {
+        TaskList list;
+        for (const Json& row : reply.Get("task").Items())
+            list[row["id"].ToInt()] = {row["state"].ToInt(), row["num"].ToInt()};
+        return list;
+    }
+    /// What the client lists, after every reply so far.
+    static TaskList Shown() {
+        TaskList list;
+        for (const auto& [id, task] : TaskManager::Instance().playerTaskDic) list[id] = {task->state, task->num};
+        return list;
     }
 };
 
@@ -65,6 +84,38 @@ TEST_F(Calendar, AWinJustAfterMidnightCountsOnTheNewDaysRowsAndTellsTheOldOnesGo
     Restart();
     LoginAt(evening, 3600);
     EXPECT_EQ(Task(kDailyFights).Int("num"), 1) << "the next start of the day keeps it";
+}
+
+TEST_F(Calendar, TheFirstWorkOfADayAnswersEveryTaskRowThatTheNewDayChanged) {
+    // Each day another piece of work is the first after midnight, in a hub whose list came before it. A refused
+    // reply, whose sections the client drops, leaves the day's change to the next.
+    const int hat = Give(kHat);
+    const std::vector<std::pair<const char*, std::function<void()>>> works{
+        {"a task award", [] { Ask<CCMD15608>(GET_TASK_AWARD, Task(kFirstFight).Int("id")); }},
+        {"strengthening", [] { Ask<CCMD15062>(GOODS_STREN, kWielded, 0); }},
+        {"composing", [] { Ask<CCMD15307>(COMPOSE_GOODS, kScrapRow, 1); }},
+        {"a refused decompose, then a win",
+         [hat] {
+             ExpectRefusal("DECOMP_MATERIAL_ERROR0", SALE_DECOM_GOODS, Make<CCMD15306>(2, std::vector{hat}));
+             Win(101);
+         }},
+    };
+    DateTime evening{2026, 3, 12, 23, 59};
+    LoginAt(evening);
+    SetLevel(50);
+    Win(101);
+    for (const auto& [name, work] : works) {
+        SCOPED_TRACE(name);
+        LoginAt(evening);
+        const int yesterday = Task(kDailyFights).Int("id");
+        engine::WallClock::Simulate(evening.ToUnix() + 90);
+        work();
+        const TaskList shown = Shown();
+        EXPECT_FALSE(shown.contains(yesterday));
+        EXPECT_EQ(Task(kDailyRifle).Int("state"), TASK_FINISH) << "the rifle held meets today's task at once";
+        EXPECT_EQ(shown, Listed(Login())) << "the list is what a new start lists";
+        evening = DateTime::FromUnix(evening.ToUnix() + 24 * 3600);
+    }
 }
 
 TEST_F(Calendar, OneCheckInADayAndANewCalendarEachMonthAndYear) {

@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "game/data/drops/drop_table.hpp"
 #include "game/data/state/goods_list_manage.hpp"
+#include "game/data/state/map_manager.hpp"
 #include "localserver/server_fixture.hpp"
 #include "localserver/times.hpp"
 #include "support/tables.hpp"
@@ -76,11 +77,18 @@ TEST_F(Fights, PaysSumsPastTheLargestNumberAsTheLargestAndNeverTakesAway) {
     for (const auto& item : DropTable::Instance().GetDropVOById(kFightDrops)->items) {
         if (item->id == kGoldDrop || item->id == kCashDrop) item->num = kMost;
     }
+    // The bonus of VIP 1 is a tenth of the map's experience.
+    MapManager::Instance().GeMapVOById(1, 101)->exp = fmt::format("{},0,0", kMost - 10);
+    Player().Set("vip", 1);
     const Json result = Win(101, 1, "1|1|2|2");
     EXPECT_EQ(result["gold"].ToInt(), kMost);
     EXPECT_EQ(result["cash"].ToInt(), kMost);
+    EXPECT_EQ(result["exp"].ToInt(), kMost);
+    EXPECT_GT(result["vipexp"].ToInt(), 200'000'000);
     EXPECT_GT(Held("gold"), 2'000'000'000);
     EXPECT_GT(Held("cash"), 2'000'000'000);
+    EXPECT_EQ(Held("level"), 100);
+    EXPECT_GT(Held("exp"), 2'000'000'000);
 }
 
 TEST_F(Fights, ACollectionAwardPastTheLargestNumberPaysTheLargest) {
@@ -293,19 +301,32 @@ TEST_F(Fights, TheLimitedCityGoesByWeekdayAndGivesNoExperience) {
     EXPECT_THAT(Statuses(sunday, 1), ElementsAre(1, 0, 0, 2, 2, 1));
 }
 
-TEST_F(Fights, EntryRefusesAMapThatTheCitysListWouldNotStartNow) {
+TEST_F(Fights, EntryRefusesAMapThatTheCitysListWouldNotStartNowAndAnswersTheListAsItStands) {
     Login();
     const int energy = Held("energy");
+    const auto refuse = [](int city, int map, int difficulty, std::string_view refusal) {
+        SCOPED_TRACE(map);
+        const Json reply = Ask<CCMD12005>(ENTER_SCENE, city, map, difficulty);
+        EXPECT_EQ(reply["error"].ToText(), refusal);
+        EXPECT_EQ(reply.Members().size(), 2) << reply.Write();
+        return reply;
+    };
     for (const auto& [city, map, difficulty, refusal] :
          {std::tuple(1, 102, 1, "FUBEN_CLOSED"), std::tuple(1, 101, 2, "FUBEN_CLOSED"),
           std::tuple(9999, 905, 1, "FUBEN_NOT_TODAY"), std::tuple(2, 201, 1, "CITY_IS_NOT_OPEN")}) {
-        ExpectRefusal(refusal, ENTER_SCENE, Make<CCMD12005>(city, map, difficulty));
+        const auto before = AllTables();
+        const Json refused = refuse(city, map, difficulty, refusal);
+        EXPECT_THAT(Column(refused, "player_map", "isshow"), ElementsAre(1, 1, 1, 1, 1, 0));
+        EXPECT_EQ(AllTables(), before);
     }
     EXPECT_EQ(Held("energy"), energy);
-    // Sunday's first map is open, though no list has been drawn since midnight.
+    // No list has been drawn since Sunday's midnight: the refusal brings the list of today, with its first map open.
     engine::WallClock::Simulate(support::kTestEpoch + 5 * 24 * 3600);
+    const Json sunday = refuse(9999, 901, 1, "FUBEN_NOT_TODAY");
+    EXPECT_THAT(Column(sunday, "player_map", "isshow"), ElementsAre(1, 1, 1, 0, 0, 1));
+    EXPECT_THAT(Statuses(sunday, 1), ElementsAre(1, 0, 0, 1, 0, 1));
+    EXPECT_EQ(Held("energy"), energy);
     EXPECT_EQ(Ask<CCMD12005>(ENTER_SCENE, 9999, 905, 1)["result"].ToInt(), 1);
-    ExpectRefusal("FUBEN_NOT_TODAY", ENTER_SCENE, Make<CCMD12005>(9999, 901, 1));
 }
 
 TEST_F(Fights, TheChallengePaysOnlyGold) {

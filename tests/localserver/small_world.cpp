@@ -284,6 +284,7 @@ void AddTasks() {
         ById(&TaskVO::task_id,
              {
                  {.task_id = kDailyFights, .type = 1, .award = "cash|3", .condition = "guanka|2"},
+                 {.task_id = kDailyRifle, .type = 1, .award = "gold|5", .condition = "goods|1|100|0|0|1"},
                  {.task_id = kFirstFight,
                   .type = 2,
                   .award = "gold|25,goods|100|1|2,goods|400|1|5,exp|10",

@@ -17,9 +17,9 @@ constexpr int kPassiveSkill = 6;
 constexpr int kRifleOffer = 1, kLimitedOffer = 2, kEnergyOffer = 3, kRemoteOffer = 4, kCheapHatOffer = 5,
               kStockOffer = 6;
 
-// Tasks, by their configured id.
+// Tasks, by their configured id. The table lists the two daily tasks first; a rifle held meets the second.
 constexpr int kDailyFights = 1, kFirstFight = 2, kOwnThreeGuns = 3, kPerfectCity2 = 4, kWaveTask = 5, kDrawTen = 6,
-              kStrengthenTo3 = 7, kFinishCity1 = 8;
+              kStrengthenTo3 = 7, kFinishCity1 = 8, kDailyRifle = 9;
 
 // The items of the maps' drop table.
 constexpr int kFightDrops = 1;

@@ -63,15 +63,17 @@ Row TaskModel::MakeNewTask(const TaskVO& task) {
     };
 }
 
-void TaskModel::AddTask(const TaskVO& task, Json state) {
+Row TaskModel::AddTask(const TaskVO& task, Json state) {
     const Row row = MakeNewTask(task);
     row.Set("state", std::move(state));
     M("player_task").AddData(row, true);
+    return row;
 }
 
-void TaskModel::AddDailyTask(const TaskVO& task) {
-    AddTask(task, TASK_READ);
-    M("player_task").Last().Set("end_time", unix_time({.second = 1}, engine::WallClock::Now()));
+Row TaskModel::AddDailyTask(const TaskVO& task) {
+    const Row row = AddTask(task, TASK_READ);
+    row.Set("end_time", unix_time({.second = 1}, engine::WallClock::Now()));
+    return row;
 }
 
 void TaskModel::InitTask() {
@@ -86,18 +88,20 @@ void TaskModel::InitTask() {
 }
 
 MData TaskModel::GetAllTaskInfo(const std::optional<Row>& row) {
-    const MData expired = ResetTask();
+    const MData renewed = ResetTask();
     MData list;
     if (row) list.AddData(*row);
     list.Note(M("player_task").Filter([](const Row& task) { return task.Int("state") != TASK_AWARD; }));
-    list.Note(expired);
+    // A client that still lists the rows that went lets them go by their state.
+    list.Note(renewed);
     return list;
 }
 
 MData TaskModel::ResetTask() {
-    MData expired = RenewDailyTasks();
-    if (OpenFollowUps() || !expired.IsNull()) CheckTaskBefore();
-    return expired;
+    MData renewed = RenewDailyTasks();
+    renewed.Note(OpenFollowUps());
+    if (!renewed.IsNull()) renewed.Note(CheckTaskBefore());
+    return renewed;
 }
 
 MData TaskModel::RenewDailyTasks() {
@@ -107,39 +111,40 @@ MData TaskModel::RenewDailyTasks() {
         return day > 0 && day < midnight;
     };
     MData& tasks = M("player_task");
-    MData expired = tasks.Filter(isOfAnEarlierDay);
-    if (expired.IsNull()) return expired;
+    MData renewed = tasks.Filter(isOfAnEarlierDay);
+    if (renewed.IsNull()) return renewed;
     tasks.RemoveIf(isOfAnEarlierDay);
     // Out of the table now; the state only tells a client that still lists them to let them go.
-    for (const Row& task : expired) task.Set("state", C("TASK_EXPIRED"));
+    for (const Row& task : renewed) task.Set("state", C("TASK_EXPIRED"));
     for (const auto& [id, task] : TaskManager::Instance().TaskDic) {
-        if (task->type == TaskType::DIALY) AddDailyTask(*task);
+        if (task->type == TaskType::DIALY) renewed.AddData(AddDailyTask(*task));
     }
-    return expired;
+    return renewed;
 }
 
-bool TaskModel::OpenFollowUps() {
+MData TaskModel::OpenFollowUps() {
     std::set<int> present;
     std::set<int> collected;
     for (const Row& task : M("player_task")) {
         present.insert(task.Int("task_id"));
         if (task.Int("state") > TASK_FINISH) collected.insert(task.Int("task_id"));
     }
-    bool opened = false;
+    MData opened;
     for (const auto& [id, task] : TaskManager::Instance().TaskDic) {
         if (present.contains(task->task_id) || !collected.contains(task->beforetask)) continue;
-        AddTask(*task, TASK_NEW);
-        opened = true;
+        opened.AddData(AddTask(*task, TASK_NEW));
     }
     return opened;
 }
 
-void TaskModel::CheckTaskBefore() {
+MData TaskModel::CheckTaskBefore() {
     MData& tasks = M("player_task");
+    MData moved;
     for (const Row& task : tasks) {
         const auto config = TaskManager::Instance().GetTaskVO(task.Int("task_id"));
         if (!config || task.Int("state") >= TASK_FINISH) continue;
         const Pieces condition(config->condition);
+        const int num = task.Int("num");
         if (condition[0] == "goods") {
             const int count = CountGoodsForTask(condition);
             task.Set("num", count);
@@ -147,8 +152,10 @@ void TaskModel::CheckTaskBefore() {
         } else if (IsMetAlready(condition)) {
             FinishTask(task);
         }
+        if (task.Int("num") != num || task.Int("state") >= TASK_FINISH) moved.AddData(task);
     }
     tasks.Save();
+    return moved;
 }
 
 void TaskModel::ReadTask(const std::vector<int>& ids) {

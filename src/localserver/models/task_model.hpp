@@ -14,17 +14,18 @@ public:
     static Row MakeNewTask(const TaskVO& task);
     /// Renews the tasks and lists those not yet paid out, after `row` when one is given.
     static MData GetAllTaskInfo(const std::optional<Row>& row = {});
-    /// Replaces the daily tasks of an earlier day, and opens the tasks whose predecessor was collected. Answers the
-    /// rows that went, marked as expired.
+    /// Replaces the daily tasks of an earlier day, and opens the tasks whose predecessor was collected. Answers every
+    /// row it changed: those that went, marked as expired, those it added, and those the check of met tasks moved.
     static MData ResetTask();
-    /// Finishes open tasks whose condition the player meets already.
-    static void CheckTaskBefore();
+    /// Finishes open tasks whose condition the player meets already, and answers the rows it moved.
+    static MData CheckTaskBefore();
 
 private:
-    static void AddTask(const TaskVO& task, Json state);
-    static void AddDailyTask(const TaskVO& task);
+    static Row AddTask(const TaskVO& task, Json state);
+    static Row AddDailyTask(const TaskVO& task);
+    /// Answers the rows that went, then those made in their place.
     static MData RenewDailyTasks();
-    static bool OpenFollowUps();
+    static MData OpenFollowUps();
 
     static void ReadTask(const std::vector<int>& ids);
     void GetTaskAward(int id);

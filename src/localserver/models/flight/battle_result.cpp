@@ -69,13 +69,14 @@ void FlightModel::PayExperience(const MapVO& map, const CCMD15305& request) {
     const int base = Pieces(map.exp, ',').IntOrZero(request.level - 1);
     const auto vip = EquipManager::Instance().GetVIPVO(PLAYER_INFO.Int("vip"));
     const int bonus = vip ? engine::CeilToInt(static_cast<float>(vip->Exp) / 100 * static_cast<float>(base)) : 0;
+    const int paid = engine::AddToBalance(base, bonus);
     if (request.cityId == LIMIT_FUBEN_CITYID) {
         RETURN_DATA.Assign(
             {{"old_level", PLAYER_LEVEL()}, {"new_level", PLAYER_LEVEL()}, {"old_energy", 0}, {"new_energy", 0}});
     } else {
-        GainExperience(engine::AddToBalance(base, bonus));
+        GainExperience(paid);
     }
-    Reply("exp", engine::AddToBalance(base, bonus));
+    Reply("exp", paid);
     Reply("vipexp", bonus);
 }
 

@@ -25,9 +25,13 @@ std::string FlightModel::HandleCMD(int cmd, const Shared<BaseCommand>& data) {
 void FlightModel::EnterScene(const CCMD12005& request) {
     const auto map = MapManager::Instance().GeMapVOById(request.cityId, request.mapId);
     if (map && (map->type == GameSenceType::MMO_SENCE || map->type == GameSenceType::LIMIT_MMO_SENCE)) {
-        // Whoever asks: "Fight again" may come after midnight, or after a city's list that has changed since.
-        if (const std::string_view closed = WhyClosed(request.cityId, request.mapId, request.model); !closed.empty())
+        // Whoever asks: "Fight again" may come after midnight, or after a city's list that has changed since. The
+        // view brings the limited city to today, and a refusal carries it so that the client's lists follow.
+        const MData view = GetPlayerMap();
+        if (const std::string_view closed = WhyClosed(request.cityId, request.mapId, request.model); !closed.empty()) {
+            Reply("player_map", view);
             return Refuse(closed);
+        }
         RestorePlayerEnergy();
         const int cost = ByDifficulty(request.model, map->energy1, map->energy2, map->energy3);
         if (!CheckPlayerEnergy(cost)) return Refuse("ENERGY_NOT_ENOUGH");

@@ -141,8 +141,6 @@ MData FlightModel::GetPlayerMap() {
 }
 
 std::string_view WhyClosed(int cityId, int mapId, int difficulty) {
-    // The weekday may have turned since the list was drawn.
-    FlightModel::GetPlayerMap();
     const auto map = MapRow(cityId, mapId);
     if (!map) return "CITY_IS_NOT_OPEN";
     if (map->Int("isshow") == 0) return "FUBEN_NOT_TODAY";

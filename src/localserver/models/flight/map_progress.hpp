@@ -11,7 +11,8 @@ T ByDifficulty(int difficulty, T first, T second, T third) {
     return difficulty == 2 ? second : first;
 }
 
-/// The key of the text that refuses a fight there now, as the city's list would not start it; empty when it is open.
+/// The key of the text that refuses a fight there, as the city's list would not start it; empty when it is open. It
+/// reads the rows as the last map view left them.
 std::string_view WhyClosed(int cityId, int mapId, int difficulty);
 
 /// Records a won fight on its map and opens what follows: the next map, difficulty or city. Answers whether the fight

@@ -30,13 +30,15 @@ void GoodsModel::OnDecomGoods(const CCMD15306& request) {
         item->Subtract("num", 1);
         if (item->Real("num") == 0) M("goods").Remove(*item);
     }
-    if (!goods.IsNull()) {
-        Inform(lacksRecipe ? "DECOMP_MATERIAL_ERROR0" : "DECOM_GOODS_SUCCESS");
-        Reply("material", materials);
-        Reply("goods", goods);
-    } else if (lacksRecipe) {
-        Refuse("DECOMP_MATERIAL_ERROR0");
+    if (goods.IsNull()) {
+        // Nothing was taken apart, so nothing counts; and the client drops a refusal's sections, which would take the
+        // day's renewal of the tasks with them.
+        if (lacksRecipe) Refuse("DECOMP_MATERIAL_ERROR0");
+        return;
     }
+    Inform(lacksRecipe ? "DECOMP_MATERIAL_ERROR0" : "DECOM_GOODS_SUCCESS");
+    Reply("material", materials);
+    Reply("goods", goods);
     ReportTasks({"goods", "zhuangbeifenjie"});
 }
 
