@@ -114,14 +114,11 @@ TEST_F(Shops, CheckInPaysOnceADayAndDoubleForAnAdvert) {
 TEST_F(Shops, ACalendarLeftOpenOverTheYearsEndOffersJanuaryAndNextDecemberHasEveryDay) {
     support::StageSave({.level = 5, .gold = 0});
     offerCheckIn = true;
-    const auto moveTo = [&](const engine::DateTime& moment) {
-        MoveWallClock(moment.ToUnix() - engine::WallClock::UnixSeconds());
-    };
-    moveTo({2026, 12, 31, 23, 59, 30});
+    MoveWallClock({2026, 12, 31, 23, 59, 30});
     GoHome();
     Await("DialyCheckWindow");
     EXPECT_EQ(Text("DialyCheckWindow/labTip"), "December\nDays claimed: [ffd56a]0[-]");
-    moveTo({2027, 1, 1, 0, 0, 30});
+    MoveWallClock({2027, 1, 1, 0, 0, 30});
     EXPECT_TRUE(WaitUntil([&] { return Text("DialyCheckWindow/labTip") == "January\nDays claimed: [ffd56a]0[-]"; }, 5))
         << "the cells are of the new month";
     Tap("btncheckIn");
@@ -137,7 +134,7 @@ TEST_F(Shops, ACalendarLeftOpenOverTheYearsEndOffersJanuaryAndNextDecemberHasEve
     Tap("DialyCheckWindow/closeBtn");
 
     Quit();
-    moveTo({2027, 12, 1, 12});
+    MoveWallClock({2027, 12, 1, 12});
     GoHome();
     Await("DialyCheckWindow");
     Wait(1);

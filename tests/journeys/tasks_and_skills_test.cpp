@@ -160,9 +160,6 @@ using TasksAtMidnight = CampaignJourney;
 
 TEST_F(TasksAtMidnight, WorkJustAfterMidnightFromAHubLoadedBeforeItCountsForTheNewDay) {
     support::StageSave({.level = 5, .gold = 5000});
-    const auto moveTo = [&](const engine::DateTime& moment) {
-        MoveWallClock(moment.ToUnix() - engine::WallClock::UnixSeconds());
-    };
     const auto expectTodaysCounts = [&](const char* shot) {
         Tap("HomeInfoWindow/btnTask");
         Await("TaskItem");
@@ -173,15 +170,15 @@ TEST_F(TasksAtMidnight, WorkJustAfterMidnightFromAHubLoadedBeforeItCountsForTheN
         Snap(shot);
         Back();
     };
-    moveTo({2026, 3, 10, 23, 58});
+    MoveWallClock({2026, 3, 10, 23, 58});
     GoHome();
-    moveTo({2026, 3, 11, 0, 0, 30});
+    MoveWallClock({2026, 3, 11, 0, 0, 30});
     StrengthenTwice();
     ASSERT_TRUE(Attempt({1, 101}));
     expectTodaysCounts("after-midnight");
 
     Quit();
-    moveTo({2026, 3, 11, 9});
+    MoveWallClock({2026, 3, 11, 9});
     GoHome();
     expectTodaysCounts("next-start");
 }
@@ -190,9 +187,6 @@ TEST_F(TasksAtMidnight, AHubLeftRunningOverSundaysMidnightShowsMondayWithoutARes
     constexpr int kOutskirts = 9999;
     constexpr int kMonday = 1;
     support::StageSave({.level = 7, .gold = 5000, .items = {{40100, 1, 1, true}, {21001, 1, 1, true}}});
-    const auto moveTo = [&](const engine::DateTime& moment) {
-        MoveWallClock(moment.ToUnix() - engine::WallClock::UnixSeconds());
-    };
     const auto isOffered = [&](int cell) {
         return Await(fmt::format("DialyCheckItem[{}]/bgSprite", cell)).Get<ui::Sprite>()->spriteName() ==
                "registeritk02";
@@ -207,7 +201,7 @@ TEST_F(TasksAtMidnight, AHubLeftRunningOverSundaysMidnightShowsMondayWithoutARes
         return rows;
     };
 
-    moveTo({2026, 3, 15, 23, 58});
+    MoveWallClock({2026, 3, 15, 23, 58});
     GoHome();
     const auto& outskirts = MapManager::Instance().GetCityVOById(kOutskirts)->maps;
     const auto monday = std::ranges::find(outskirts, kMonday, [](const Shared<MapVO>& map) { return map->openday; });
@@ -220,7 +214,7 @@ TEST_F(TasksAtMidnight, AHubLeftRunningOverSundaysMidnightShowsMondayWithoutARes
     EXPECT_FALSE(isOffered(1)) << "Monday's cell waits for Monday";
 
     // The calendar stays open over midnight.
-    moveTo({2026, 3, 16, 0, 0, 30});
+    MoveWallClock({2026, 3, 16, 0, 0, 30});
     EXPECT_TRUE(WaitUntil([&] { return isOffered(1); }, 5));
     Wait(1);
     Snap("check-in-after-midnight");

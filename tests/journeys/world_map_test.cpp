@@ -117,9 +117,6 @@ TEST_F(Campaign, TheShopAndTheUpgradesOpenOverTheMap) {
 
 TEST_F(Campaign, TheOutskirtsListedOverMidnightTurnToTheNewWeekdaysMaps) {
     support::StageSave({.level = 6});
-    const auto moveTo = [&](const engine::DateTime& moment) {
-        MoveWallClock(moment.ToUnix() - engine::WallClock::UnixSeconds());
-    };
     const auto listed = [] {
         std::vector<int> maps;
         for (const auto& map : MapManager::Instance().GetCityVOById(9999)->maps) {
@@ -127,7 +124,7 @@ TEST_F(Campaign, TheOutskirtsListedOverMidnightTurnToTheNewWeekdaysMaps) {
         }
         return maps;
     };
-    moveTo({2026, 3, 15, 23, 59, 30});
+    MoveWallClock({2026, 3, 15, 23, 59, 30});
     GoHome();
     Visit("ditu01");
     Tap("city9999");
@@ -135,7 +132,7 @@ TEST_F(Campaign, TheOutskirtsListedOverMidnightTurnToTheNewWeekdaysMaps) {
     ASSERT_FALSE(sunday.empty());
     Await(fmt::format("content/{}", sunday.front()));
 
-    moveTo({2026, 3, 16, 0, 0, 30});
+    MoveWallClock({2026, 3, 16, 0, 0, 30});
     ASSERT_TRUE(WaitUntil([&] { return listed() != sunday; }, 5)) << "the new day's view came";
     const int monday = listed().front();
     Await(fmt::format("content/{}", monday));

@@ -45,10 +45,9 @@ TEST(MainManager, TellsOnceOfEachTurnOfTheLocalDayEitherWay) {
     LocalDay::Instance().OnDayTurned.Add([&] { ++turns; });
     // The moment and the turns told by then.
     const std::pair<engine::DateTime, int> moments[] = {
-        {{2026, 3, 15, 23, 59, 59}, 0},  {{2026, 3, 16, 0, 0, 0}, 1},
-        {{2026, 3, 16, 23, 59, 59}, 1},  {{2026, 3, 16, 12}, 1},
-        {{2026, 3, 15, 23}, 2},  // the clock set back a day
-        {{2026, 3, 31, 23, 59, 59}, 3},  {{2026, 4, 1, 0, 0, 1}, 4},     {{2027, 1, 1}, 5},
+        {{2026, 3, 15, 23, 59, 59}, 0}, {{2026, 3, 16, 0, 0, 0}, 1}, {{2026, 3, 16, 23, 59, 59}, 1},
+        {{2026, 3, 16, 12}, 1},         {{2026, 3, 15, 23}, 2},  // the clock set back a day
+        {{2026, 3, 31, 23, 59, 59}, 3}, {{2026, 4, 1, 0, 0, 1}, 4},  {{2027, 1, 1}, 5},
     };
     for (const auto& [moment, told] : moments) {
         engine::WallClock::Simulate(moment.ToUnix());
