@@ -32,6 +32,8 @@ public:
     const std::string& ReadInfo(const engine::Json& reply);
     /// Reads "ssid" and the shared sections. The check-in and arena counters go straight to their managers.
     void CommonInfo(const engine::Json& reply);
+    /// Reads the section "player_map" alone: a refusal may carry the map view that it was judged by.
+    void ReadMapView(const engine::Json& reply);
 
     static Shared<GoodsInfo> PaseGoodsInfo(const engine::Json& element);
     static Shared<SkillVo> PaseSkill(const engine::Json& element);

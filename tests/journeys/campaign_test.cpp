@@ -106,7 +106,7 @@ TEST_F(Playthrough, APlayerOutOfEnergyWaitsForItAndFights) {
 
 TEST_F(Playthrough, FightAgainAfterSundaysMidnightIsRefusedAndCostsNothing) {
     support::StageSave({.level = 7, .items = {{40100, 1, 1, true}, {21001, 1, 1, true}}, .clearedUpTo = 104});
-    MoveWallClock(engine::DateTime{2026, 3, 15, 23, 50}.ToUnix() - engine::WallClock::UnixSeconds());
+    MoveWallClock({2026, 3, 15, 23, 50});
     GoHome();
     const int sunday = TodaysOuting();
     SetOut({kOutskirts, sunday});
@@ -114,7 +114,9 @@ TEST_F(Playthrough, FightAgainAfterSundaysMidnightIsRefusedAndCostsNothing) {
     ASSERT_EQ(engine::WallClock::Now().day, 15) << "the fight ended before midnight";
     Await("FightOverPanel/btnReplay", 10);
     Wait(1);
-    MoveWallClock(engine::DateTime{2026, 3, 16, 0, 0, 30}.ToUnix() - engine::WallClock::UnixSeconds());
+    MoveWallClock({2026, 3, 16, 0, 0, 30});
+    // The new day's login restores the energy of the minutes gone by.
+    Wait(1);
     const auto purse = [] { return std::tuple(Player().energy, Player().gold, Player().level); };
     const auto before = purse();
 

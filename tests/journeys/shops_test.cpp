@@ -121,31 +121,30 @@ TEST_F(Shops, CheckInPaysOnceADayAndDoubleForAnAdvert) {
     EXPECT_EQ(Held(11001), steel + 4);
 }
 
-TEST_F(Shops, ACheckInJustAfterTheYearsEndIsLastDecembersAndLosesNoDayOfTheNext) {
+TEST_F(Shops, ACalendarLeftOpenOverTheYearsEndOffersJanuaryAndNextDecemberHasEveryDay) {
     support::StageSave({.level = 5, .gold = 0});
     offerCheckIn = true;
-    const auto moveTo = [&](const engine::DateTime& moment) {
-        MoveWallClock(moment.ToUnix() - engine::WallClock::UnixSeconds());
-    };
-    moveTo({2026, 12, 31, 23, 59, 30});
+    MoveWallClock({2026, 12, 31, 23, 59, 30});
     GoHome();
     Await("DialyCheckWindow");
     EXPECT_EQ(Text("DialyCheckWindow/labTip"), "December\nDays claimed: [ffd56a]0[-]");
-    moveTo({2027, 1, 1, 0, 0, 30});
+    MoveWallClock({2027, 1, 1, 0, 0, 30});
+    EXPECT_TRUE(WaitUntil([&] { return Text("DialyCheckWindow/labTip") == "January\nDays claimed: [ffd56a]0[-]"; }, 5))
+        << "the cells are of the new month";
     Tap("btncheckIn");
     Dismiss("GetGoodsWin");
     Snap("after-midnight");
     const int reward = Player().gold;
     EXPECT_GT(reward, 0);
-    EXPECT_EQ(Text("DialyCheckWindow/labTip"), "January\nDays claimed: [ffd56a]0[-]");
-    EXPECT_FALSE(IsShown("DialyCheckItem[0]/btnChecked")) << "the cells are of the new month too";
+    EXPECT_EQ(Text("DialyCheckWindow/labTip"), "January\nDays claimed: [ffd56a]1[-]");
+    EXPECT_TRUE(IsShown("DialyCheckItem[0]/btnChecked")) << "January's first day is taken";
     TapAt(PointOn("btncheckIn"));
     Wait(1);
     EXPECT_FALSE(IsShown("GetGoodsWin")) << "today's check-in is made";
     Tap("DialyCheckWindow/closeBtn");
 
     Quit();
-    moveTo({2027, 12, 1, 12});
+    MoveWallClock({2027, 12, 1, 12});
     GoHome();
     Await("DialyCheckWindow");
     Wait(1);
@@ -153,7 +152,7 @@ TEST_F(Shops, ACheckInJustAfterTheYearsEndIsLastDecembersAndLosesNoDayOfTheNext)
     EXPECT_EQ(Text("DialyCheckWindow/labTip"), "December\nDays claimed: [ffd56a]0[-]");
     Tap("btncheckIn");
     Dismiss("GetGoodsWin");
-    EXPECT_EQ(Player().gold, 2 * reward) << "the 1st pays again";
+    EXPECT_EQ(Player().gold, 2 * reward) << "the 1st pays as January's did";
 }
 
 }  // namespace

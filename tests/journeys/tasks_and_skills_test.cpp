@@ -1,6 +1,9 @@
 #include "engine/core/time.hpp"
+#include "engine/ui/widgets/sprite.hpp"
 #include "game/base/kinds.hpp"
+#include "game/base/records/map_records.hpp"
 #include "game/data/state/goods_list_manage.hpp"
+#include "game/data/state/map_manager.hpp"
 #include "game/data/state/skill_manager.hpp"
 #include "game/data/state/task_manager.hpp"
 #include "hud/core/fight/skill_button.hpp"
@@ -157,9 +160,6 @@ using TasksAtMidnight = CampaignJourney;
 
 TEST_F(TasksAtMidnight, WorkJustAfterMidnightFromAHubLoadedBeforeItCountsForTheNewDay) {
     support::StageSave({.level = 5, .gold = 5000});
-    const auto moveTo = [&](const engine::DateTime& moment) {
-        MoveWallClock(moment.ToUnix() - engine::WallClock::UnixSeconds());
-    };
     const auto expectTodaysCounts = [&](const char* shot) {
         Tap("HomeInfoWindow/btnTask");
         Await("TaskItem");
@@ -170,17 +170,74 @@ TEST_F(TasksAtMidnight, WorkJustAfterMidnightFromAHubLoadedBeforeItCountsForTheN
         Snap(shot);
         Back();
     };
-    moveTo({2026, 3, 10, 23, 58});
+    MoveWallClock({2026, 3, 10, 23, 58});
     GoHome();
-    moveTo({2026, 3, 11, 0, 0, 30});
+    MoveWallClock({2026, 3, 11, 0, 0, 30});
     StrengthenTwice();
     ASSERT_TRUE(Attempt({1, 101}));
     expectTodaysCounts("after-midnight");
 
     Quit();
-    moveTo({2026, 3, 11, 9});
+    MoveWallClock({2026, 3, 11, 9});
     GoHome();
     expectTodaysCounts("next-start");
+}
+
+TEST_F(TasksAtMidnight, AHubLeftRunningOverSundaysMidnightShowsMondayWithoutARestart) {
+    constexpr int kOutskirts = 9999;
+    constexpr int kMonday = 1;
+    support::StageSave({.level = 7, .gold = 5000, .items = {{40100, 1, 1, true}, {21001, 1, 1, true}}});
+    const auto isOffered = [&](int cell) {
+        return Await(fmt::format("DialyCheckItem[{}]/bgSprite", cell)).Get<ui::Sprite>()->spriteName() ==
+               "registeritk02";
+    };
+    const auto dailyTasks = [&](const char* shot) {
+        Tap("HomeInfoWindow/btnTask");
+        Await("TaskItem");
+        Wait(0.5f);
+        Snap(shot);
+        const int rows = Await("TaskWindow/ListContent").ChildCount();
+        Back();
+        return rows;
+    };
+
+    MoveWallClock({2026, 3, 15, 23, 58});
+    GoHome();
+    const auto& outskirts = MapManager::Instance().GetCityVOById(kOutskirts)->maps;
+    const auto monday = std::ranges::find(outskirts, kMonday, [](const Shared<MapVO>& map) { return map->openday; });
+    ASSERT_NE(monday, outskirts.end());
+    const int sunday = (*std::ranges::find_if(outskirts, &MapVO::isShow))->id;
+    Tap("HomeInfoWindow/btnDialyCheck");
+    Tap("btncheckIn");
+    Dismiss("GetGoodsWin");
+    EXPECT_EQ(Text("DialyCheckWindow/labTip"), "March\nDays claimed: [ffd56a]1[-]");
+    EXPECT_FALSE(isOffered(1)) << "Monday's cell waits for Monday";
+
+    // The calendar stays open over midnight.
+    MoveWallClock({2026, 3, 16, 0, 0, 30});
+    EXPECT_TRUE(WaitUntil([&] { return isOffered(1); }, 5));
+    Wait(1);
+    Snap("check-in-after-midnight");
+    Tap("btncheckIn");
+    Dismiss("GetGoodsWin");
+    EXPECT_EQ(Text("DialyCheckWindow/labTip"), "March\nDays claimed: [ffd56a]2[-]");
+    EXPECT_TRUE(IsShown("DialyCheckItem[1]/btnChecked"));
+    Tap("DialyCheckWindow/closeBtn");
+
+    Visit("ditu01");
+    Tap("WorldMap/city9999");
+    Await(fmt::format("content/{}", (*monday)->id));
+    Wait(1);
+    Snap("city-after-midnight");
+    EXPECT_FALSE(IsShown(fmt::format("content/{}", sunday)));
+    Tap("FuBenWindow/closeBtn");
+    Tap("WorldMap/closeBtn");
+    Attempt({kOutskirts, (*monday)->id});
+
+    StrengthenTwice();
+    const int afterMidnight = dailyTasks("tasks-after-midnight");
+    ComeBackLater();
+    EXPECT_EQ(afterMidnight, dailyTasks("tasks-at-the-next-start"));
 }
 
 using Collection = ProgressJourney;

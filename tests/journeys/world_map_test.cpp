@@ -1,3 +1,4 @@
+#include "engine/core/time.hpp"
 #include "game/data/state/map_manager.hpp"
 #include "journeys/progress_journey.hpp"
 
@@ -112,6 +113,34 @@ TEST_F(Campaign, TheShopAndTheUpgradesOpenOverTheMap) {
     Snap("outskirts");
     EXPECT_FALSE(IsShown("top/btnAward"));
     EXPECT_EQ(Find("FuBenWindow/content")->ChildCount(), 1);
+}
+
+TEST_F(Campaign, TheOutskirtsListedOverMidnightTurnToTheNewWeekdaysMaps) {
+    support::StageSave({.level = 6});
+    const auto listed = [] {
+        std::vector<int> maps;
+        for (const auto& map : MapManager::Instance().GetCityVOById(9999)->maps) {
+            if (map->isShow) maps.push_back(map->id);
+        }
+        return maps;
+    };
+    MoveWallClock({2026, 3, 15, 23, 59, 30});
+    GoHome();
+    Visit("ditu01");
+    Tap("city9999");
+    const std::vector<int> sunday = listed();
+    ASSERT_FALSE(sunday.empty());
+    Await(fmt::format("content/{}", sunday.front()));
+
+    MoveWallClock({2026, 3, 16, 0, 0, 30});
+    ASSERT_TRUE(WaitUntil([&] { return listed() != sunday; }, 5)) << "the new day's view came";
+    const int monday = listed().front();
+    Await(fmt::format("content/{}", monday));
+    Wait(1);
+    Snap("monday");
+    EXPECT_FALSE(IsShown(fmt::format("content/{}", sunday.front())));
+    EXPECT_EQ(Find("FuBenWindow/content")->ChildCount(), std::ssize(listed()));
+    EXPECT_EQ(Text("MapInfo/labName"), MapManager::Instance().GeMapVOById(9999, monday)->name);
 }
 
 }  // namespace

@@ -101,6 +101,30 @@ TEST_F(Reader, AnErrorIsShownAndGoesNoFurther) {
     EXPECT_EQ(RoleManager::Instance().roleBaseInfo()->id, 0);
 }
 
+TEST_F(Reader, ARefusedFightStillHandsOverTheMapViewItWasJudgedBy) {
+    const auto city = Make<CityVO>(CityVO{.id = 9999});
+    city->maps = {Make<MapVO>(MapVO{.id = 9901}), Make<MapVO>(MapVO{.id = 9907, .isShow = true})};
+    MapManager::Instance().CityDic.Set(city->id, city);
+    int updates = 0;
+    MapManager::Instance().OnMapInfoUpdateDelegateEvent.Add([&] { ++updates; });
+    const Json view = Json::Array();
+    for (const auto& [map, isShow] : {std::pair(9901, 1), std::pair(9907, 0)}) {
+        const Json row = Json::Object({{"city_id", 9999}, {"map_id", map}, {"isshow", isShow}});
+        for (const char* key : {"score", "star_1", "star_2", "star_3", "status_1", "status_2", "status_3", "level"}) {
+            row.Set(key, 1);
+        }
+        view.Add(row);
+    }
+
+    EXPECT_FALSE(Read(Json::Object({{"error", "Not today"}, {"player_map", view}}).Write(), ENTER_SCENE));
+    EXPECT_THAT(game.hud->tips, ElementsAre("Not today"));
+    EXPECT_TRUE(city->maps[0]->isShow);
+    EXPECT_FALSE(city->maps[1]->isShow);
+    EXPECT_EQ(updates, 1);
+    Read(Json::Object({{"error", "Not today"}}).Write(), ENTER_SCENE);
+    EXPECT_EQ(updates, 1) << "a refusal without a view changes nothing";
+}
+
 TEST_F(Reader, AFileThatFailsWhileAReplyIsReadKeepsItsKindAndPath) {
     std::function<void()> fail;
     net.OnNewStepsFinished.Add([&](const auto&) { fail(); });

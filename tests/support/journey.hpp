@@ -5,6 +5,7 @@
 #include <map>
 
 #include "drive/driver.hpp"
+#include "engine/core/time.hpp"
 #include "engine/data/proto.hpp"
 #include "engine/services/device.hpp"
 #include "net/game_model.hpp"
@@ -32,6 +33,10 @@ protected:
     /// Errors that contain this text may be logged, and at least one must be.
     void ExpectError(std::string part) { expectedErrors_.push_back(std::move(part)); }
     void MoveWallClock(int64_t seconds);
+    /// To that moment of local time, forward or back.
+    void MoveWallClock(const engine::DateTime& moment) {
+        MoveWallClock(moment.ToUnix() - engine::WallClock::UnixSeconds());
+    }
 
     /// Boots the game. No frame has run yet.
     void Start();

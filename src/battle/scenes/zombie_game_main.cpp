@@ -9,10 +9,12 @@
 #include "battle/scenes/challenge_scene.hpp"
 #include "battle/scenes/new_step_scene.hpp"
 #include "battle/start/create_role_scene.hpp"
+#include "battle/start/login.hpp"
 #include "battle/start/start_sence.hpp"
 #include "engine/scene/fields.hpp"
 #include "game/base/audio/audio_manager.hpp"
 #include "game/base/audio/sound_manager.hpp"
+#include "game/base/runtime/local_day.hpp"
 #include "game/base/scene/scene_manager.hpp"
 #include "game/data/config/act_hit_manager.hpp"
 #include "game/data/config/bet_goods_config.hpp"
@@ -76,12 +78,19 @@ void ZombieGameMain::OnInitialize() {
         NetManager::Instance().HTTP_CMD_URL.clear();
         switcher.WeaponManager = Make<NWeaponManager>();
         MainManager::OnInitialize();
+        LocalDay::Instance().OnDayTurned.Add(this, &ZombieGameMain::OnDayTurned);
 
         // The first level is the title's, so nothing needs loading.
         switcher.CurrentSence = CurentSence = Make<StartSence>();
         CurentSence->OnSceneLoaded();
         SoundGlobalManager::Instance().Start(Host(), AudioObj);
     });
+}
+
+void ZombieGameMain::OnDayTurned() {
+    // The server builds what is shown for a day at the login: the check-in calendar, the limited city's maps of the
+    // weekday and the renewed daily tasks. A game that runs on past midnight logs in again, as a new start would.
+    if (SceneManager::Instance().isLogin) SendLogin();
 }
 
 void ZombieGameMain::InitData() {

@@ -18,6 +18,7 @@ public:
 
 private:
     Routine LoadTables();
+    void OnDayTurned();
     void SwitchTo(int senceId, Shared<QelGameBaseScene::GameScene> scene);
 
     /// Where effects play that belong to no node.

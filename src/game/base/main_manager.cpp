@@ -8,6 +8,7 @@
 #include "game/base/game_manager.hpp"
 #include "game/base/resources/resources_manager.hpp"
 #include "game/base/runtime/frame_refresh_manager.hpp"
+#include "game/base/runtime/local_day.hpp"
 #include "game/base/scene/scene_manager.hpp"
 #include "game/data/local_data_manager.hpp"
 #include "net/net_manager.hpp"
@@ -46,6 +47,7 @@ void MainManager::WhenCreated() {
 }
 
 void MainManager::EachFrame() {
+    LocalDay::Instance().Watch();
     FrameRefreshManager::Instance().RunUpdate();
     OnUpdate();
     BaseManager::ShowPlayerNotices();

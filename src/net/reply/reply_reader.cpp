@@ -43,7 +43,12 @@ void NetManager::ReadReply(int cmd, const Shared<BaseCommand>& reply, const std:
     const engine::Json json = LocalDataManager::Instance().LoadStringToJson(text);
     if (!json.IsObject()) throw Error("it is not a JSON object");
     reply->ReadError(json);
-    if (!reply->errorMsg.empty()) return ReactToError(cmd, reply->errorMsg);
+    if (!reply->errorMsg.empty()) {
+        // A fight refused because the weekday has turned comes with the new day's maps, which the lists then show.
+        reply->ReadMapView(json);
+        if (!reply->openMapList.empty()) MapManager::Instance().UpdateMapInfo(reply->openMapList);
+        return ReactToError(cmd, reply->errorMsg);
+    }
 
     reply->CommonInfo(json);
     ssid = reply->ssid;

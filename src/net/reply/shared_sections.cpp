@@ -136,7 +136,7 @@ void BaseCommand::CommonInfo(const engine::Json& reply) {
     cashShopList = from.List("cashshop", ReadCashOffer);
     taskList = from.List("task", ReadTask);
     if (from.Has("dialycheck")) dialyCheckList = ReadCheckIn(from.Object("dialycheck"));
-    openMapList = from.List("player_map", ReadOpenMap);
+    ReadMapView(reply);
     for (const ReplyObject& gain : from.Elements("gotGoods")) {
         int& count = gotGoodsDic[gain.Int("goods_id")];
         count = engine::AddToBalance(count, gain.Int("num"));
@@ -148,6 +148,10 @@ void BaseCommand::CommonInfo(const engine::Json& reply) {
     arena.isChallengeNumKnown = arena.isChallengeNumKnown || from.Has("challenge_num");
     arena.challenge_num = from.OptionalInt("challenge_num", arena.challenge_num);
     arena.challenge_time = from.OptionalInt("challenge_time", arena.challenge_time);
+}
+
+void BaseCommand::ReadMapView(const engine::Json& reply) {
+    openMapList = ReplyObject(reply).List("player_map", ReadOpenMap);
 }
 
 }  // namespace nightreap

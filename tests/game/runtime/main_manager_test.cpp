@@ -3,6 +3,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/scene/loop.hpp"
+#include "game/base/runtime/local_day.hpp"
 #include "game/base/runtime/timer_manager.hpp"
 #include "game/base/scene/scene_manager.hpp"
 #include "net/net_manager.hpp"
@@ -34,6 +35,26 @@ TEST(MainManager, TimersRunBeforeTheFrameEventAndGoOnWhilePaused) {
     game.main->ResumeGame();
     Loop::RunFrame(0.02f);
     EXPECT_EQ(order, "timer frame step frame ");
+}
+
+TEST(MainManager, TellsOnceOfEachTurnOfTheLocalDayEitherWay) {
+    support::RunningGame game;
+    engine::WallClock::Simulate(engine::DateTime{2026, 3, 15, 23, 59, 59}.ToUnix());
+    Loop::RunFrame(0.02f);
+    int turns = 0;
+    LocalDay::Instance().OnDayTurned.Add([&] { ++turns; });
+    // The moment and the turns told by then.
+    const std::pair<engine::DateTime, int> moments[] = {
+        {{2026, 3, 15, 23, 59, 59}, 0}, {{2026, 3, 16, 0, 0, 0}, 1}, {{2026, 3, 16, 23, 59, 59}, 1},
+        {{2026, 3, 16, 12}, 1},         {{2026, 3, 15, 23}, 2},  // the clock set back a day
+        {{2026, 3, 31, 23, 59, 59}, 3}, {{2026, 4, 1, 0, 0, 1}, 4},  {{2027, 1, 1}, 5},
+    };
+    for (const auto& [moment, told] : moments) {
+        engine::WallClock::Simulate(moment.ToUnix());
+        Loop::RunFrame(0.02f);
+        Loop::RunFrame(0.02f);
+        EXPECT_EQ(turns, told) << moment.month << "-" << moment.day << " " << moment.hour;
+    }
 }
 
 TEST(MainManager, TheFirstDelayedCallUsesUpTheEvent) {

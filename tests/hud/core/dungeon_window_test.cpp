@@ -123,6 +123,23 @@ TEST_F(Dungeons, PicksTheNewestOpenMapAndRedrawsForAnotherDifficulty) {
     EXPECT_TRUE(IsShown("102/star2") && !IsShown("102/star3") && IsShown("103/labNew"));
 }
 
+TEST_F(Dungeons, TheMapAndTheCityListFollowANewViewOfTheMapsAndKeepThePickedMap) {
+    Reach({{2, 3}, {1, 0}});
+    Open<WorldMap>("WorldMap");
+    OpenCity();
+    Tap("content/101");
+    EXPECT_EQ(FullStars(), 0);
+    EXPECT_FALSE(IsShown("103/labNew"));
+
+    Reach({{2, 3}, {2, 3}, {1, 0}});
+    Play();
+    EXPECT_TRUE(IsShown("103/labNew"));
+    EXPECT_EQ(Text("MapInfo/labName"), Text("101/labName")) << "the map picked stays picked";
+    Reach(AllCleared());
+    Play();
+    EXPECT_EQ(FullStars(), 3);
+}
+
 TEST_F(Dungeons, StartsTheFightWithTheChosenFriends) {
     Reach({{2, 3}, {2, 2}, {1, 0}});
     FriendManager::Instance().FightFriends = {Make<PlayerBaseVo>()};

@@ -15,7 +15,10 @@ constexpr int kCanBeTakenToday = 1;
 
 void DialyCheckManager::InitData() { LocalDataManager::Instance().LoadTable("dialycheck", DialyCheckDic); }
 
-void DialyCheckManager::UpdateDailyCheckList(const BaseCommand& reply) { dialyCheckList = reply.dialyCheckList; }
+void DialyCheckManager::UpdateDailyCheckList(const BaseCommand& reply) {
+    dialyCheckList = reply.dialyCheckList;
+    OnDialyCheckUpdateDelegateEvent();
+}
 
 void DialyCheckManager::OnReceiveServerData(int cmd, const Shared<BaseCommand>& data) {
     if (cmd == NetWorkCMD::MAIL_GET_MAILINO) UpdateDailyCheckList(*data);

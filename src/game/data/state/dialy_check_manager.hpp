@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/base/base_manager.hpp"
+#include "game/base/events.hpp"
 #include "game/base/records/task_records.hpp"
 #include "game/data/table.hpp"
 
@@ -16,6 +17,9 @@ public:
     void OnReceiveServerData(int cmd, const Shared<BaseCommand>& data) override;
     /// Whether the window should open by itself. Only the first call of a run can say so.
     bool CheckShowDialyCheckWin();
+
+    /// Raised after a reply's calendar was taken: a check-in, or a new day's.
+    DelegateEvent OnDialyCheckUpdateDelegateEvent;
 
     TableByKey<BasicDialyCheckVO> DialyCheckDic;
     std::vector<Shared<DialyCheckVO>> dialyCheckList;

@@ -89,6 +89,7 @@ void MapManager::UpdateMapInfo(const std::vector<Shared<OpenMapVO>>& list) {
         if (const auto map = city->GetMapVo(progress->map_id)) TakeProgress(*map, *progress);
     }
     for (const auto& [id, city] : CityDic) SumUp(*city);
+    OnMapInfoUpdateDelegateEvent();
 }
 
 void MapManager::UpdateFuBenAwardList(const std::vector<Shared<FuBenAwardVO>>& list) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/single.hpp"
+#include "game/base/events.hpp"
 #include "game/base/records/map_records.hpp"
 #include "game/base/records/role_records.hpp"
 #include "game/data/table.hpp"
@@ -31,6 +32,9 @@ public:
 
     void UpdateMapInfo(const std::vector<Shared<OpenMapVO>>& list);
     void UpdateFuBenAwardList(const std::vector<Shared<FuBenAwardVO>>& list);
+
+    /// Raised after a reply's open maps were taken: a new day's view or a fight's progress.
+    DelegateEvent OnMapInfoUpdateDelegateEvent;
 
     TableById<CityVO> CityDic;
     TableById<CareerVO> careerDic;

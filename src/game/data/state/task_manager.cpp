@@ -27,6 +27,7 @@ void TaskManager::UpdateTask(const std::vector<Shared<TaskVO>>& list) {
         }
     }
     ReSetTaskOrder();
+    OnTaskUpdateDelegateEvent();
 }
 
 void TaskManager::ReSetTaskOrder() { SortForDisplay(playerTaskDic, SortCompare, &TaskVO::id); }

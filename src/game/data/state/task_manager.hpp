@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/base/base_manager.hpp"
+#include "game/base/events.hpp"
 #include "game/base/records/task_records.hpp"
 #include "game/data/table.hpp"
 
@@ -35,6 +36,9 @@ public:
     void GetTaskAward(int taskId);
     void ReadTask(std::vector<int> ids);
     void GetAllTask();
+
+    /// Raised after a reply's tasks were taken, also those that a new day brought.
+    DelegateEvent OnTaskUpdateDelegateEvent;
 
     /// By the player's own task id, in display order.
     OrderedMap<int, Shared<TaskVO>> playerTaskDic;

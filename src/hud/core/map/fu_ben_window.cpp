@@ -49,9 +49,11 @@ void FuBenWindow::OnAwake() {
     ui::Place(fuBenOther, ParkingDistance(), 0);
     BaseWindow::OnAwake();
     ListenToReplies();
+    MapManager::Instance().OnMapInfoUpdateDelegateEvent.Add(this, &FuBenWindow::OnMapInfoUpdate);
 }
 
 void FuBenWindow::OnClose(Ref<Node> button) {
+    MapManager::Instance().OnMapInfoUpdateDelegateEvent.Remove(this, &FuBenWindow::OnMapInfoUpdate);
     if (friendWindow_) friendWindow_->Close();
     BaseWindow::OnClose(button);
 }
@@ -93,6 +95,20 @@ void FuBenWindow::ShowMaps() {
     if (openRows <= kLowestRow) return;
     FubenListScrollView->MoveBy({0, static_cast<float>(openRows - kLowestRow) * kRowHeight, 0});
     FubenListScrollView->KeepWithinBounds(true);
+}
+
+void FuBenWindow::OnMapInfoUpdate() {
+    if (!cityVo) return;
+    // The limited city lists other maps on another weekday. The map picked stays picked while it is listed and open.
+    const int picked = selectItem ? selectItem->mapVO->id : 0;
+    ClearRows(FubenListScrollView->Host().At("content"));
+    fuBenListItemList.clear();
+    selectItem = nullptr;
+    ShowMaps();
+    for (const Ref<FuBenListItem>& row : fuBenListItemList) {
+        if (row->mapVO->id == picked && row->isOpened) ClickFuBenListItem(row, row->mapVO);
+    }
+    ShowAwardNotice();
 }
 
 void FuBenWindow::ShowAwardNotice() {

@@ -29,6 +29,8 @@ public:
 
 private:
     void ShowMaps();
+    /// Lists the maps again, as a new day's view or a refused fight has brought them.
+    void OnMapInfoUpdate();
     void ShowAwardNotice();
     void OnSelModel();
     void OnShowFuBenAward();

@@ -39,6 +39,13 @@ void WorldMap::OnStart() {
     BaseWindow::OnStart();
     const int stored = LocalDataManager::Instance().GetFuBenModel(kModeOfAllCities);
     OnSelModel(stored == FUBEN_LEVEL::DIFFICULT ? btnModel3 : stored == FUBEN_LEVEL::MIDDLE ? btnModel2 : btnModel1);
+    // A new day opens the limited city's first map of the weekday, which may change the city's stars.
+    MapManager::Instance().OnMapInfoUpdateDelegateEvent.Add(this, &WorldMap::ShowCities);
+}
+
+void WorldMap::OnClose(Ref<Node> button) {
+    MapManager::Instance().OnMapInfoUpdateDelegateEvent.Remove(this, &WorldMap::ShowCities);
+    BaseWindow::OnClose(button);
 }
 
 void WorldMap::OnSelModel(Ref<Node> button) {

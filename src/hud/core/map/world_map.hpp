@@ -12,6 +12,7 @@ class WorldMap final : public BaseWindow {
 public:
     void OnAwake() override;
     void OnStart() override;
+    void OnClose(Ref<Node> button = {}) override;
 
     void OnSelModel(Ref<Node> button);
     /// Also reopens the city that the player has just come back from.
@@ -26,6 +27,7 @@ public:
 
 private:
     std::array<Ref<Node>, 3> ModeButtons() const { return {btnModel1, btnModel2, btnModel3}; }
+    void ShowCities() { ShowCityByModel(curSelModel); }
 
     std::vector<Ref<CityItem>> CityItemArr;
     Ref<Node> btnModel1;

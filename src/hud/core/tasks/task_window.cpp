@@ -39,8 +39,17 @@ void TaskWindow::OnStart() {
     OnReply(NetWorkCMD::GET_TASK_AWARD, &TaskWindow::OnAwardTaken);
     curPlayerLevel = PlayerLevel();
     OnTabClick(btnXianShi);
+    // The list follows the manager: a claim takes its task out, and a new day brings its tasks.
+    TaskManager::Instance().OnTaskUpdateDelegateEvent.Add(this, &TaskWindow::ShowTabAgain);
     BaseWindow::OnStart();
 }
+
+void TaskWindow::OnClose(Ref<Node> button) {
+    TaskManager::Instance().OnTaskUpdateDelegateEvent.Remove(this, &TaskWindow::ShowTabAgain);
+    BaseWindow::OnClose(button);
+}
+
+void TaskWindow::ShowTabAgain() { OnTabClick(std::exchange(curSelTab, nullptr)); }
 
 void TaskWindow::OnTabClick(Ref<Node> button) {
     if (!SwitchTab(button)) return;
@@ -79,7 +88,6 @@ void TaskWindow::OnShowTaskDetaiInfo(Ref<Node> button) {
 }
 
 void TaskWindow::OnAwardTaken(const BaseCommand& reply) {
-    OnTabClick(std::exchange(curSelTab, nullptr));
     GetGoodsWin::ShowIfAny(reply.gotGoodsDic);
     ReportLevelUp(curPlayerLevel);
 }

@@ -9,6 +9,7 @@ class TaskWindow final : public BaseWindow {
 public:
     void OnAwake() override;
     void OnStart() override;
+    void OnClose(Ref<Node> button = {}) override;
     void OnTabClick(Ref<Node> button) override;
 
     /// Puts a dot on each tab that has a task to claim.
@@ -20,6 +21,7 @@ public:
 private:
     /// Lists the tasks of a type, and reports those that were new as seen.
     void ShowTasks(int type);
+    void ShowTabAgain();
     void OnAwardTaken(const BaseCommand& reply);
 
     std::vector<Ref<Node>> tabsArr;

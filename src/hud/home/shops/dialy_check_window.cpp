@@ -25,13 +25,24 @@ REGISTER_COMPONENT(DialyCheckWindow);
 void DialyCheckWindow::OnStart() {
     ui::OnClick(btncheckIn, {this, &DialyCheckWindow::OnCheckIn});
     ui::OnClick(btncheckInAD, {this, &DialyCheckWindow::OnADCheckIn});
+    liveSprites_ = {ui::At<ui::Sprite>(btncheckIn, "Background").spriteName(),
+                    ui::At<ui::Sprite>(btncheckInAD, "Background").spriteName()};
+    liveCaptions_ = {labCheckIn->color, labCheckInAD->color};
     ShowList();
     OnReply(NetWorkCMD::DIALY_CHECK_IN, &DialyCheckWindow::OnCheckedIn);
+    // A new day's calendar comes while the window is open, and today's cell with it.
+    DialyCheckManager::Instance().OnDialyCheckUpdateDelegateEvent.Add(this, &DialyCheckWindow::ShowList);
     BaseWindow::OnStart();
+}
+
+void DialyCheckWindow::OnClose(Ref<Node> button) {
+    DialyCheckManager::Instance().OnDialyCheckUpdateDelegateEvent.Remove(this, &DialyCheckWindow::ShowList);
+    BaseWindow::OnClose(button);
 }
 
 void DialyCheckWindow::ShowList() {
     _isDouble = false;
+    curDialyCheckItem = nullptr;
     SetCaption(labCheckIn, "LABLE_292");
     SetCaption(labCheckInAD, "LABLE_293");
     int day = 0;
@@ -43,9 +54,7 @@ void DialyCheckWindow::ShowList() {
         ui::OnClick(cell, {this, &DialyCheckWindow::OnDoCheck});
         curDialyCheckItem = item;
     };
-    const DialyCheckManager& calendar = DialyCheckManager::Instance();
-    shownMonth_ = calendar.month;
-    RebuildRows(content, "DialyCheckItem", calendar.dialyCheckList, fill);
+    RebuildRows(content, "DialyCheckItem", DialyCheckManager::Instance().dialyCheckList, fill);
     listScrollView->ResetPosition();
     ShowState();
 }
@@ -55,12 +64,14 @@ void DialyCheckWindow::ShowState() {
     labTip->SetText(TextOf(
         "DILAY_CHECKIN_TIP",
         {{"%month%", calendar.month}, {"%monthName%", MonthName(calendar.month)}, {"%totalDay%", calendar.totalDay}}));
-    if (curDialyCheckItem) return;
-    for (const Ref<ui::Button>& button : {btncheckIn, btncheckInAD}) {
-        button->SetEnabled(false);
-        ui::SetSprite(button, "Background", "button_off");
+    const bool isDue = static_cast<bool>(curDialyCheckItem);
+    const std::array buttons{btncheckIn, btncheckInAD};
+    const std::array captions{labCheckIn, labCheckInAD};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->SetEnabled(isDue);
+        ui::SetSprite(buttons[i], "Background", isDue ? liveSprites_.at(i) : "button_off");
+        captions[i]->color = isDue ? liveCaptions_.at(i) : kSpentCaption;
     }
-    labCheckIn->color = labCheckInAD->color = kSpentCaption;
 }
 
 void DialyCheckWindow::OnCheckIn() { CheckIn(false); }
@@ -86,13 +97,9 @@ void DialyCheckWindow::OnDoCheck(Ref<Node> go) {
 }
 
 void DialyCheckWindow::OnCheckedIn(const BaseCommand& reply) {
+    // The calendar that the reply brings has been drawn already; a reply without one still marks the cell.
     if (const Ref<DialyCheckItem> today = std::exchange(curDialyCheckItem, nullptr)) today->SetCheked();
-    // Cells that came before midnight at a month's end: the reply tells of the new month, and the cells follow it.
-    if (DialyCheckManager::Instance().month != shownMonth_) {
-        ShowList();
-    } else {
-        ShowState();
-    }
+    ShowState();
     GetGoodsWin::ShowIfAny(reply.gotGoodsDic);
 }
 

@@ -11,6 +11,7 @@ class DialyCheckItem;
 class DialyCheckWindow final : public BaseWindow {
 public:
     void OnStart() override;
+    void OnClose(Ref<Node> button = {}) override;
 
     void ShowList();
     void OnCheckIn();
@@ -36,8 +37,9 @@ private:
 
     Ref<DialyCheckItem> curDialyCheckItem;
     bool _isDouble = false;
-    /// The month of the cells shown.
-    int shownMonth_ = 0;
+    /// The looks of the two buttons while there is a cell to take.
+    std::array<std::string, 2> liveSprites_;
+    std::array<Color, 2> liveCaptions_;
 };
 
 }  // namespace nightreap
