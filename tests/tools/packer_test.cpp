@@ -48,6 +48,23 @@ TEST(Packer, ASourceThatCannotBeReadIsTheOnlyRefusal) {
     }
 }
 
+// Some editors write one before UTF-8. The resources that are copied as they are lose it too, or the first layer's
+// name and the table key would take it in.
+TEST(Packer, ReadsEveryTextSourceThatBeginsWithAByteOrderMark) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    const fs::path content = support::CopyOfShippedContent();
+    for (const char* file : {"sprites/atlas/frames.svg", "sprites/defs/paints.svg", "templates/Prefab/Camera.yaml",
+                             "tables/skills/buffEffect.yaml", "texts/common.csv", "shell/text.json",
+                             "sounds/interface.yaml", "animators/zombie.yaml", "layers.txt", "table_key.txt"}) {
+        engine::WriteFile(content / file, std::string(kMark) + engine::ReadFile(content / file));
+    }
+    const fs::path baked = content.parent_path() / "baked";
+    EXPECT_THAT(Packer(content, baked).Run(), ElementsAre());
+    for (const char* resource : {"layers.txt", "table_key.txt"}) {
+        EXPECT_FALSE(engine::ReadFile(baked / "resources" / resource).starts_with(kMark)) << resource;
+    }
+}
+
 TEST(Packer, TheShellsTableOfSoundsNamesOnesThatAreBaked) {
     const fs::path content = support::CopyOfShippedContent();
     const fs::path table = content / "shell/sound.json";

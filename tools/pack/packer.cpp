@@ -11,6 +11,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/text/text.hpp"
+
 namespace pack {
 namespace {
 
@@ -66,6 +68,8 @@ std::string ReadFile(const fs::path& file) {
     in.read(bytes.data(), std::ssize(bytes));
     return bytes;
 }
+
+std::string ReadText(const fs::path& file) { return std::string(engine::WithoutByteOrderMark(ReadFile(file))); }
 
 Baker::Baker(std::string_view name, Stage stage, void (*bake)(Packer&)) { Bakers().push_back({stage, name, bake}); }
 

@@ -30,6 +30,8 @@ public:
 };
 
 std::string ReadFile(const fs::path& file);
+/// A text source, without the byte-order mark that some editors write before UTF-8.
+std::string ReadText(const fs::path& file);
 
 /// One run of the packer, as the bakers see it. Its functions may be called from several threads.
 class Packer {

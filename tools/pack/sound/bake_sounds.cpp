@@ -7,12 +7,12 @@ namespace {
 
 void BakeSounds(Packer& packer) {
     const fs::path instrumentFile = packer.Content() / "sounds/instruments.yaml";
-    const std::string instrumentText = fs::exists(instrumentFile) ? ReadFile(instrumentFile) : "";
+    const std::string instrumentText = fs::exists(instrumentFile) ? ReadText(instrumentFile) : "";
     const Instruments instruments = ReadInstruments(Tree::Parse(instrumentText, instrumentFile));
 
     packer.ForEach(packer.Sources("sounds", ".yaml"), [&](const fs::path& source) {
         if (source == instrumentFile) return;
-        const std::string text = ReadFile(source);
+        const std::string text = ReadText(source);
         const Tree sounds = Tree::Parse(text, source);
         for (const Tree& sound : sounds.Members()) {
             const std::string& name = sound.key;

@@ -76,7 +76,7 @@ void Tables::ReadFiles(const std::string& source, const std::vector<fs::path>& f
         // A record that is freed leaves its address to another, which then tells its own place.
         reader.recordRead = [&](const void* record, const Place& place) { recordPlaces_[record] = place; };
         packer_.Try(start, [&] {
-            const std::string text = ReadFile(file);
+            const std::string text = ReadText(file);
             const bool isCsv = file.extension() == ".csv";
             reader.ReadTable(isCsv ? ParseCsvTable(text, start.file, holdsPlainValues) : ParseYamlTable(text, start),
                              table, type);

@@ -12,7 +12,7 @@ std::map<std::string_view, LevelStep::Work>& LevelSteps() {
 engine::LayerNames BakeLayers(Packer& packer) {
     const fs::path source = (packer.Shipped() ? *packer.Shipped() : packer).Content() / "layers.txt";
     if (!fs::exists(source)) return {};
-    const std::string text = ReadFile(source);
+    const std::string text = ReadText(source);
     packer.WriteResource("layers.txt", text);
     return engine::ParseLayerNames(text);
 }
