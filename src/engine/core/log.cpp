@@ -39,7 +39,9 @@ struct LoggedOnce : Single<LoggedOnce> {
 
 void Log(LogLevel level, std::string_view tag, std::string_view rawMessage) {
     // Messages quote replies, files and names from outside, whose bytes must not act on a terminal or split a line.
-    const std::string message = Printable(rawMessage);
+    // Each is quoted at its own place, so that what follows it is kept; a line that holds several is bounded here.
+    constexpr int kLongestLine = 4 * kLongestQuote;
+    const std::string message = Printable(Quoted(rawMessage, kLongestLine));
     Logger& logger = TheLogger();
     const std::lock_guard lock(logger.mutex);
     if (level >= logger.printed) {
