@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/files.hpp"
+#include "engine/text/text.hpp"
 #include "support/baking.hpp"
 #include "support/engine_test.hpp"
 
@@ -45,6 +46,68 @@ TEST(Packer, ASourceThatCannotBeReadIsTheOnlyRefusal) {
         const std::string place = fmt::format("{}:{}: ", file, std::ranges::count(before, '\n') + 1);
         EXPECT_THAT(Packer(content, content.parent_path() / "baked").Run(),
                     ElementsAre(AllOf(HasSubstr(place), HasSubstr(reason))));
+    }
+}
+
+// What refers to a refused row or source, or lies within it, would be refused too, and bury the refusal that says
+// what to mend; so would a row's other rules, checked on what could be read of it.
+TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
+    struct Edit {
+        std::string file, written, instead;
+    };
+    struct Case {
+        std::vector<Edit> edits;
+        /// The one refusal: its file, the beginning of its line, and its reason.
+        std::string file, line, reason;
+    };
+    const std::string guns = "tables/goods/goodsBasic/guns.yaml";
+    const Case cases[] = {
+        // A gun that tables, drops, shops and the code refer to.
+        {{{guns, "  baseAttack: 40\n", "  baseAttack: \"thirty\"\n"}},
+         guns,
+         "  baseAttack: \"thirty\"",
+         "is not a 32-bit integer"},
+        // Its parts use $barrel, which now comes after them; the row is kept in part and breaks other rules.
+        {{{guns, "  modelId: rifle_2\n  $barrel: 0.56\n  <<: *gun\n",
+           "  modelId: rifle_2\n  <<: *gun\n  $barrel: 0.56\n"}},
+         guns,
+         "- goods_id: 40100",
+         R"(fireHole: "barrel" is not defined, in what the row takes over from line )"},
+        // The map rows ask for its doors and areas.
+        {{{"levels/102.yaml", "", ""}},
+         "tables/world/map/1_ashgrove.yaml",
+         "    - id: 102",
+         R"(there is no level "102")"},
+        {{{"levels/102.yaml", "- use: models/market_square\n", "- {name: bad, Bogus: {x: 1}}\n"}},
+         "levels/102.yaml",
+         "- {name: bad",
+         "there is no such component"},
+        // The others are like it, and the file stops at the first.
+        {{{"animators/survivor.yaml", "Animations/Role/man_m4:\n", "Animations/Role/man_m5:\n"}},
+         "animators/survivor.yaml",
+         "Animations/Role/man_sdq",
+         "like: this file has no such controller"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.edits.front().instead);
+        const fs::path content = support::CopyOfShippedContent();
+        for (const Edit& edit : each.edits) {
+            const fs::path file = content / edit.file;
+            if (edit.written.empty()) {
+                fs::remove(file);
+                continue;
+            }
+            const std::string before = engine::ReadFile(file);
+            ASSERT_TRUE(engine::Contains(before, edit.written)) << edit.written;
+            engine::WriteFile(file, engine::Replace(before, edit.written, edit.instead));
+        }
+        const std::vector<std::string> lines = engine::SplitLines(engine::ReadFile(content / each.file));
+        const auto line =
+            std::ranges::find_if(lines, [&](const std::string& text) { return text.starts_with(each.line); });
+        ASSERT_NE(line, lines.end()) << each.line;
+        const std::string place = fmt::format("{}:{}: ", each.file, line - lines.begin() + 1);
+        EXPECT_THAT(Packer(content, content.parent_path() / "baked").Run(),
+                    ElementsAre(AllOf(HasSubstr(place), HasSubstr(each.reason))));
     }
 }
 

@@ -114,6 +114,15 @@ struct Packer::State {
     std::set<std::string> refusals;
     /// Those that say a source cannot be read.
     std::set<std::string> unread;
+    /// What refused work would have declared.
+    std::vector<pack::Asset> lost;
+
+    bool IsLost(const pack::Asset& asset) const {
+        return std::ranges::any_of(lost, [&](const pack::Asset& each) {
+            return each.kind == asset.kind &&
+                   (each.name.empty() || asset.name == each.name || asset.name.starts_with(each.name + ":"));
+        });
+    }
 };
 
 Packer::Packer(fs::path content, fs::path baked, const Packer* shipped) : state_(std::make_unique<State>()) {
@@ -207,11 +216,12 @@ const std::string* Packer::GeneratedPiece(const std::string& name) const {
     return found == state_->pieces.end() ? nullptr : &found->second;
 }
 
-void Packer::Try(const Place& place, const std::function<void()>& work) {
+bool Packer::Try(const Place& place, const std::function<void()>& work, const std::vector<Asset>& lost) {
     std::string refusal;
     bool isUnread = false;
     try {
-        return work();
+        work();
+        return true;
     } catch (const ContentError& error) {
         refusal = error.what();
         isUnread = error.kind == ContentError::Kind::Unreadable;
@@ -225,6 +235,8 @@ void Packer::Try(const Place& place, const std::function<void()>& work) {
     const std::lock_guard lock(state_->mutex);
     state_->refusals.insert(refusal);
     if (isUnread) state_->unread.insert(refusal);
+    state_->lost.insert(state_->lost.end(), lost.begin(), lost.end());
+    return false;
 }
 
 bool Packer::ReadAll() const {
@@ -232,10 +244,14 @@ bool Packer::ReadAll() const {
     return state_->unread.empty();
 }
 
-void Packer::ForEach(const std::vector<fs::path>& sources, const std::function<void(const fs::path&)>& work) {
+void Packer::ForEach(const std::vector<fs::path>& sources, const std::function<void(const fs::path&)>& work,
+                     const Losses& lost) {
     std::atomic<size_t> next = 0;
     const auto drain = [&] {
-        for (size_t i; (i = next++) < sources.size();) Try({sources[i]}, [&] { work(sources[i]); });
+        for (size_t i; (i = next++) < sources.size();) {
+            Try(
+                {sources[i]}, [&] { work(sources[i]); }, lost ? lost(sources[i]) : std::vector<Asset>());
+        }
     };
     std::vector<std::jthread> workers;
     for (size_t i = 1; i < std::min<size_t>(sources.size(), std::thread::hardware_concurrency()); ++i) {
@@ -252,7 +268,12 @@ std::vector<std::string> Packer::Run() {
 
     if (!ReadAll()) return {state_->unread.begin(), state_->unread.end()};
     for (const State::Requirement& requirement : state_->required) {
-        if (Has(requirement.asset.first, requirement.asset.second)) continue;
+        const auto& [kind, name] = requirement.asset;
+        const Asset& holder = requirement.hint.holder;
+        // What follows from another refusal would bury the one that says what to mend.
+        const bool isHeldByAMissing =
+            !holder.kind.empty() && (!Has(holder.kind, holder.name) || state_->IsLost(holder));
+        if (Has(kind, name) || state_->IsLost({kind, name}) || isHeldByAMissing) continue;
         state_->refusals.insert(ContentError(requirement.place, state_->ReasonOf(requirement)).what());
     }
     if (state_->refusals.empty()) {
