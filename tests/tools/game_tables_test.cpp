@@ -172,6 +172,17 @@ TEST(GameTables, ARowThatTakesAnotherRowsPlaceNamesIt) {
     EXPECT_THAT(refusals, Not(Contains(HasSubstr("row 1_106_"))));
 }
 
+// A refused row hides what refers to it, and nothing else.
+TEST(GameTables, ARefusedRowHidesOnlyWhatRefersToIt) {
+    const std::vector<std::string> refusals = ExpectRefused({
+        {"goods/goodsBasic/guns.yaml",
+         "- {goods_id: 77500, modelId: rifle, $barrel: 0.5, <<: *gun, subtype: 100, baseAttack: thirty}",
+         "\"thirty\" is not a 32-bit integer"},
+        {"economy/shop.csv", "900, 77777, 1, 5\n901, 77500, 1, 5", "there is no goods 77777"},
+    });
+    EXPECT_THAT(refusals, Not(Contains(HasSubstr("77500"))));
+}
+
 // Rows that the game looks up by an item's kind, which no row names.
 TEST(GameTables, AnItemWhoseKindLacksARowIsRefused) {
     const fs::path content = support::CopyOfShippedContent();
