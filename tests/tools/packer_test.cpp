@@ -87,6 +87,16 @@ TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
          "animators/survivor.yaml",
          "Animations/Role/man_sdq",
          "like: this file has no such controller"},
+        // The shell's table of sounds names it, and the file stops at it.
+        {{{"sounds/interface.yaml", "button:\n  loudness: -25\n", "button:\n  loudness: loud\n"}},
+         "sounds/interface.yaml",
+         "  loudness: loud",
+         "is not a number"},
+        // Its template is made of its piece, and its meshes.
+        {{{"models/monsters/kin.yaml", "box: [.46, .46, .4]", "box: [.46, .46, wide]"}},
+         "models/monsters/kin.yaml",
+         "          - {box: [.46, .46, wide]",
+         R"(there is no variable "wide")"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.edits.front().instead);

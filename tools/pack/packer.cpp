@@ -205,6 +205,11 @@ bool Packer::Has(std::string_view kind, std::string_view name) const {
     return state_->declared.contains(State::Asset(kind, name)) || (Shipped() && Shipped()->Has(kind, name));
 }
 
+bool Packer::IsLost(const Asset& asset) const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->IsLost(asset);
+}
+
 void Packer::AddPiece(std::string_view name, std::string yaml) {
     const std::lock_guard lock(state_->mutex);
     state_->pieces[std::string(name)] = std::move(yaml);
@@ -218,13 +223,14 @@ const std::string* Packer::GeneratedPiece(const std::string& name) const {
 
 bool Packer::Try(const Place& place, const std::function<void()>& work, const std::vector<Asset>& lost) {
     std::string refusal;
-    bool isUnread = false;
+    bool isUnread = false, isFollowing = false;
     try {
         work();
         return true;
     } catch (const ContentError& error) {
         refusal = error.what();
         isUnread = error.kind == ContentError::Kind::Unreadable;
+        isFollowing = error.kind == ContentError::Kind::Following;
         // A file that cannot be read is told once, whichever of its users tried it.
         if (!isUnread && !refusal.starts_with(place.file) && fs::is_regular_file(place.file)) {
             refusal += " (for " + place.file + ")";
@@ -233,7 +239,7 @@ bool Packer::Try(const Place& place, const std::function<void()>& work, const st
         refusal = ContentError(place, error.what()).what();
     }
     const std::lock_guard lock(state_->mutex);
-    state_->refusals.insert(refusal);
+    if (!isFollowing) state_->refusals.insert(refusal);
     if (isUnread) state_->unread.insert(refusal);
     state_->lost.insert(state_->lost.end(), lost.begin(), lost.end());
     return false;

@@ -21,8 +21,9 @@ struct Place {
 /// Content that the packer refuses: "file:line: reason".
 class ContentError : public std::runtime_error {
 public:
-    /// A source that cannot be read or parsed at all is `Unreadable`: nothing that it holds is known.
-    enum class Kind { Rule, Unreadable };
+    /// A source that cannot be read or parsed at all is `Unreadable`: nothing that it holds is known. One that is
+    /// `Following` follows only from another refusal: it stops its work, but only the other is told.
+    enum class Kind { Rule, Unreadable, Following };
 
     ContentError(const Place& place, std::string_view reason, Kind kind = Kind::Rule);
 
@@ -83,6 +84,8 @@ public:
     void Require(std::string_view kind, std::string_view name, const Place& place, std::string_view field = {},
                  const Hint& hint = {});
     bool Has(std::string_view kind, std::string_view name) const;
+    /// Whether work that was refused would have declared it.
+    bool IsLost(const Asset& asset) const;
 
     /// Offers a generated node tree, as YAML text, for `use: NAME` in templates (a model's bones, say).
     void AddPiece(std::string_view name, std::string yaml);

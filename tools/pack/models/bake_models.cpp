@@ -27,8 +27,10 @@ void BakeModels(Packer& packer) {
     });
 
     const ModelLibrary library(packer);
-    // A model that is refused takes its meshes and clips with it.
-    const auto lost = [](const fs::path& name) { return std::vector<Asset>{{"mesh", name}, {"clip", name}}; };
+    // A model that is refused takes its meshes, clips and piece with it.
+    const auto lost = [](const fs::path& name) {
+        return std::vector<Asset>{{"mesh", name}, {"clip", name}, {"piece", "models/" + name.string()}};
+    };
     packer.ForEach(
         {library.OwnModels().begin(), library.OwnModels().end()},
         [&](const fs::path& name) {
