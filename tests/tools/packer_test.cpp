@@ -92,6 +92,11 @@ TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
          "sounds/interface.yaml",
          "  loudness: loud",
          "is not a number"},
+        // The monsters' animators play its clips.
+        {{{"models/monsters/moves.yaml", "spine: [24, 0, 4]", "spine: [24, 0, bent]"}},
+         "models/monsters/moves.yaml",
+         "      hunch:",
+         R"(there is no variable "bent")"},
         // Its template is made of its piece, and its meshes.
         {{{"models/monsters/kin.yaml", "box: [.46, .46, .4]", "box: [.46, .46, wide]"}},
          "models/monsters/kin.yaml",
