@@ -52,69 +52,47 @@ TEST(Packer, ASourceThatCannotBeReadIsTheOnlyRefusal) {
 // What refers to a refused row or source, or lies within it, would be refused too, and bury the refusal that says
 // what to mend; so would a row's other rules, checked on what could be read of it.
 TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
-    struct Edit {
-        std::string file, written, instead;
-    };
     struct Case {
-        std::vector<Edit> edits;
+        /// What is written instead of what; nothing written takes the file out.
+        std::string edited, written, instead;
         /// The one refusal: its file, the beginning of its line, and its reason.
         std::string file, line, reason;
     };
     const std::string guns = "tables/goods/goodsBasic/guns.yaml";
     const Case cases[] = {
         // A gun that tables, drops, shops and the code refer to.
-        {{{guns, "  baseAttack: 40\n", "  baseAttack: \"thirty\"\n"}},
-         guns,
-         "  baseAttack: \"thirty\"",
+        {guns, "  baseAttack: 40\n", "  baseAttack: \"thirty\"\n", guns, "  baseAttack: \"thirty\"",
          "is not a 32-bit integer"},
         // Its parts use $barrel, which now comes after them; the row is kept in part and breaks other rules.
-        {{{guns, "  modelId: rifle_2\n  $barrel: 0.56\n  <<: *gun\n",
-           "  modelId: rifle_2\n  <<: *gun\n  $barrel: 0.56\n"}},
-         guns,
-         "- goods_id: 40100",
-         R"(fireHole: "barrel" is not defined, in what the row takes over from line )"},
-        // The map rows ask for its doors and areas.
-        {{{"levels/102.yaml", "", ""}},
-         "tables/world/map/1_ashgrove.yaml",
-         "    - id: 102",
-         R"(there is no level "102")"},
-        {{{"levels/102.yaml", "- use: models/market_square\n", "- {name: bad, Bogus: {x: 1}}\n"}},
-         "levels/102.yaml",
-         "- {name: bad",
-         "there is no such component"},
-        // The others are like it, and the file stops at the first.
-        {{{"animators/survivor.yaml", "Animations/Role/man_m4:\n", "Animations/Role/man_m5:\n"}},
-         "animators/survivor.yaml",
-         "Animations/Role/man_sdq",
-         "like: this file has no such controller"},
+        {guns, "  modelId: rifle_2\n  $barrel: 0.56\n  <<: *gun\n", "  modelId: rifle_2\n  <<: *gun\n  $barrel: 0.56\n",
+         guns, "- goods_id: 40100", R"(fireHole: "barrel" is not defined, in what the row takes over from line )"},
+        // The map rows ask for it, and for its doors and areas.
+        {"levels/102.yaml", "", "", "tables/world/map/1_ashgrove.yaml", "    - id: 102", R"(there is no level "102")"},
+        {"levels/102.yaml", "- use: models/market_square\n", "- {name: bad, Bogus: {x: 1}}\n", "levels/102.yaml",
+         "- {name: bad", "there is no such component"},
+        // The others of its file are like it, and the player's template asks for it.
+        {"animators/survivor.yaml", "Animations/Role/man_m4:\n", "Animations/Role/man_m5:\n", "animators/survivor.yaml",
+         "Animations/Role/man_sdq", "like: this file has no such controller"},
         // The shell's table of sounds names it, and the file stops at it.
-        {{{"sounds/interface.yaml", "button:\n  loudness: -25\n", "button:\n  loudness: loud\n"}},
-         "sounds/interface.yaml",
-         "  loudness: loud",
-         "is not a number"},
+        {"sounds/interface.yaml", "button:\n  loudness: -25\n", "button:\n  loudness: loud\n", "sounds/interface.yaml",
+         "  loudness: loud", "is not a number"},
         // The monsters' animators play its clips.
-        {{{"models/monsters/moves.yaml", "spine: [24, 0, 4]", "spine: [24, 0, bent]"}},
-         "models/monsters/moves.yaml",
-         "      hunch:",
-         R"(there is no variable "bent")"},
-        // Its template is made of its piece, and its meshes.
-        {{{"models/monsters/kin.yaml", "box: [.46, .46, .4]", "box: [.46, .46, wide]"}},
-         "models/monsters/kin.yaml",
-         "          - {box: [.46, .46, wide]",
-         R"(there is no variable "wide")"},
+        {"models/monsters/moves.yaml", "spine: [24, 0, 4]", "spine: [24, 0, bent]", "models/monsters/moves.yaml",
+         "      hunch:", R"(there is no variable "bent")"},
+        // Its monster's template is made of its piece.
+        {"models/monsters/kin.yaml", "box: [.46, .46, .4]", "box: [.46, .46, wide]", "models/monsters/kin.yaml",
+         "          - {box: [.46, .46, wide]", R"(there is no variable "wide")"},
     };
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.edits.front().instead);
+        SCOPED_TRACE(each.edited + ": " + each.instead);
         const fs::path content = support::CopyOfShippedContent();
-        for (const Edit& edit : each.edits) {
-            const fs::path file = content / edit.file;
-            if (edit.written.empty()) {
-                fs::remove(file);
-                continue;
-            }
-            const std::string before = engine::ReadFile(file);
-            ASSERT_TRUE(engine::Contains(before, edit.written)) << edit.written;
-            engine::WriteFile(file, engine::Replace(before, edit.written, edit.instead));
+        const fs::path edited = content / each.edited;
+        if (each.written.empty()) {
+            fs::remove(edited);
+        } else {
+            const std::string before = engine::ReadFile(edited);
+            ASSERT_TRUE(engine::Contains(before, each.written)) << each.written;
+            engine::WriteFile(edited, engine::Replace(before, each.written, each.instead));
         }
         const std::vector<std::string> lines = engine::SplitLines(engine::ReadFile(content / each.file));
         const auto line =
