@@ -104,7 +104,10 @@ void TableReader::ReadTable(const Tree& source, void* table, const Type& type) {
     for (const Tree& row : source.items) {
         topKey_.reset();
         const bool isRead = packer_.Try(row.Where(), [&] { ReadElement(row, table, type, scope, true); });
-        if (!isRead && rowRefused) rowRefused(topKey_ ? topKey_ : KeyOfRefused(row, type, scope));
+        if (isRead || !rowRefused) continue;
+        // A row of a list, or one that a $for repeats, stands for rows that cannot all be told.
+        const bool isOne = type.kind == Kind::Map && !row.Find("$for");
+        rowRefused(!isOne ? std::nullopt : topKey_ ? topKey_ : KeyOfRefused(row, type, scope));
     }
 }
 
@@ -211,9 +214,7 @@ std::string TableReader::KeyOf(const Tree& row, const Type& element, FormulaScop
     return ExpandFormulas(keyPattern_, scope);
 }
 
-/// A row of a list, or one that a $for repeats, stands for rows that cannot all be told.
 std::optional<std::string> TableReader::KeyOfRefused(const Tree& row, const Type& type, const FormulaScope& outer) {
-    if (type.kind != Kind::Map || row.Find("$for")) return std::nullopt;
     try {
         FormulaScope scope{&outer};
         std::string key = row.key.empty() ? KeyOf(row, *type.element, scope, true, Fields::ReadableScalars) : row.key;

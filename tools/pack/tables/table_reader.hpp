@@ -39,6 +39,7 @@ private:
     void ReadRow(const Tree& row, void* value, const Type& type, FormulaScope& scope);
     std::string KeyOf(const Tree& row, const Type& element, FormulaScope scope, bool isTop,
                       Fields which = Fields::ScalarsOnly);
+    /// The key of a row of a map whose fields cannot all be read, if the fields that make it can.
     std::optional<std::string> KeyOfRefused(const Tree& row, const Type& type, const FormulaScope& outer);
     /// Whether a value was written in the row being read, not taken over from an anchor above it.
     bool IsOwn(const Place& written) const;

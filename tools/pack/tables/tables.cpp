@@ -79,7 +79,11 @@ void Tables::ReadFiles(const std::string& source, const std::vector<fs::path>& f
         // A record that is freed leaves its address to another, which then tells its own place.
         reader.recordRead = [&](const void* record, const Place& place) { recordPlaces_[record] = place; };
         reader.rowRefused = [&](const std::optional<std::string>& key) {
-            key ? void(refusedRows_[source].insert(*key)) : void(incomplete_.insert(source));
+            if (key) {
+                refusedRows_[source].insert(*key);
+            } else {
+                incomplete_.insert(source);
+            }
         };
         const bool isRead = packer_.Try(start, [&] {
             const std::string text = ReadText(file);
