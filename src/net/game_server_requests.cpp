@@ -48,15 +48,6 @@ std::string CauseOf(const engine::HttpRequest& request, const NetManager& net) {
     return "the transfer failed";
 }
 
-/// Enough of a reply that cannot be read to see what came in its place, without a line of megabytes in the log.
-constexpr int kLongestQuotedReply = 1000;
-
-std::string QuoteOf(const std::string& reply) {
-    std::string quote = engine::Truncate(reply, kLongestQuotedReply);
-    if (quote.size() < reply.size()) quote += fmt::format("... ({} bytes in all)", reply.size());
-    return quote;
-}
-
 std::string_view ModuleOf(int cmd) {
     const bool isNamed = MainManager::Instance().gameModel == GAME_MODEL::NETWORK || cmd == CHECK_VERSION;
     return isNamed ? CommandInfoOf(cmd).module : "Local";
@@ -161,7 +152,7 @@ Routine NetManager::PostWWWData(int cmd, FormFields fields) {
 void NetManager::OnTransportError(int cmd, const FormFields& fields, const engine::HttpRequest& request) {
     if (fields.Contains("pi")) lastSent_.reset();
     const std::string line =
-        fmt::format("Command {} got no reply: {} ({})", cmd, CauseOf(request, *this), request.error());
+        fmt::format("Command {} got no reply: {} ({})", cmd, CauseOf(request, *this), engine::Quoted(request.error()));
     // The game is played with no server at all, so a failure that the player is not told of is no warning.
     if (FailsSilently(cmd)) {
         DebugPrint::Log(line);
@@ -181,7 +172,8 @@ bool NetManager::OnReplyText(int cmd, const std::string& text) {
     } catch (const std::exception& failure) {
         const Secrets secrets(text);
         AnswerFailure(cmd, engine::HttpFailure::None,
-                      fmt::format("cmd:{};{}", QuoteOf(secrets.MaskedText()), secrets.Mask(failure.what())));
+                      fmt::format("cmd:{};{}", engine::Quoted(secrets.MaskedText()),
+                                  engine::Quoted(secrets.Mask(failure.what()))));
         return false;
     }
     isSending = false;
@@ -197,7 +189,7 @@ Routine NetManager::GetWWWData(std::string url) {
     auto request = engine::HttpRequest::Get(std::move(url));
     do co_await Wait::Frame();
     while (!request.IsDone());
-    DebugPrint::Log(Secrets(request.reply()).MaskedText());
+    DebugPrint::Log(engine::Quoted(Secrets(request.reply()).MaskedText()));
 }
 
 }  // namespace nightreap

@@ -2,6 +2,7 @@
 
 #include "engine/services/device.hpp"
 #include "engine/services/sdks.hpp"
+#include "engine/text/text.hpp"
 #include "framework/log/debug_print.hpp"
 #include "platform/service_node.hpp"
 
@@ -17,7 +18,7 @@ Routine AbroadReview::RunFlow() {
     while (!step->isDone) co_await Wait::Frame();
     if (step->error.empty()) step = store->LaunchFlow(step->reviewInfo);
     while (!step->isDone) co_await Wait::Frame();
-    if (!step->error.empty()) DebugPrint::Log(step->error, Color::Rgb(0xFF0000));
+    if (!step->error.empty()) DebugPrint::Log(engine::Quoted(step->error), Color::Rgb(0xFF0000));
 }
 
 void ReviewManager::Init() {

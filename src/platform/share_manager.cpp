@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/services/device.hpp"
 #include "engine/services/sdks.hpp"
+#include "engine/text/text.hpp"
 #include "framework/log/debug_print.hpp"
 #include "platform/service_node.hpp"
 
@@ -33,8 +34,9 @@ void AbroadShare::InitCallback() const {
 void AbroadShare::OnHideGame(bool isGameShown) const { engine::Time::SetScale(isGameShown ? 1 : 0); }
 
 void AbroadShare::CallBackHandler(const engine::ShareResult& result) const {
-    if (result.cancelled || !result.error.empty()) return DebugPrint::Log("ShareLink Error: " + result.error);
-    if (!result.postId.empty()) return DebugPrint::Log(result.postId);
+    if (result.cancelled || !result.error.empty())
+        return DebugPrint::Log("ShareLink Error: " + engine::Quoted(result.error));
+    if (!result.postId.empty()) return DebugPrint::Log(engine::Quoted(result.postId));
     DebugPrint::Log("ShareLink success!");
     _shareCallBack();
 }

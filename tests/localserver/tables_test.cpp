@@ -56,6 +56,10 @@ TEST(WeightedDraw, SkipsBlankedEntriesAndNeverRepeats) {
         EXPECT_THAT(DrawDistinct("a,b,c", "10,0,30", 2), testing::UnorderedElementsAre("a", "c"));
     }
     EXPECT_NEAR(heavy, 750, 50);
+    // Weights whose sum passes the largest number: the second is still by far the likelier.
+    int second = 0;
+    for (int round = 0; round < 100; ++round) second += get_rand(std::vector<int>{1, std::numeric_limits<int>::max()});
+    EXPECT_EQ(second, 100);
 }
 
 }  // namespace

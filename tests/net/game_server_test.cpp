@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
+#include "engine/data/json.hpp"
 #include "engine/scene/loop.hpp"
 #include "game/base/records/map_records.hpp"
 #include "game/base/scene/scene_manager.hpp"
@@ -366,6 +367,19 @@ TEST_F(GameServer, AReplyThatCannotBeReadIsQuotedOnlyAtItsBeginningAndCutAtAChar
                       Not(HasSubstr("\\x"))));
     // A short one is quoted whole.
     EXPECT_THAT(FailToRead(GET_FIGHT_RANK, "<p>枪</p>"), ElementsAre(StartsWith("cmd:<p>枪</p>;")));
+}
+
+// A server's error text, a chat line or a name is outside text, however it reaches the log.
+TEST_F(GameServer, AnErrorTextFromTheServerIsQuotedOnlyAtItsBeginning) {
+    std::string large;
+    while (large.size() < (15 << 20)) large += "枪";
+    std::vector<size_t> lengths;
+    const engine::LogListener listener(
+        [&](engine::LogLevel, std::string_view, std::string_view line) { lengths.push_back(line.size()); });
+    Reply(engine::Json::Object({{"error", large}}).Write());
+    game.Ask(GET_FIGHT_RANK);
+    ASSERT_THAT(lengths, Not(ElementsAre()));
+    for (const size_t length : lengths) EXPECT_LT(length, 5000u);
 }
 
 TEST_F(GameServer, TheBytesOfAReplyAreLoggedWrittenOut) {

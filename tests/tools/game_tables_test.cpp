@@ -172,6 +172,34 @@ TEST(GameTables, ARowThatTakesAnotherRowsPlaceNamesIt) {
     EXPECT_THAT(refusals, Not(Contains(HasSubstr("row 1_106_"))));
 }
 
+// A refused row hides what refers to it, and nothing else.
+TEST(GameTables, ARefusedRowHidesOnlyWhatRefersToIt) {
+    const std::vector<std::string> refusals = ExpectRefused({
+        {"goods/goodsBasic/guns.yaml",
+         "- {goods_id: 77500, modelId: rifle, $barrel: 0.5, <<: *gun, subtype: 100, baseAttack: thirty}",
+         "\"thirty\" is not a 32-bit integer"},
+        {"economy/shop.csv", "900, 77777, 1, 5\n901, 77500, 1, 5", "there is no goods 77777"},
+    });
+    EXPECT_THAT(refusals, Not(Contains(HasSubstr("77500"))));
+}
+
+// Rows that the game looks up by an item's kind, which no row names.
+TEST(GameTables, AnItemWhoseKindLacksARowIsRefused) {
+    const fs::path content = support::CopyOfShippedContent();
+    const auto takeOut = [&](const std::string& file, const std::string& written, const std::string& instead) {
+        const fs::path path = content / "tables" / file;
+        const std::string before = engine::ReadFile(path);
+        ASSERT_TRUE(engine::Contains(before, written)) << written;
+        engine::WriteFile(path, engine::Replace(before, written, instead));
+    };
+    takeOut("skills/weapon2skill.csv", "105,  10105,   102,          100\n", "");
+    takeOut("goods/deComposeequip.yaml", "kind=100..105; stars=1..5", "kind=100..105; stars=1..4");
+    const std::vector<std::string> refusals = Packer(content, content.parent_path() / "baked").Run();
+    const std::string sniper = RowOf("goods/goodsBasic/guns.yaml", "- goods_id: 41000");
+    EXPECT_THAT(refusals, Contains(AllOf(HasSubstr(sniper), HasSubstr("there is no weapon2skill row 105"))));
+    EXPECT_THAT(refusals, Contains(HasSubstr("there is no deComposeequip row 1_100_5")));
+}
+
 // A source that cannot be parsed holds no rows, so every reference to them would be refused too.
 TEST(GameTables, AnUnreadableSourceIsTheOnlyRefusal) {
     const std::vector<std::string> refusals = ExpectRefused({

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/files.hpp"
+#include "engine/text/text.hpp"
 #include "support/baking.hpp"
 #include "support/engine_test.hpp"
 
@@ -45,6 +46,78 @@ TEST(Packer, ASourceThatCannotBeReadIsTheOnlyRefusal) {
         const std::string place = fmt::format("{}:{}: ", file, std::ranges::count(before, '\n') + 1);
         EXPECT_THAT(Packer(content, content.parent_path() / "baked").Run(),
                     ElementsAre(AllOf(HasSubstr(place), HasSubstr(reason))));
+    }
+}
+
+// What refers to a refused row or source, or lies within it, would be refused too, and bury the refusal that says
+// what to mend; so would a row's other rules, checked on what could be read of it.
+TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
+    struct Case {
+        /// What is written instead of what; nothing written takes the file out.
+        std::string edited, written, instead;
+        /// The one refusal: its file, the beginning of its line, and its reason.
+        std::string file, line, reason;
+    };
+    const std::string guns = "tables/goods/goodsBasic/guns.yaml";
+    const Case cases[] = {
+        // A gun that tables, drops, shops and the code refer to.
+        {guns, "  baseAttack: 40\n", "  baseAttack: \"thirty\"\n", guns, "  baseAttack: \"thirty\"",
+         "is not a 32-bit integer"},
+        // Its parts use $barrel, which now comes after them; the row is kept in part and breaks other rules.
+        {guns, "  modelId: rifle_2\n  $barrel: 0.56\n  <<: *gun\n", "  modelId: rifle_2\n  <<: *gun\n  $barrel: 0.56\n",
+         guns, "- goods_id: 40100", R"(fireHole: "barrel" is not defined, in what the row takes over from line )"},
+        // The map rows ask for it, and for its doors and areas.
+        {"levels/102.yaml", "", "", "tables/world/map/1_ashgrove.yaml", "    - id: 102", R"(there is no level "102")"},
+        {"levels/102.yaml", "- use: models/market_square\n", "- {name: bad, Bogus: {x: 1}}\n", "levels/102.yaml",
+         "- {name: bad", "there is no such component"},
+        // The others of its file are like it, and the player's template asks for it.
+        {"animators/survivor.yaml", "Animations/Role/man_m4:\n", "Animations/Role/man_m5:\n", "animators/survivor.yaml",
+         "Animations/Role/man_sdq", "like: this file has no such controller"},
+        // The shell's table of sounds names it, and the file stops at it.
+        {"sounds/interface.yaml", "button:\n  loudness: -25\n", "button:\n  loudness: loud\n", "sounds/interface.yaml",
+         "  loudness: loud", "is not a number"},
+        // The monsters' animators play its clips.
+        {"models/monsters/moves.yaml", "spine: [24, 0, 4]", "spine: [24, 0, bent]", "models/monsters/moves.yaml",
+         "      hunch:", R"(there is no variable "bent")"},
+        // Its monster's template is made of its piece.
+        {"models/monsters/kin.yaml", "box: [.46, .46, .4]", "box: [.46, .46, wide]", "models/monsters/kin.yaml",
+         "          - {box: [.46, .46, wide]", R"(there is no variable "wide")"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.edited + ": " + each.instead);
+        const fs::path content = support::CopyOfShippedContent();
+        const fs::path edited = content / each.edited;
+        if (each.written.empty()) {
+            fs::remove(edited);
+        } else {
+            const std::string before = engine::ReadFile(edited);
+            ASSERT_TRUE(engine::Contains(before, each.written)) << each.written;
+            engine::WriteFile(edited, engine::Replace(before, each.written, each.instead));
+        }
+        const std::vector<std::string> lines = engine::SplitLines(engine::ReadFile(content / each.file));
+        const auto line =
+            std::ranges::find_if(lines, [&](const std::string& text) { return text.starts_with(each.line); });
+        ASSERT_NE(line, lines.end()) << each.line;
+        const std::string place = fmt::format("{}:{}: ", each.file, line - lines.begin() + 1);
+        EXPECT_THAT(Packer(content, content.parent_path() / "baked").Run(),
+                    ElementsAre(AllOf(HasSubstr(place), HasSubstr(each.reason))));
+    }
+}
+
+// Some editors write one before UTF-8. The resources that are copied as they are lose it too, or the first layer's
+// name and the table key would take it in.
+TEST(Packer, ReadsEveryTextSourceThatBeginsWithAByteOrderMark) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    const fs::path content = support::CopyOfShippedContent();
+    for (const char* file : {"sprites/atlas/frames.svg", "sprites/defs/paints.svg", "templates/Prefab/Camera.yaml",
+                             "tables/skills/buffEffect.yaml", "texts/common.csv", "shell/text.json",
+                             "sounds/interface.yaml", "animators/zombie.yaml", "layers.txt", "table_key.txt"}) {
+        engine::WriteFile(content / file, std::string(kMark) + engine::ReadFile(content / file));
+    }
+    const fs::path baked = content.parent_path() / "baked";
+    EXPECT_THAT(Packer(content, baked).Run(), ElementsAre());
+    for (const char* resource : {"layers.txt", "table_key.txt"}) {
+        EXPECT_FALSE(engine::ReadFile(baked / "resources" / resource).starts_with(kMark)) << resource;
     }
 }
 

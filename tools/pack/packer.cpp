@@ -11,6 +11,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/text/text.hpp"
+
 namespace pack {
 namespace {
 
@@ -67,6 +69,8 @@ std::string ReadFile(const fs::path& file) {
     return bytes;
 }
 
+std::string ReadText(const fs::path& file) { return std::string(engine::WithoutByteOrderMark(ReadFile(file))); }
+
 Baker::Baker(std::string_view name, Stage stage, void (*bake)(Packer&)) { Bakers().push_back({stage, name, bake}); }
 
 struct Packer::State {
@@ -110,6 +114,15 @@ struct Packer::State {
     std::set<std::string> refusals;
     /// Those that say a source cannot be read.
     std::set<std::string> unread;
+    /// What refused work would have declared.
+    std::vector<pack::Asset> lost;
+
+    bool IsLost(const pack::Asset& asset) const {
+        return std::ranges::any_of(lost, [&](const pack::Asset& each) {
+            return each.kind == asset.kind &&
+                   (each.name.empty() || asset.name == each.name || asset.name.starts_with(each.name + ":"));
+        });
+    }
 };
 
 Packer::Packer(fs::path content, fs::path baked, const Packer* shipped) : state_(std::make_unique<State>()) {
@@ -192,6 +205,11 @@ bool Packer::Has(std::string_view kind, std::string_view name) const {
     return state_->declared.contains(State::Asset(kind, name)) || (Shipped() && Shipped()->Has(kind, name));
 }
 
+bool Packer::IsLost(const Asset& asset) const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->IsLost(asset);
+}
+
 void Packer::AddPiece(std::string_view name, std::string yaml) {
     const std::lock_guard lock(state_->mutex);
     state_->pieces[std::string(name)] = std::move(yaml);
@@ -203,14 +221,16 @@ const std::string* Packer::GeneratedPiece(const std::string& name) const {
     return found == state_->pieces.end() ? nullptr : &found->second;
 }
 
-void Packer::Try(const Place& place, const std::function<void()>& work) {
+bool Packer::Try(const Place& place, const std::function<void()>& work, const std::vector<Asset>& lost) {
     std::string refusal;
-    bool isUnread = false;
+    bool isUnread = false, isFollowing = false;
     try {
-        return work();
+        work();
+        return true;
     } catch (const ContentError& error) {
         refusal = error.what();
         isUnread = error.kind == ContentError::Kind::Unreadable;
+        isFollowing = error.kind == ContentError::Kind::Following;
         // A file that cannot be read is told once, whichever of its users tried it.
         if (!isUnread && !refusal.starts_with(place.file) && fs::is_regular_file(place.file)) {
             refusal += " (for " + place.file + ")";
@@ -219,8 +239,10 @@ void Packer::Try(const Place& place, const std::function<void()>& work) {
         refusal = ContentError(place, error.what()).what();
     }
     const std::lock_guard lock(state_->mutex);
-    state_->refusals.insert(refusal);
+    if (!isFollowing) state_->refusals.insert(refusal);
     if (isUnread) state_->unread.insert(refusal);
+    state_->lost.insert(state_->lost.end(), lost.begin(), lost.end());
+    return false;
 }
 
 bool Packer::ReadAll() const {
@@ -228,10 +250,14 @@ bool Packer::ReadAll() const {
     return state_->unread.empty();
 }
 
-void Packer::ForEach(const std::vector<fs::path>& sources, const std::function<void(const fs::path&)>& work) {
+void Packer::ForEach(const std::vector<fs::path>& sources, const std::function<void(const fs::path&)>& work,
+                     const Losses& lost) {
     std::atomic<size_t> next = 0;
     const auto drain = [&] {
-        for (size_t i; (i = next++) < sources.size();) Try({sources[i]}, [&] { work(sources[i]); });
+        for (size_t i; (i = next++) < sources.size();) {
+            Try(
+                {sources[i]}, [&] { work(sources[i]); }, lost ? lost(sources[i]) : std::vector<Asset>());
+        }
     };
     std::vector<std::jthread> workers;
     for (size_t i = 1; i < std::min<size_t>(sources.size(), std::thread::hardware_concurrency()); ++i) {
@@ -248,7 +274,12 @@ std::vector<std::string> Packer::Run() {
 
     if (!ReadAll()) return {state_->unread.begin(), state_->unread.end()};
     for (const State::Requirement& requirement : state_->required) {
-        if (Has(requirement.asset.first, requirement.asset.second)) continue;
+        const auto& [kind, name] = requirement.asset;
+        const Asset& holder = requirement.hint.holder;
+        // What follows from another refusal would bury the one that says what to mend.
+        const bool isHeldByAMissing =
+            !holder.kind.empty() && (!Has(holder.kind, holder.name) || state_->IsLost(holder));
+        if (Has(kind, name) || state_->IsLost({kind, name}) || isHeldByAMissing) continue;
         state_->refusals.insert(ContentError(requirement.place, state_->ReasonOf(requirement)).what());
     }
     if (state_->refusals.empty()) {

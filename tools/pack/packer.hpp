@@ -21,8 +21,9 @@ struct Place {
 /// Content that the packer refuses: "file:line: reason".
 class ContentError : public std::runtime_error {
 public:
-    /// A source that cannot be read or parsed at all is `Unreadable`: nothing that it holds is known.
-    enum class Kind { Rule, Unreadable };
+    /// A source that cannot be read or parsed at all is `Unreadable`: nothing that it holds is known. One that is
+    /// `Following` follows only from another refusal: it stops its work, but only the other is told.
+    enum class Kind { Rule, Unreadable, Following };
 
     ContentError(const Place& place, std::string_view reason, Kind kind = Kind::Rule);
 
@@ -30,6 +31,14 @@ public:
 };
 
 std::string ReadFile(const fs::path& file);
+/// A text source, without the byte-order mark that some editors write before UTF-8.
+std::string ReadText(const fs::path& file);
+
+/// An asset, such as ("template", "Prefab/HUD/Bag").
+struct Asset {
+    std::string kind;
+    std::string name;
+};
 
 /// One run of the packer, as the bakers see it. Its functions may be called from several threads.
 class Packer {
@@ -66,25 +75,35 @@ public:
         std::string text;
         /// The assets of the kind whose names begin so are named as what there is instead.
         std::string alike;
+        /// The asset that holds this one, as a level holds its doors: while that is missing, this one is not refused
+        /// as well, since the refusal of the holder says what to mend.
+        Asset holder;
     };
     /// Asks for an asset; all are checked when the last baker has run. An empty name asks for nothing. The refusal
     /// names the `field` that asks for it, if any.
     void Require(std::string_view kind, std::string_view name, const Place& place, std::string_view field = {},
                  const Hint& hint = {});
     bool Has(std::string_view kind, std::string_view name) const;
+    /// Whether work that was refused would have declared it.
+    bool IsLost(const Asset& asset) const;
 
     /// Offers a generated node tree, as YAML text, for `use: NAME` in templates (a model's bones, say).
     void AddPiece(std::string_view name, std::string yaml);
     const std::string* GeneratedPiece(const std::string& name) const;
 
-    /// Runs the work; a failure is reported and fails the run, but the other sources are still tried.
-    void Try(const Place& place, const std::function<void()>& work);
+    /// Runs the work, and says whether it was done. A failure is reported and fails the run, but the other sources
+    /// are still tried. What the work would have declared (`lost`; with no name, every asset of its kind; a model's
+    /// name, its meshes and clips too) is then refused with it: whatever asks for it is not refused as well.
+    bool Try(const Place& place, const std::function<void()>& work, const std::vector<Asset>& lost = {});
     /// Whether every source tried so far could be read. When one could not, whatever refers to what it holds would
     /// be refused for nothing, and would bury the one refusal that matters: the run tells only the sources that it
     /// could not read, and every other check waits for a run that reads them.
     bool ReadAll() const;
+    /// What a source would have declared, for `Try`.
+    using Losses = std::function<std::vector<Asset>(const fs::path& source)>;
     /// `Try` for each source, side by side.
-    void ForEach(const std::vector<fs::path>& sources, const std::function<void(const fs::path&)>& work);
+    void ForEach(const std::vector<fs::path>& sources, const std::function<void(const fs::path&)>& work,
+                 const Losses& lost = {});
 
     /// Runs every baker, and answers with the refusals.
     std::vector<std::string> Run();

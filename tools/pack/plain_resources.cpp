@@ -8,7 +8,7 @@ namespace {
 void CopyPlainResources(Packer& packer) {
     for (const char* name : {"table_key.txt", "version.txt"}) {
         const fs::path source = packer.Content() / name;
-        if (fs::exists(source)) packer.WriteResource(name, ReadFile(source));
+        if (fs::exists(source)) packer.WriteResource(name, ReadText(source));
     }
 }
 

@@ -31,6 +31,10 @@ Logger& TheLogger() {
     return logger;
 }
 
+/// Messages quote replies, files and names from outside. Each is quoted at its own place, so that what follows it is
+/// kept; a line that holds several is bounded here.
+constexpr int kLongestLine = 4 * kLongestQuote;
+
 struct LoggedOnce : Single<LoggedOnce> {
     std::set<std::string, std::less<>> messages;
 };
@@ -38,8 +42,8 @@ struct LoggedOnce : Single<LoggedOnce> {
 }  // namespace
 
 void Log(LogLevel level, std::string_view tag, std::string_view rawMessage) {
-    // Messages quote replies, files and names from outside, whose bytes must not act on a terminal or split a line.
-    const std::string message = Printable(rawMessage);
+    // Their bytes must not act on a terminal or split a line.
+    const std::string message = Printable(Quoted(rawMessage, kLongestLine));
     Logger& logger = TheLogger();
     const std::lock_guard lock(logger.mutex);
     if (level >= logger.printed) {
@@ -61,9 +65,10 @@ void Log(LogLevel level, std::string_view tag, std::string_view rawMessage) {
 
 void LogOnce(LogLevel level, std::string_view message) {
     auto& logged = LoggedOnce::Instance().messages;
-    if (logged.contains(message)) return;
-    logged.emplace(message);
-    Log(level, {}, message);
+    const std::string line = Quoted(message, kLongestLine);
+    if (logged.contains(line)) return;
+    logged.insert(line);
+    Log(level, {}, line);
 }
 
 void SetPrintedLogLevel(LogLevel lowest) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/display/display.hpp"
+#include "engine/text/text.hpp"
 
 namespace engine {
 namespace {
@@ -33,10 +34,10 @@ SystemLanguage LanguageOfLocale(std::string_view locale) {
 Device::Device() : language(LanguageOfLocale(UserLocale())) {}
 
 void Device::OpenUrl(const std::string& url) const {
-    if (!url.starts_with("https://") && !url.starts_with("http://")) return LogError("Not a web page: {}", url);
+    if (!url.starts_with("https://") && !url.starts_with("http://")) return LogError("Not a web page: {}", Quoted(url));
     urlOpened(url);
     if (Display::Instance().CurrentBackend() == Backend::Window && SDL_OpenURL(url.c_str()) != 0) {
-        LogWarning("Cannot open {}: {}", url, SDL_GetError());
+        LogWarning("Cannot open {}: {}", Quoted(url), SDL_GetError());
     }
 }
 

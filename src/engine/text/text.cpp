@@ -45,9 +45,11 @@ int HexValue(char digit) {
     return digit >= 'a' && digit <= 'f' ? digit - 'a' + 10 : -1;
 }
 
-/// The marks that turn the direction of what follows, and the separators that break a line without a line break.
+/// The marks that set the direction of the text around them, and the separators that break a line without a line
+/// break.
 bool IsLayoutControl(char32_t code) {
-    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x2028 || code == 0x2029;
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x200E ||
+           code == 0x200F || code == 0x061C || code == 0x2028 || code == 0x2029;
 }
 
 }  // namespace
@@ -180,6 +182,12 @@ int TextLength(std::string_view text) {
 }
 
 std::string Truncate(std::string_view text, int limit) { return Substring(text, 0, limit); }
+
+std::string Quoted(std::string_view text, int limit) {
+    std::string quote = Truncate(text, limit);
+    if (quote.size() < text.size()) quote += "... (" + std::to_string(text.size()) + " bytes in all)";
+    return quote;
+}
 
 std::string Substring(std::string_view text, int start, int count) {
     std::string part;

@@ -43,6 +43,10 @@ std::string Printable(std::string_view text);
 int TextLength(std::string_view text);
 /// The longest beginning that holds at most `limit` UTF-16 units and cuts no character.
 std::string Truncate(std::string_view text, int limit);
+/// Enough of a text from outside to see what it is, without a line of megabytes in the log: the text, or its
+/// beginning of `limit` UTF-16 units and how many bytes it has in all.
+constexpr int kLongestQuote = 1000;
+std::string Quoted(std::string_view text, int limit = kLongestQuote);
 /// The whole characters within `count` UTF-16 units from `start`; the range is clipped to the text.
 std::string Substring(std::string_view text, int start, int count);
 

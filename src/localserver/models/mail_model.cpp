@@ -40,7 +40,8 @@ std::optional<MailModel::Attachment> MailModel::ReadAttachment(const Row& mail) 
     if (kind && second && third && GoodsTemplate(*kind)) {
         return Attachment{*kind, *second, std::max(*third, 1), mail.IntOrZero("skill")};
     }
-    engine::LogError("Mail {} has an award that cannot be paid: \"{}\"", mail.Text("id"), mail.Text("award"));
+    engine::LogError("Mail {} has an award that cannot be paid: \"{}\"", engine::Quoted(mail.Text("id")),
+                     engine::Quoted(mail.Text("award")));
     return std::nullopt;
 }
 

@@ -8,8 +8,9 @@
 namespace nightreap::localserver {
 
 int get_rand(const std::vector<std::string>& weights) {
+    // The weights are counts, so their sum stops at the largest number rather than turning negative.
     int sum = 0;
-    for (const std::string& weight : weights) sum = engine::WrapAdd(sum, intval(weight));
+    for (const std::string& weight : weights) sum = engine::AddToBalance(sum, intval(weight));
     for (size_t index = 0; index < weights.size(); ++index) {
         if (weights[index].empty()) continue;
         const int weight = intval(weights[index]);

@@ -1,4 +1,5 @@
 #include "engine/io/file_error.hpp"
+#include "engine/text/text.hpp"
 #include "game/base/debug_print.hpp"
 #include "game/base/scene/game_scene.hpp"
 #include "game/base/scene/scene_manager.hpp"
@@ -78,7 +79,7 @@ void NetManager::ReactToError(int cmd, const std::string& error) {
     } else if (error == TextOf("ROLE_LEVEL_NOT_REACH")) {
         CurrentScene()->ShowWindow("UseDaoJuWin");
     } else {
-        DebugPrint::Log(error);
+        DebugPrint::Log(engine::Quoted(error));
     }
     BaseManager::AlertMessageTip(error);
     LeaveFightOf(cmd);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/error.hpp"
+#include "engine/core/log.hpp"
 #include "engine/text/numbers.hpp"
 
 namespace engine {
@@ -55,6 +56,17 @@ TEST(Strings, LimitsCountUtf16UnitsAndCutNoCharacter) {
     EXPECT_THAT(SplitLines("a\r\n\nb\n"), testing::ElementsAre("a", "", "b"));
 }
 
+TEST(Strings, AQuoteOfALongTextKeepsItsBeginningAndSaysHowLongItWas) {
+    EXPECT_EQ(Quoted("a枪", 2), "a枪");
+    EXPECT_EQ(Quoted("a枪😀", 3), "a枪... (8 bytes in all)");
+    // A line that holds several texts from outside is bounded too, whoever forgot to quote them.
+    std::string logged;
+    const LogListener listener([&](LogLevel, std::string_view, std::string_view line) { logged = line; });
+    const std::string name(3 * kLongestQuote, 'n');
+    Log(LogLevel::Info, {}, fmt::format("{} and {}", name, name));
+    EXPECT_EQ(logged, Quoted(name + " and " + name, 4 * kLongestQuote));
+}
+
 TEST(Strings, PrintableWritesOutWhatATerminalWouldActOn) {
     using namespace std::string_literals;
     const std::pair<std::string, std::string> cases[] = {
@@ -70,6 +82,8 @@ TEST(Strings, PrintableWritesOutWhatATerminalWouldActOn) {
         {"a\u202A\u202Eb", "a\\xE2\\x80\\xAA\\xE2\\x80\\xAEb"},
         {"a\u2066\u2069b", "a\\xE2\\x81\\xA6\\xE2\\x81\\xA9b"},
         {"a\u2028\u2029b", "a\\xE2\\x80\\xA8\\xE2\\x80\\xA9b"},
+        {"a\u200E\u200F\u061Cb", "a\\xE2\\x80\\x8E\\xE2\\x80\\x8F\\xD8\\x9Cb"},
+        {"\u200D\u2010\u061B\u061D", "\u200D\u2010\u061B\u061D"},
         {"\u2027\u2029\u202A\u202F\u2065\u206A", "\u2027\\xE2\\x80\\xA9\\xE2\\x80\\xAA\u202F\u2065\u206A"},
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(Printable(text), shown);

@@ -115,6 +115,10 @@ TEST(MapManager, SumsUpOpenedCitiesAndTheirAwardsLightTheDot) {
     EXPECT_EQ(sums(2), std::tuple(true, 18, 0, 1, 0));
     EXPECT_EQ(sums(3), std::tuple(false, 0, 0, 1, 0));
     EXPECT_TRUE(maps.GeMapVOById(1, 102)->isPass);
+    // Stars are a count, which stops at the largest number rather than turning negative.
+    maps.UpdateMapInfo({Make<OpenMapVO>(
+        OpenMapVO{.city_id = 3, .map_id = 301, .star_1 = std::numeric_limits<int>::max(), .star_2 = 1})});
+    EXPECT_EQ(maps.GetCityVOById(3)->curStar, std::numeric_limits<int>::max());
 
     for (const int stars : {6, 7}) {
         maps.fuBenAwardDic.Set(TableKey(1, stars), Make<FuBenAwardVO>(FuBenAwardVO{.cityid = 1, .star = stars}));

@@ -32,7 +32,7 @@ void AddShellTables(Packer& packer, Assets& assets) {
     for (const fs::path& file : packer.Sources("shell", ".json")) {
         const Place place{file.string(), 1};
         packer.Try(place, [&] {
-            const engine::Json table = engine::Json::Parse(ReadFile(file), "the table");
+            const engine::Json table = engine::Json::Parse(ReadText(file), "the table");
             assets["configs/" + file.filename().string()] = table.Write();
             if (file.stem() == "sound") AddShellSounds(packer, assets, table, place);
         });

@@ -67,8 +67,8 @@ void CheckDrop(Checker& check, const DropVO& drop) {
         check.Expect(item->id > 0 && ids.insert(item->id).second, "each item needs an id of its own, above 0");
         check.Expect(item->probability > 0, "each item needs a probability");
         if (item->type != DropType::DROP_TYPE6) continue;
-        check.Goods(item->goods_id);
-        check.SkillChoice(item->skill, item->skillpro);
+        // The skills default to the goods' own.
+        if (check.Goods(item->goods_id)) check.SkillChoice(item->skill, item->skillpro);
     }
 }
 
@@ -137,14 +137,16 @@ void CheckArea(Checker& check, const MapVO& map, const AreaVO& area, int number)
     if (IsCampaignMap(map) && area.id < std::ssize(map.areas)) {
         check.Expect(!area.doorname.empty() && !area.lockname.empty(), "needs a door and a lock");
     }
-    if (map.resid > 0) {
-        const std::string level = std::to_string(map.resid);
-        const engine::Vec3 min = VectorUtils::String2Vet3(area.minVet), max = VectorUtils::String2Vet3(area.maxVet);
-        check.Asset("area", "", FieldArea(level, min, max), "minVet, maxVet",
-                    {.text = "they are the corners of an area of the level's battle/field", .alike = level + " "});
-    }
-    check.Asset("door", fmt::format("{}/", map.resid), area.doorname, "doorname");
-    check.Asset("door", fmt::format("{}/", map.resid), area.lockname, "lockname");
+    if (map.resid <= 0) return;
+    const std::string level = std::to_string(map.resid);
+    const Asset holder{"level", level};
+    const engine::Vec3 min = VectorUtils::String2Vet3(area.minVet), max = VectorUtils::String2Vet3(area.maxVet);
+    check.Asset("area", "", FieldArea(level, min, max), "minVet, maxVet",
+                {.text = "they are the corners of an area of the level's battle/field",
+                 .alike = level + " ",
+                 .holder = holder});
+    check.Asset("door", level + "/", area.doorname, "doorname", {.holder = holder});
+    check.Asset("door", level + "/", area.lockname, "lockname", {.holder = holder});
 }
 
 void CheckMap(Checker& check, const MapVO& map) {

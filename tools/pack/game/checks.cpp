@@ -26,6 +26,10 @@ Checker::Inside::~Inside() {
     check_.refusals_ = refusals_;
 }
 
+bool Checker::WasRefused(const void* table, const std::string& key) const { return tables_.WasRefused(table, key); }
+
+bool Checker::MayHaveHeld(const void* table, const std::string& key) const { return tables_.MayHaveHeld(table, key); }
+
 bool Checker::Expect(bool holds, std::string_view reason) {
     // One slip in a row often breaks many rules at once.
     constexpr int kMostRefusalsOfARow = 3;

@@ -35,7 +35,9 @@ public:
     template <class Key, class Record, class Function>
     void Each(const std::string& source, const OrderedMap<Key, Shared<Record>>& table, Function check) {
         for (const auto& [key, row] : table) {
-            At(source, fmt::format("{}", key));
+            const std::string name = fmt::format("{}", key);
+            if (WasRefused(&table, name)) continue;
+            At(source, name);
             check(*row);
         }
         At(source);
@@ -48,7 +50,8 @@ public:
     /// The row that a key refers to, or none when the reference dangles.
     template <class Key, class Value>
     Value Find(const OrderedMap<Key, Value>& table, const std::type_identity_t<Key>& key, std::string_view what) {
-        if (!table.Contains(key)) Expect(false, fmt::format("there is no {} {}", what, key));
+        if (!table.Contains(key) && !MayHaveHeld(&table, fmt::format("{}", key)))
+            Expect(false, fmt::format("there is no {} {}", what, key));
         return table.Get(key);
     }
 
@@ -76,6 +79,9 @@ public:
     const GameContent& game;
 
 private:
+    bool WasRefused(const void* table, const std::string& key) const;
+    bool MayHaveHeld(const void* table, const std::string& key) const;
+
     Tables& tables_;
     /// "map 1", for the refusals.
     std::string row_;

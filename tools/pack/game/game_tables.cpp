@@ -9,6 +9,7 @@ namespace {
 template <class Root>
 void Add(Tables& tables, Root& table, const std::string& name, std::string_view keyPattern = {}) {
     table = tables.Add<Root>(name, keyPattern);
+    tables.Held(&table, name);
 }
 
 /// Adds a table whose rows are completed before they are baked.
@@ -16,6 +17,7 @@ template <class Record, class... Context>
 void AddFilledIn(Tables& tables, TableById<Record>& table, const std::string& name, std::string_view keyPattern,
                  const Context&... context) {
     table = tables.Read<TableById<Record>>(name, keyPattern);
+    tables.Held(&table, name);
     for (const auto& [key, row] : table) FillIn(*row, context...);
     tables.Bake(name, table);
 }

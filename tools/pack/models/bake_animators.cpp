@@ -85,8 +85,12 @@ void BakeFile(Packer& packer, const Tree& file) {
 }
 
 void BakeAnimators(Packer& packer) {
-    packer.ForEach(packer.Sources("animators", ".yaml"),
-                   [&](const fs::path& source) { BakeFile(packer, Tree::Load(source)); });
+    // A file stops at its first mistake, and any controller may have stood after it.
+    packer.ForEach(
+        packer.Sources("animators", ".yaml"), [&](const fs::path& source) { BakeFile(packer, Tree::Load(source)); },
+        [](const fs::path&) {
+            return std::vector<Asset>{{"animator", ""}};
+        });
 }
 
 const Baker kAnimators("animators", Stage::Assets, BakeAnimators);

@@ -27,12 +27,20 @@ void BakeModels(Packer& packer) {
     });
 
     const ModelLibrary library(packer);
-    packer.ForEach({library.OwnModels().begin(), library.OwnModels().end()}, [&](const fs::path& name) {
-        if (std::any_of(files.begin(), files.end(), [&](const fs::path& file) { return file.stem() == name; })) return;
-        const std::string glb = packer.Cached("models", library.Fingerprint(name),
-                                              [&] { return EncodeGlb(BuildModel(library, *library.Find(name))); });
-        Publish(packer, name, Model::Decode(glb, name.string()), glb);
-    });
+    // A model that is refused takes its meshes, clips and piece with it.
+    const auto lost = [](const fs::path& name) {
+        return std::vector<Asset>{{"mesh", name}, {"clip", name}, {"piece", "models/" + name.string()}};
+    };
+    packer.ForEach(
+        {library.OwnModels().begin(), library.OwnModels().end()},
+        [&](const fs::path& name) {
+            if (std::any_of(files.begin(), files.end(), [&](const fs::path& file) { return file.stem() == name; }))
+                return;
+            const std::string glb = packer.Cached("models", library.Fingerprint(name),
+                                                  [&] { return EncodeGlb(BuildModel(library, *library.Find(name))); });
+            Publish(packer, name, Model::Decode(glb, name.string()), glb);
+        },
+        lost);
 }
 
 /// content/shaders.yaml gives resource paths to the engine's shaders.

@@ -7,20 +7,27 @@ namespace {
 
 void BakeSounds(Packer& packer) {
     const fs::path instrumentFile = packer.Content() / "sounds/instruments.yaml";
-    const std::string instrumentText = fs::exists(instrumentFile) ? ReadFile(instrumentFile) : "";
+    const std::string instrumentText = fs::exists(instrumentFile) ? ReadText(instrumentFile) : "";
     const Instruments instruments = ReadInstruments(Tree::Parse(instrumentText, instrumentFile));
 
-    packer.ForEach(packer.Sources("sounds", ".yaml"), [&](const fs::path& source) {
-        if (source == instrumentFile) return;
-        const std::string text = ReadFile(source);
-        const Tree sounds = Tree::Parse(text, source);
-        for (const Tree& sound : sounds.Members()) {
-            const std::string& name = sound.key;
-            const auto bake = [&] { return EncodeWav(MixDown(ReadRecipe(sound, instruments))); };
-            packer.WriteResource("Sounds/" + name + ".wav", packer.Cached("sound", name + text + instrumentText, bake));
-            packer.Declare("sound", name);
-        }
-    });
+    // A file stops at its first mistake, and any sound may have stood after it.
+    packer.ForEach(
+        packer.Sources("sounds", ".yaml"),
+        [&](const fs::path& source) {
+            if (source == instrumentFile) return;
+            const std::string text = ReadText(source);
+            const Tree sounds = Tree::Parse(text, source);
+            for (const Tree& sound : sounds.Members()) {
+                const std::string& name = sound.key;
+                const auto bake = [&] { return EncodeWav(MixDown(ReadRecipe(sound, instruments))); };
+                packer.WriteResource("Sounds/" + name + ".wav",
+                                     packer.Cached("sound", name + text + instrumentText, bake));
+                packer.Declare("sound", name);
+            }
+        },
+        [](const fs::path&) {
+            return std::vector<Asset>{{"sound", ""}};
+        });
 }
 
 const Baker kSounds("sounds", Stage::Assets, BakeSounds);

@@ -75,7 +75,7 @@ Tree Tree::Parse(const std::string& yaml, const std::string& file, int firstLine
     }
 }
 
-Tree Tree::Load(const fs::path& file) { return Parse(ReadFile(file), file); }
+Tree Tree::Load(const fs::path& file) { return Parse(ReadText(file), file); }
 
 Tree Tree::At(const Place& place, Kind kind) {
     Tree tree;

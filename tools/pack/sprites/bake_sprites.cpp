@@ -32,13 +32,13 @@ SvgSheet ReadSheet(const fs::path& source, const std::string& text) try {
 std::string Definitions(const Packer& packer) {
     std::string definitions = packer.Shipped() ? Definitions(*packer.Shipped()) : "";
     for (const fs::path& source : packer.Sources("sprites/defs", ".svg")) {
-        definitions += ReadSheet(source, ReadFile(source)).body;
+        definitions += ReadSheet(source, ReadText(source)).body;
     }
     return definitions;
 }
 
 std::vector<Art> RenderSheet(Packer& packer, const fs::path& source, const std::string& definitions) {
-    const std::string text = ReadFile(source);
+    const std::string text = ReadText(source);
     const SvgSheet sheet = ReadSheet(source, text);
     const std::string pixels = packer.Cached(kTool, definitions + text, [&] {
         std::string all;

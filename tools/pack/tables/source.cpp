@@ -78,7 +78,7 @@ Tree ParseCsvTable(std::string_view text, const std::string& file, bool plainVal
     std::vector<std::string> columns;
     Place place{file, 0};
     try {
-        for (const std::string& line : engine::SplitLines(engine::WithoutByteOrderMark(text))) {
+        for (const std::string& line : engine::SplitLines(text)) {
             ++place.line;
             if (engine::IsBlank(line) || line.starts_with('#')) continue;
             if (!columns.empty()) {

@@ -102,7 +102,12 @@ void TableReader::ReadTable(const Tree& source, void* table, const Type& type) {
     if (source.IsNull()) return;
     At(source, [&] { CheckContainer(source, type); });
     for (const Tree& row : source.items) {
-        packer_.Try(row.Where(), [&] { ReadElement(row, table, type, scope, true); });
+        topKey_.reset();
+        const bool isRead = packer_.Try(row.Where(), [&] { ReadElement(row, table, type, scope, true); });
+        if (isRead || !rowRefused) continue;
+        // A row of a list, or one that a $for repeats, stands for rows that cannot all be told.
+        const bool isOne = type.kind == Kind::Map && !row.Find("$for");
+        rowRefused(!isOne ? std::nullopt : topKey_ ? topKey_ : KeyOfRefused(row, type, scope));
     }
 }
 
@@ -128,15 +133,20 @@ void TableReader::ReadValue(const Tree& source, void* value, const Type& type, F
 
 void TableReader::ReadRecord(const Tree& source, void* record, const Type& type, FormulaScope& scope, Fields which) {
     if (!source.IsMap()) throw Error("a record's fields are needed here");
-    // A record that a row takes over from an anchor was written above it, for another row: its mistakes are this
-    // row's. Anchors stand before their aliases, so a record above the row is never its own.
-    const Place written = source.Where();
-    const bool isOwn = written.file == top_.file && written.line >= top_.line;
-    if (recordRead) recordRead(record, isOwn ? written : top_);
+    if (recordRead) recordRead(record, IsOwn(source.Where()) ? source.Where() : top_);
     const FieldList fields(record, type);
     for (const Tree& member : source.items) {
         if (member.key == "$value") throw Error("a record has fields, not a $value");
-        if (!IsInstruction(member.key)) At(member, [&] { ReadMember(member, fields, scope, which); });
+        if (IsInstruction(member.key)) continue;
+        if (which != Fields::ReadableScalars) {
+            At(member, [&] { ReadMember(member, fields, scope, which); });
+            continue;
+        }
+        try {
+            ReadMember(member, fields, scope, Fields::ScalarsOnly);
+        } catch (const std::exception&) {
+            // Not needed for a key, or the key cannot be told.
+        }
     }
 }
 
@@ -165,7 +175,10 @@ void TableReader::ReadElement(const Tree& row, void* container, const Type& type
             if (first) throw Error("the key \"{}\" is taken by the row at {}", key, *first);
             throw Error("the key \"{}\" is repeated", key);
         }
-        if (isTop) rowRead(key, row.Where());
+        if (isTop) {
+            topKey_ = key;
+            rowRead(key, row.Where());
+        }
         ReadRow(row, value, *type.element, scope);
     };
     At(row, [&] { Repeat(loops ? engine::Split(loops->text, ';') : std::vector<std::string>(), {&outer}, read); });
@@ -185,14 +198,14 @@ void TableReader::ReadRow(const Tree& row, void* value, const Type& type, Formul
 
 /// The key may depend on the row's fields, yet the entry must exist before they can be stored: so the scalar fields
 /// are first read into a spare record.
-std::string TableReader::KeyOf(const Tree& row, const Type& element, FormulaScope scope, bool isTop) {
+std::string TableReader::KeyOf(const Tree& row, const Type& element, FormulaScope scope, bool isTop, Fields which) {
     const Tree* written = row.Find("$key");
     if (!written && (!isTop || keyPattern_.empty())) throw Error("the row has no $key");
     const Type& type = Unshared(element);
     if (type.kind != Kind::Record) return written ? written->text : keyPattern_;
 
     const std::shared_ptr<void> spare = type.make();
-    ReadRecord(row, spare.get(), type, scope, Fields::ScalarsOnly);
+    ReadRecord(row, spare.get(), type, scope, which);
     if (written) return ExpandFormulas(written->text, scope);
     const FieldList fields(spare.get(), type);
     for (const Field& field : fields.all()) {
@@ -200,6 +213,23 @@ std::string TableReader::KeyOf(const Tree& row, const Type& element, FormulaScop
     }
     return ExpandFormulas(keyPattern_, scope);
 }
+
+std::optional<std::string> TableReader::KeyOfRefused(const Tree& row, const Type& type, const FormulaScope& outer) {
+    try {
+        FormulaScope scope{&outer};
+        std::string key = row.key.empty() ? KeyOf(row, *type.element, scope, true, Fields::ReadableScalars) : row.key;
+        int32_t number = 0;
+        std::string text;
+        void* parsed = type.key->kind == Kind::Int ? static_cast<void*>(&number) : &text;
+        StoreScalar(key, parsed, *type.key, scope);
+        return ScalarText(parsed, *type.key);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Anchors stand before their aliases, so a value above the row is never its own.
+bool TableReader::IsOwn(const Place& written) const { return written.file == top_.file && written.line >= top_.line; }
 
 void TableReader::CheckContainer(const Tree& source, const Type& type) const {
     const bool fits = source.IsList() || (source.IsMap() && type.kind == Kind::Map);
@@ -210,7 +240,12 @@ void TableReader::At(const Tree& source, const std::function<void()>& work) cons
     try {
         work();
     } catch (const Error& error) {
-        source.Refuse(error.what());
+        if (IsOwn(source.Where())) source.Refuse(error.what());
+        // A value that a row takes over from an anchor was written above it, for another row: its mistakes are this
+        // row's.
+        const std::string field = source.key.empty() ? "" : source.key + ": ";
+        throw ContentError(top_, fmt::format("{}{}, in what the row takes over from line {}", field, error.what(),
+                                             source.Where().line));
     }
 }
 

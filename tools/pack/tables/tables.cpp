@@ -52,7 +52,10 @@ void Tables::ReadInto(const std::string& source, std::string_view keyPattern, vo
         }
     }
     std::ranges::sort(files);
-    if (files.empty()) Reject(source, "", "the table has no source");
+    if (files.empty()) {
+        Reject(source, "", "the table has no source");
+        incomplete_.insert(source);
+    }
     ReadFiles(source, files, keyPattern, table, type);
 }
 
@@ -75,12 +78,20 @@ void Tables::ReadFiles(const std::string& source, const std::vector<fs::path>& f
         };
         // A record that is freed leaves its address to another, which then tells its own place.
         reader.recordRead = [&](const void* record, const Place& place) { recordPlaces_[record] = place; };
-        packer_.Try(start, [&] {
-            const std::string text = ReadFile(file);
+        reader.rowRefused = [&](const std::optional<std::string>& key) {
+            if (key) {
+                refusedRows_[source].insert(*key);
+            } else {
+                incomplete_.insert(source);
+            }
+        };
+        const bool isRead = packer_.Try(start, [&] {
+            const std::string text = ReadText(file);
             const bool isCsv = file.extension() == ".csv";
             reader.ReadTable(isCsv ? ParseCsvTable(text, start.file, holdsPlainValues) : ParseYamlTable(text, start),
                              table, type);
         });
+        if (!isRead) incomplete_.insert(source);
     }
 }
 
@@ -91,6 +102,18 @@ Place Tables::PlaceOf(const std::string& source, std::string_view row) {
 }
 
 std::string Tables::Named(const fs::path& file) const { return file.lexically_relative(packer_.Content()); }
+
+bool Tables::WasRefused(const void* table, const std::string& key) const {
+    const auto source = sourceOf_.find(table);
+    if (source == sourceOf_.end()) return false;
+    const auto rows = refusedRows_.find(source->second);
+    return rows != refusedRows_.end() && rows->second.contains(key);
+}
+
+bool Tables::MayHaveHeld(const void* table, const std::string& key) const {
+    const auto source = sourceOf_.find(table);
+    return WasRefused(table, key) || (source != sourceOf_.end() && incomplete_.contains(source->second));
+}
 
 std::optional<Place> Tables::PlaceOf(const void* record) const {
     const auto place = recordPlaces_.find(record);

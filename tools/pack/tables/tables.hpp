@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,6 +53,14 @@ public:
     /// anchor of another row. None for a record that no source holds.
     std::optional<Place> PlaceOf(const void* record) const;
 
+    /// Says that `copy` holds the rows of that source, so that a look-up in it can tell a row that was refused.
+    void Held(const void* copy, const std::string& source) { sourceOf_[copy] = source; }
+    /// Whether the row of that key was refused in the source that a table holds. What checks it is then not refused
+    /// as well: its own refusal says what to mend.
+    bool WasRefused(const void* table, const std::string& key) const;
+    /// The same, or a row whose key cannot be told was refused there. What refers to that key is then not refused.
+    bool MayHaveHeld(const void* table, const std::string& key) const;
+
     /// Whether every source could be read; the rules of the game are checked only then (`Packer::ReadAll`).
     bool ReadAll() const { return packer_.ReadAll(); }
 
@@ -76,6 +85,10 @@ private:
     /// By source and row; the empty row is the source itself.
     std::map<std::string, std::map<std::string, Place>> places_;
     std::unordered_map<const void*, Place> recordPlaces_;
+    std::unordered_map<const void*, std::string> sourceOf_;
+    /// By source: the keys of the rows that were refused, and the sources that lost a row whose key is not known.
+    std::map<std::string, std::set<std::string>> refusedRows_;
+    std::set<std::string> incomplete_;
 };
 
 /// The game's table list: adds every table and checks the references between them.

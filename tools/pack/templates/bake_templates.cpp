@@ -12,7 +12,7 @@ std::map<std::string_view, LevelStep::Work>& LevelSteps() {
 engine::LayerNames BakeLayers(Packer& packer) {
     const fs::path source = (packer.Shipped() ? *packer.Shipped() : packer).Content() / "layers.txt";
     if (!fs::exists(source)) return {};
-    const std::string text = ReadFile(source);
+    const std::string text = ReadText(source);
     packer.WriteResource("layers.txt", text);
     return engine::ParseLayerNames(text);
 }
@@ -31,13 +31,20 @@ void BakeTemplates(Packer& packer) {
                              CompileTemplate(roots, layers, packer).Encode());
     });
 
-    packer.ForEach(packer.Sources("levels", ".yaml"), [&](const fs::path& source) {
-        const std::string name = packer.NameOf(source, "levels");
-        packer.Declare("level", name);
-        engine::Template level = CompileTemplate(expander.ExpandLevel(Tree::Load(source)), layers, packer);
-        for (const auto& [stepName, work] : LevelSteps()) work(packer, name, level);
-        packer.WriteResource("Levels/" + name + std::string(engine::Template::kLevelExtension), level.Encode());
-    });
+    // A level that is refused takes its doors and areas with it.
+    const auto lost = [&](const fs::path& source) {
+        return std::vector<Asset>{{"level", packer.NameOf(source, "levels")}};
+    };
+    packer.ForEach(
+        packer.Sources("levels", ".yaml"),
+        [&](const fs::path& source) {
+            const std::string name = packer.NameOf(source, "levels");
+            packer.Declare("level", name);
+            engine::Template level = CompileTemplate(expander.ExpandLevel(Tree::Load(source)), layers, packer);
+            for (const auto& [stepName, work] : LevelSteps()) work(packer, name, level);
+            packer.WriteResource("Levels/" + name + std::string(engine::Template::kLevelExtension), level.Encode());
+        },
+        lost);
 }
 
 const Baker kTemplates("templates", Stage::Templates, BakeTemplates);

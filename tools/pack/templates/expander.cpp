@@ -172,6 +172,9 @@ const Tree& Expander::PieceFile(const Tree& name) {
         if (const auto* yaml = packer->GeneratedPiece(name.text)) return keep(Tree::Parse(*yaml, name.text));
         if (fs::exists(whole)) return keep(Tree::Load(whole));
     }
+    if (packer_.IsLost({"piece", name.text})) {
+        throw ContentError(name.Where(), "its model was refused", ContentError::Kind::Following);
+    }
     name.Refuse(fmt::format("there is no piece \"{}\"", name.text));
 }
 

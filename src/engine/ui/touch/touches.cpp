@@ -19,6 +19,10 @@ Ref<Camera> CameraAbove(const Node& node) {
 
 Vec2 InWorld(const Camera& camera, Vec2 screenPoint) { return camera.ScreenToWorld(Vec3(screenPoint, 0)); }
 
+Vec3 WorldPointUnder(const Ref<Camera>& camera, Vec2 screenPoint) {
+    return camera ? Vec3(InWorld(*camera, screenPoint), 0) : Vec3();
+}
+
 bool Holds(const BoxCollider& box, Vec2 worldPoint) {
     const Mat4& world = box.Host().WorldMatrix();
     const glm::mat2 flat(Vec2{world[0]}, Vec2{world[1]});
@@ -79,14 +83,9 @@ std::optional<Vec2> ScreenPointOf(AnyNode node) {
     return camera->WorldToScreen(node->ToWorld(middle));
 }
 
-Vec3 WorldPointAt(AnyNode node, Vec2 screenPoint) {
-    const Ref<Root> root = node->GetInParents<Root>();
-    return root ? WorldPointAt(*root, screenPoint) : Vec3();
-}
+Vec3 WorldPointAt(AnyNode node, Vec2 screenPoint) { return WorldPointUnder(CameraAbove(*node), screenPoint); }
 
-Vec3 WorldPointAt(const Root& root, Vec2 screenPoint) {
-    return root.camera ? Vec3(InWorld(*root.camera, screenPoint), 0) : Vec3();
-}
+Vec3 WorldPointAt(const Root& root, Vec2 screenPoint) { return WorldPointUnder(root.camera, screenPoint); }
 
 bool IsShown(AnyNode node) {
     const Ref<Camera> camera = CameraAbove(*node);

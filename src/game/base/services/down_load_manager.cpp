@@ -1,6 +1,7 @@
 #include "game/base/services/down_load_manager.hpp"
 
 #include "engine/io/files.hpp"
+#include "engine/text/text.hpp"
 #include "game/base/debug_print.hpp"
 #include "game/base/runtime/frame_refresh_manager.hpp"
 #include "game/base/runtime/timer_manager.hpp"
@@ -47,7 +48,8 @@ Routine DownLoadManager::Load4Server() {
 
 bool DownLoadManager::CreateFile(std::string_view bytes, const std::string& fileName) {
     try {
-        if (!engine::IsContainedPath(fileName)) throw Error("\"{}\" is no name for a downloaded file", fileName);
+        if (!engine::IsContainedPath(fileName))
+            throw Error("\"{}\" is no name for a downloaded file", engine::Quoted(fileName));
         engine::WriteFile(ExtendFilePath::GetFilePath(fileName), bytes);
         return true;
     } catch (const Error& error) {

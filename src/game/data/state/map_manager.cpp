@@ -50,7 +50,7 @@ void SumUp(CityVO& city) {
     for (const auto& map : city.maps) {
         city.totalStar += kStarsOfMap;
         for (const int stars : {map->star_1, map->star_2, map->star_3})
-            city.curStar = engine::WrapAdd(city.curStar, stars);
+            city.curStar = engine::AddToBalance(city.curStar, stars);
         city.passLevel = std::max(city.passLevel, HighestOpenDifficulty(*map));
         city.passStar = std::min(city.passStar, DifficultiesPassedInOrder(*map));
     }
