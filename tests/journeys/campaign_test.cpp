@@ -131,6 +131,26 @@ TEST_F(Playthrough, FightAgainAfterSundaysMidnightIsRefusedAndCostsNothing) {
     EXPECT_NE(TodaysOuting(), sunday);
 }
 
+TEST_F(Playthrough, AFightThatMidnightFallsInIsWonAndPaysAsAnyOther) {
+    support::StageSave({.level = 7, .items = {{40100, 1, 1, true}, {21001, 1, 1, true}}, .clearedUpTo = 101});
+    MoveWallClock({2026, 3, 15, 23, 59, 50});
+    GoHome();
+    const int before = Player().gold;
+    const int sunday = TodaysOuting();
+    SetOut({1, 102});
+    Wait(3);
+    MoveWallClock({2026, 3, 16, 0, 0, 30});
+    Wait(1);
+    EXPECT_NE(TodaysOuting(), sunday) << "the new day reached the game in the fight";
+    EXPECT_TRUE(IsShown("Joystick"));
+    ASSERT_TRUE(FightToTheEnd());
+    Await("FightOverPanel/btnReplay", 10);
+    EXPECT_GT(Player().gold, before);
+    ComeBackLater();
+    EXPECT_GT(Player().gold, before);
+    EXPECT_TRUE(MapOf(1, 102).isPass);
+}
+
 /// The parameter is the seed.
 class LongPlaythrough : public Playthrough, public testing::WithParamInterface<int> {};
 
