@@ -315,6 +315,10 @@ TEST_F(DamagedSave, AFightsTableThatCannotBeReadIsNamedAtTheStartAndNotFirstInAF
             Await("AlertWin");
             EXPECT_THAT(Text("AlertWin/Messsage"), testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(says)));
             EXPECT_FALSE(IsShown("MainInfoWindow"));
+            if (table == "player_fuben.db" && stage != Stage::Link) {
+                Wait(1);
+                Snap(stage == Stage::Folder ? "fight-table-folder" : "fight-table-empty");
+            }
             Quit();
             EXPECT_TRUE(support::TakeError(path));
             nightreap::localserver::TableStore::TakeUnreadable();
