@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <set>
 
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
@@ -149,6 +152,29 @@ TEST(DBDictionary, ARecordIsCountedAsUnsavedOnlyUntilItSavesAgain) {
     first.SaveData();
     EXPECT_FALSE(DataBaseFile::TakeFailedSave());
     PlayerNotices::Instance().TakeAll();
+}
+
+TEST(DBDictionary, AFailedSaveThroughALinkNamesTheFileThatTheLinkLeadsTo) {
+    using Scores = DBDictionary<std::string, int>;
+    const std::string link = engine::PersistentDataPath() + "/DB/scores.db";
+    const std::string target = engine::PersistentDataPath() + "/synced/scores.db";
+    Scores("scores.db").Update("saved", 1, true);
+    engine::CreateFolder(engine::PersistentDataPath() + "/synced");
+    engine::MoveFile(link, target);
+    ASSERT_EQ(symlink("../synced/scores.db", link.c_str()), 0);
+    Scores scores("scores.db");
+    // The record is written to the game's own folder first, and then through the link; each operation fails in turn.
+    std::set<std::string> named;
+    for (int operation = 1;; ++operation) {
+        const engine::FileFault fault(operation);
+        scores.Update("saved", operation, true);
+        for (const PlayerNotice& notice : PlayerNotices::Instance().TakeAll()) named.insert(notice.name);
+        DataBaseFile::TakeFailedSave();
+        if (!fault.Happened()) break;
+    }
+    support::TakeErrors();
+    EXPECT_THAT(named, testing::Contains(target)) << "a refusal where the link leads names the file there";
+    EXPECT_THAT(named, testing::IsSubsetOf({link, target}));
 }
 
 TEST(DBDictionary, LeavesAFileThatCouldNotBeReadAndSaysSo) {

@@ -280,6 +280,54 @@ TEST_F(DamagedSave, ATableThatCannotBeReadIsNamedOnScreenLeftAsItIsAndTheGameClo
     }
 }
 
+TEST_F(DamagedSave, AFightsTableThatCannotBeReadIsNamedAtTheStartAndNotFirstInAFight) {
+    support::StageSave({.level = 5});
+    GoHome();
+    // Setting out writes the fight's tables, which nothing but a fight reads.
+    Visit("ditu01");
+    Tap("WorldMap/city1");
+    Tap("content/101");
+    Tap("MapInfo/btnStart");
+    Tap("Other/btnStart");
+    Await("ControlPanelWindow", 60);
+    Quit();
+    enum class Stage { Folder, Link, Empty };
+    const struct {
+        Stage stage;
+        std::string_view says;
+    } kinds[] = {{Stage::Folder, "because a folder stands in its place"},
+                 {Stage::Link, "because it is a link to a file that is not there"},
+                 {Stage::Empty, "kept as it is"}};
+    for (const std::string table : {"player_fuben.db", "player_fuben2.db"}) {
+        const std::string path = SavePath(table);
+        const std::string bytes = engine::ReadFile(path);
+        for (const auto& [stage, says] : kinds) {
+            SCOPED_TRACE(fmt::format("{}, {}", table, says));
+            engine::DeleteFile(path);
+            if (stage == Stage::Folder) engine::WriteFile(path + "/mine", "kept");
+            if (stage == Stage::Link) {
+                ASSERT_EQ(symlink("gone.db", path.c_str()), 0);
+            }
+            if (stage == Stage::Empty) engine::WriteFile(path, "");
+            Start();
+            Await("StartWindow");
+            Tap("satrtGameBtn");
+            Await("AlertWin");
+            EXPECT_THAT(Text("AlertWin/Messsage"), testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(says)));
+            EXPECT_FALSE(IsShown("MainInfoWindow"));
+            if (table == "player_fuben.db" && stage != Stage::Link) {
+                Wait(1);
+                Snap(stage == Stage::Folder ? "fight-table-folder" : "fight-table-empty");
+            }
+            Quit();
+            EXPECT_TRUE(support::TakeError(path));
+            nightreap::localserver::TableStore::TakeUnreadable();
+            engine::DeleteFolder(path);
+            engine::WriteFile(path, bytes);
+        }
+    }
+}
+
 TEST_F(DamagedSave, ASurvivorWhosePlayerFileIsGoneOrEmptyIsSetAsideWholeAndANewOneStartsOnTablesOfItsOwn) {
     support::StageSave({.level = 12, .gold = 5000, .clearedUpTo = 203, .mailAwards = {"1|500"}});
     GoHome();

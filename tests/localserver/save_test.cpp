@@ -27,6 +27,13 @@ using testing::IsEmpty;
 class SaveFiles : public NoRoleTest {
 protected:
     static constexpr const char* kKey = "testkey8";
+    /// Every table of a save.
+    static constexpr std::string_view kEveryTable[] = {
+        "player",        "player_attribute", "goods",         "goods_attribute",    "skill",
+        "player_tujian", "nr_user",          "pnewstep",      "player_newstep_log", "player_task",
+        "palyer_skill",  "shop_limit",       "mail",          "pay_total",          "lbdata",
+        "player_map",    "player_fuben",     "player_fuben2", "player_fuben_award", "player_dialycheck",
+        "temp_object",   "revisedgoods",     "autoId",        "table_sys"};
 
     SaveFiles() { engine::settings::SetString("table_key", kKey); }
 
@@ -506,7 +513,7 @@ TEST_F(SaveFiles, ADamagedFileIsReportedWithItsPathAndLeftAlone) {
         WriteFile(PathOf("goods"), damaged);
         EXPECT_THAT(FailureOf("goods"), HasSubstr(PathOf("goods")));
         EXPECT_THROW(Login(), Error);
-        Ask<CCMD30001>(UPDATE_NEW_STEP, "1");
+        EXPECT_THROW(Ask<CCMD30001>(UPDATE_NEW_STEP, "1"), Error) << "nothing is played on a save read in part";
         Wait();
         EXPECT_EQ(ReadFile(PathOf("goods")), damaged);
     }
@@ -557,8 +564,9 @@ TEST_F(SaveFiles, AStartSettlesTheLastPassAndClearsWhatAKillLeftHalfWritten) {
 TEST_F(SaveFiles, AFightThatADamagedFileKeepsFromStartingCostsNoEnergy) {
     Ask(CREATE_ROLE, Role());
     Restart();
-    WriteFile(PathOf("player_fuben"), "not hex");
     const int energy = Held("energy");
+    // As a sync tool might, once the tables are open.
+    WriteFile(PathOf("player_fuben"), "not hex");
     EXPECT_THROW(Ask<CCMD12005>(ENTER_SCENE, 1, 101, 1), Error);
     EXPECT_EQ(Held("energy"), energy);
 }
@@ -580,13 +588,8 @@ TEST_F(SaveFiles, AWrongKeyOpensNothingAndIsNeverShown) {
 TEST_F(SaveFiles, AFileThatCannotBeReadIsToldOnceInABoxThatClosesTheGameAndIsLeftAsItIs) {
     Ask(CREATE_ROLE, Role());
     Restart();
-    // Every table of a save, whether this one has its file yet or not.
-    for (const std::string table :
-         {"player",        "player_attribute", "goods",         "goods_attribute",    "skill",
-          "player_tujian", "nr_user",          "pnewstep",      "player_newstep_log", "player_task",
-          "palyer_skill",  "shop_limit",       "mail",          "pay_total",          "lbdata",
-          "player_map",    "player_fuben",     "player_fuben2", "player_fuben_award", "player_dialycheck",
-          "temp_object",   "revisedgoods",     "autoId",        "table_sys"}) {
+    // Whether this save has the table's file yet or not.
+    for (const std::string_view table : kEveryTable) {
         SCOPED_TRACE(table);
         const std::string path = PathOf(table);
         const std::optional<std::string> bytes = engine::ReadFileIfExists(path);
@@ -607,6 +610,52 @@ TEST_F(SaveFiles, AFileThatCannotBeReadIsToldOnceInABoxThatClosesTheGameAndIsLef
         engine::DeleteFolder(path);
         if (bytes) WriteFile(path, *bytes);
     }
+    EXPECT_EQ(Login()["goods"].Count(), 3);
+}
+
+TEST_F(SaveFiles, EveryTableIsReadByTheFirstCommandSoThatOneThatCannotBeIsToldAtTheStart) {
+    Ask(CREATE_ROLE, Role());
+    // As a save that has been played everywhere has them, the fight's among them, which only a fight reads.
+    for (const std::string_view table : kEveryTable) M(table).Save();
+    TableStore::Instance().StartSavePass();
+    Restart();
+    enum class Stage { Folder, Link, Empty };
+    for (const std::string_view table : kEveryTable) {
+        const std::string path = PathOf(table);
+        const std::string bytes = ReadFile(path);
+        for (const Stage stage : {Stage::Folder, Stage::Link, Stage::Empty}) {
+            SCOPED_TRACE(fmt::format("{}, {}", table, static_cast<int>(stage)));
+            engine::DeleteFile(path);
+            if (stage == Stage::Folder) WriteFile(path + "/mine", "kept");
+            if (stage == Stage::Link) {
+                ASSERT_EQ(symlink("gone.db", path.c_str()), 0);
+            }
+            if (stage == Stage::Empty) WriteFile(path, "");
+            Restart();
+            try {
+                Ask<CCMD90000>(GET_ACCOUNT, "device");
+                ADD_FAILURE() << "the first command was answered";
+            } catch (const engine::Error& error) {
+                EXPECT_THAT(error.what(), HasSubstr(path));
+            }
+            const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
+            if (stage == Stage::Empty) {
+                // Damage is told by whoever sent the command, and the file is read again at the next.
+                EXPECT_THAT(notices, IsEmpty());
+                EXPECT_THROW(Ask<CCMD90000>(GET_ACCOUNT, "device"), engine::DamagedFile);
+            } else {
+                ASSERT_EQ(notices.size(), 1);
+                EXPECT_EQ(notices[0].textKey,
+                          stage == Stage::Folder ? "SAVE_UNREADABLE_FOLDER" : "SAVE_UNREADABLE_LINK");
+                EXPECT_EQ(notices[0].name, path);
+                EXPECT_TRUE(TableStore::TakeUnreadable());
+            }
+            Wait();
+            engine::DeleteFolder(path);
+            WriteFile(path, bytes);
+        }
+    }
+    Restart();
     EXPECT_EQ(Login()["goods"].Count(), 3);
 }
 

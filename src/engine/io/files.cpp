@@ -31,6 +31,13 @@ std::string ContainingFolder(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+/// The path with its folder as the system finds it, which a player can follow where links lead through "..".
+std::string Resolved(const std::string& path) {
+    std::error_code failure;
+    const fs::path folder = fs::canonical(ContainingFolder(path), failure);
+    return failure ? path : (folder / fs::path(path).filename()).string();
+}
+
 /// Makes what a file's creation, rename or removal did to the folder's list survive a power cut.
 void SyncFolder(const std::string& folder) { File(folder, O_RDONLY | O_DIRECTORY).Sync(); }
 
@@ -128,7 +135,9 @@ void WriteFile(const std::string& path, std::string_view bytes, FileAccess acces
         MoveFile(temporary, target);
     } catch (const FileError& failure) {
         unlink(temporary.c_str());
-        // Whoever is told of it knows the file, not the one that stands in for it while it is written.
+        // Whoever is told of it knows the file, not the one that stands in for it while it is written. Behind a link
+        // that is the file that it leads to, whose folder is the one that refused.
+        if (target != path) throw FileError("write", Resolved(target), failure.errorNumber);
         if (failure.path != temporary) throw;
         throw FileError("write", path, failure.errorNumber);
     } catch (...) {

@@ -89,28 +89,35 @@ void DataBaseFile::SetAside(const std::string& damage) {
     }
 }
 
-void DataBaseFile::Tell(const std::string& textKey, const Error& error, bool closesGame) const {
-    PlayerNotices::Instance().Tell({textKey, _filePath, ReasonOf(error), closesGame});
+void DataBaseFile::Tell(const std::string& textKey, const Error& error) const {
+    PlayerNotices::Instance().Tell({textKey, _filePath, ReasonOf(error)});
 }
 
-void DataBaseFile::Fail(const Error& error) const {
+void DataBaseFile::Fail(const Error& error, const std::string& refused) const {
     // Kept for the program's exit, which tells it where no box can be shown, as at quit.
     if (std::ranges::none_of(failedSaves, IsOf(_filePath))) failedSaves.push_back({_filePath, ReasonOf(error)});
     if (std::exchange(isClosingTold, true)) return;
     const auto* fileError = dynamic_cast<const engine::FileError*>(&error);
-    Tell(TextKeyByKind("RECORD_NOT_SAVED", fileError ? fileError->kind : engine::FileError::Kind::Other), error, true);
+    PlayerNotices::Instance().Tell(
+        {TextKeyByKind("RECORD_NOT_SAVED", fileError ? fileError->kind : engine::FileError::Kind::Other), refused,
+         ReasonOf(error), true});
 }
 
 void DataBaseFile::Save(std::string_view bytes) const {
     if (!_mayReplaceFile) return;
+    bool isCopying = false;
     try {
         if (!_isLoaded) throw Error("the record has no file yet");
         engine::WriteFile(_cachePath, bytes);
+        isCopying = true;
         engine::CopyFile(_cachePath, _filePath);
         std::erase_if(failedSaves, IsOf(_filePath));
     } catch (const Error& error) {
         DebugPrint::LogError(fmt::format("Save DB <{0}> Error : {1}", _filePath, error.what()));
-        Fail(error);
+        // The copy in the game's own folder stands for the file that the player knows. The file named by the failure
+        // is that one, or of a link the one that it leads to, whose folder the player can put right.
+        const auto* fileError = dynamic_cast<const engine::FileError*>(&error);
+        Fail(error, isCopying && fileError ? fileError->path : _filePath);
     }
 }
 

@@ -34,8 +34,10 @@ protected:
 private:
     void ClearUnfinished() const;
     void SetAside(const std::string& damage);
-    void Fail(const Error& error) const;
-    void Tell(const std::string& textKey, const Error& error, bool closesGame = false) const;
+    /// Names `refused` in the box.
+    void Fail(const Error& error, const std::string& refused) const;
+    /// Names the record's own file.
+    void Tell(const std::string& textKey, const Error& error) const;
 
     std::string _filePath;
     std::string _cachePath;

@@ -147,7 +147,11 @@ bool TableStore::TakeUnsavedAtQuit() { return std::exchange(unsavedAtQuit, false
 std::optional<engine::FileError> TableStore::TakeUnreadable() { return std::exchange(unreadable, std::nullopt); }
 
 void TableStore::Open() {
-    if (writer_) return;
+    if (!writer_) Start();
+    if (!isEveryTableRead_) ReadEveryTable();
+}
+
+void TableStore::Start() {
     // The game closes after the box of the first failure, and a second try could change what that box said.
     if (openFailure_) throw *openFailure_;
     try {
@@ -165,6 +169,19 @@ void TableStore::Open() {
         throw;
     }
     engine::Loop::At(engine::Phase::AfterSteps).Add(this, &TableStore::TellFailure);
+}
+
+void TableStore::ReadEveryTable() {
+    // Marked first, since each read opens the store.
+    isEveryTableRead_ = true;
+    try {
+        for (const std::string& name : TablesIn(dataPath_)) StaticM(name);
+    } catch (...) {
+        // Nothing is played on a save read in part: the next command reads them all again.
+        dbCacheDic_.clear();
+        isEveryTableRead_ = false;
+        throw;
+    }
 }
 
 bool TableStore::HoldsAPlayer() const {

@@ -21,8 +21,9 @@ inline constexpr std::string_view TABLE_SYS = "table_sys";
 /// The local account, which the first command of a new player writes before there is a survivor.
 inline constexpr std::string_view ACCOUNT_TABLE = "nr_user";
 
-/// The player's tables: each is read from its file at first use and then lives here. Its end waits for the writer,
-/// and says on standard error when the last texts could still not be written.
+/// The player's tables: those in the folder are read from their files when the store opens, a new one at its first use,
+/// and then each lives here. Its end waits for the writer, and says on standard error when the last texts could still
+/// not be written.
 class TableStore final : public engine::Object, public engine::Single<TableStore> {
 public:
     TableStore();
@@ -50,8 +51,13 @@ public:
     void WaitForSaves();
 
 private:
-    /// Finds the folder and the key and starts the writer, unless that is done.
+    /// Makes the tables ready for a read, unless that is done.
     void Open();
+    /// Finds the folder and the key and starts the writer.
+    void Start();
+    /// Reads every table in the folder when the store opens, so that one that cannot be read is told at the start
+    /// and not first when play reaches it, as in a fight.
+    void ReadEveryTable();
     /// Moves the tables of a survivor whose player.db is gone or holds no player to a folder of their own, so that a
     /// new survivor's rows are never added to theirs.
     void SetAsideLostSurvivor();
@@ -80,6 +86,7 @@ private:
     std::set<std::string> saveDataList_;
     std::unique_ptr<SaveWriter> writer_;
     bool isUnreadableTold_ = false;
+    bool isEveryTableRead_ = false;
     /// Keeps every table from being read, so that nothing is written over the rest of such a save.
     std::optional<engine::FileError> lost_;
     std::optional<engine::FileError> openFailure_;

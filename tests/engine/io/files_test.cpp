@@ -87,6 +87,7 @@ TEST(SafeWrite, ThroughALinkTheLinkStaysAndItsTargetTakesTheWholeOldFileOrTheWho
             } catch (const FileError& error) {
                 EXPECT_EQ(error.kind, FileError::Kind::DiskFull);
                 EXPECT_THAT(ReadFile(there + "file"), testing::AnyOf("old", "the new one"));
+                EXPECT_EQ(error.path, there + "file") << "what refused lies where the link leads";
             }
             EXPECT_EQ(LinkOf(here + name), link);
             EXPECT_THAT(ListFiles(there), testing::ElementsAre("file"));
@@ -230,6 +231,17 @@ TEST(Settings, ALinkIsReadAndWrittenThroughAndStaysALink) {
     EXPECT_EQ(LinkOf(SettingsPath()), link);
     EXPECT_EQ(Json::Parse(ReadFile(target)).Get("volume").ToInt(), 4);
     EXPECT_THAT(ListFiles(support::TestFolder() + "/synced"), testing::ElementsAre("settings.json"));
+
+    {
+        // The folder of the file that the link leads to refuses the write.
+        const FileFault fullDisk(1);
+        settings::SetInt("volume", 7);
+        settings::Save();
+    }
+    EXPECT_TRUE(support::TakeError("The settings were not saved"));
+    const std::optional<FileError> failure = settings::TakeSaveFailure();
+    EXPECT_EQ(failure ? failure->path : "", target) << "the box names the file that refused, not the link";
+    settings::Save();
 
     WriteFile(target, "{damaged");
     support::RestartEngine();
