@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "battle/home/room_objects.hpp"
+#include "battle/home/room_picking.hpp"
 #include "engine/services/stand_ins.hpp"
 #include "framework/store/db_user_manager.hpp"
 #include "game/base/records/role_records.hpp"
 #include "game/data/state/map_manager.hpp"
 #include "game/data/state/role_manager.hpp"
-#include "battle/home/room_objects.hpp"
-#include "battle/home/room_picking.hpp"
 #include "home_room_journey.hpp"
 #include "hud/core/floating/home_object_title.hpp"
 #include "hud/home/hub/home_info_window.hpp"

@@ -176,7 +176,7 @@ GoodsInfo ReadGoods(const ReplyObject& element) {
     item.id = from.Int("id");
     item.goods_id = from.Int("goods_id");
     // Its template gives the name; this one names the goods that the game no longer has.
-    item.name = from.Text("goods_name");
+    item.name = from.OptionalText("goods_name");
     item.type = from.Int("type");
     item.subtype = from.Int("subtype");
     item.location = from.Int("location");
