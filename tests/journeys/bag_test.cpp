@@ -117,11 +117,12 @@ TEST_F(BagJourney, WhatIsEquippedShowsInTheBagAndTheNextFightAndSurvivesARestart
 }
 
 TEST_F(BagJourney, GearTakenOutOfTheGameIsToldAndItsRowsAreKeptAsTheyWere) {
-    support::StageSave({.level = 7, .items = {{kRifle, 2, 1, true}, {kShotgun, 1, 1}, {kSniper, 1, 1}}});
+    support::StageSave(
+        {.level = 7, .items = {{kRifle, 2, 1, true}, {kBoots, 1, 1, true}, {kShotgun, 1, 1}, {kSniper, 1, 1}}});
     auto goods = support::ReadShippedTable<TableById<GoodsBasic>>("goodsBasic");
-    const std::string rifle = goods.Get(kRifle)->goods_name, sniper = goods.Get(kSniper)->goods_name;
-    goods.Remove(kRifle);
-    goods.Remove(kSniper);
+    const std::string rifle = goods.Get(kRifle)->goods_name, boots = goods.Get(kBoots)->goods_name,
+                      sniper = goods.Get(kSniper)->goods_name;
+    for (const int taken : {kRifle, kBoots, kSniper}) goods.Remove(taken);
     UseTable("goodsBasic", goods);
     const auto rowsOf = [] {
         std::vector<std::string> rows;
@@ -137,7 +138,8 @@ TEST_F(BagJourney, GearTakenOutOfTheGameIsToldAndItsRowsAreKeptAsTheyWere) {
         Start();
         Tap("StartWindow/satrtGameBtn");
         ASSERT_TRUE(WaitUntil([] { return HomeScene::Current() && !SceneManager::Instance().SceneLoadingShowing(); }));
-        for (const auto& [key, gun] : {std::pair{"GEAR_TAKEN_OUT_GUN", rifle}, {"GEAR_TAKEN_OUT", sniper}}) {
+        for (const auto& [key, gun] :
+             {std::pair{"GEAR_TAKEN_OUT_GUN", rifle}, {"GEAR_TAKEN_OUT_WORN", boots}, {"GEAR_TAKEN_OUT", sniper}}) {
             const Ref<Node> box = Await("AlertWin");
             EXPECT_EQ(Text("AlertWin/Messsage"), engine::Replace(TextOf(key), "%name%", gun));
             Wait(0.5f);
