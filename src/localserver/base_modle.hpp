@@ -98,6 +98,11 @@ public:
     /// The first row of that template, wherever it is.
     static std::optional<Row> GetPlayerGoodsByGoodsId(int goods_id);
     static MData getGoodsByLocation(int location);
+    /// What the player wears of the goods that the game still has. Gear taken out of the content keeps its row and
+    /// counts for nothing: its slot is empty.
+    static MData WornGoods();
+    /// The goods row of a part in a hole, unless it is gone or taken out of the content.
+    static std::optional<Row> PartThatCounts(int gid);
     static MData getListByIds(std::string_view table, std::string_view fieldname, std::span<const int> ids);
     static MData getPlayerGoodsList(std::span<const int> ids) { return getListByIds("goods", "id", ids); }
     static MData getPlayerSkillList(std::span<const int> ids) { return getListByIds("skill", "id", ids); }
@@ -149,6 +154,8 @@ protected:
 
     /// Empty for an unknown id.
     static Shared<GoodsBasic> GoodsTemplate(int goods_id);
+    /// Whether the content still has the goods of that row.
+    static bool IsInTheGame(const Row& goods);
     static bool IsMaterial(int goods_id);
     /// Whether an item of that type rolls random properties and switches its skill on while it is worn.
     static bool IsWearable(int type);

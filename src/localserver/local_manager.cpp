@@ -63,7 +63,7 @@ std::string LocalManager::HandleCMD(int cmd, const Shared<BaseCommand>& data) {
 
 std::string LocalManager::GetPlayerInfo() { return HashtableToString(BaseModle().PLAYER_INFO); }
 
-std::string LocalManager::GetPlayerEquipInfo() { return BaseModle::getGoodsByLocation(ON_EQUIP).ToJson(); }
+std::string LocalManager::GetPlayerEquipInfo() { return BaseModle::WornGoods().ToJson(); }
 
 std::string LocalManager::GetPlayerAtt() { return M("player_attribute").ToJson(); }
 

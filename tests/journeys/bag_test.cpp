@@ -5,6 +5,7 @@
 #include "game/base/character/character.hpp"
 #include "game/base/kinds.hpp"
 #include "game/base/records/goods_basic.hpp"
+#include "game/base/records/level_records.hpp"
 #include "game/base/scene/scene_manager.hpp"
 #include "game/data/config/equip_manager.hpp"
 #include "game/data/items/equip_vo.hpp"
@@ -15,6 +16,7 @@
 #include "hud/items/preview/rehandling_player.hpp"
 #include "localserver/tables/table_store.hpp"
 #include "progress_journey.hpp"
+#include "support/proving_ground.hpp"
 #include "support/staged_save.hpp"
 #include "support/tables.hpp"
 
@@ -115,10 +117,12 @@ TEST_F(BagJourney, WhatIsEquippedShowsInTheBagAndTheNextFightAndSurvivesARestart
 }
 
 TEST_F(BagJourney, GearTakenOutOfTheGameIsToldAndItsRowsAreKeptAsTheyWere) {
-    support::StageSave({.level = 7, .items = {{kRifle, 2, 1, true}, {kShotgun, 1, 1}, {kSniper, 1, 1}}});
+    support::StageSave(
+        {.level = 7, .items = {{kRifle, 2, 1, true}, {kBoots, 1, 1, true}, {kShotgun, 1, 1}, {kSniper, 1, 1}}});
     auto goods = support::ReadShippedTable<TableById<GoodsBasic>>("goodsBasic");
-    goods.Remove(kRifle);
-    goods.Remove(kSniper);
+    const std::string rifle = goods.Get(kRifle)->goods_name, boots = goods.Get(kBoots)->goods_name,
+                      sniper = goods.Get(kSniper)->goods_name;
+    for (const int taken : {kRifle, kBoots, kSniper}) goods.Remove(taken);
     UseTable("goodsBasic", goods);
     const auto rowsOf = [] {
         std::vector<std::string> rows;
@@ -134,15 +138,23 @@ TEST_F(BagJourney, GearTakenOutOfTheGameIsToldAndItsRowsAreKeptAsTheyWere) {
         Start();
         Tap("StartWindow/satrtGameBtn");
         ASSERT_TRUE(WaitUntil([] { return HomeScene::Current() && !SceneManager::Instance().SceneLoadingShowing(); }));
-        for (const auto& [key, gun] : {std::pair{"GEAR_TAKEN_OUT_WORN", kRifle}, {"GEAR_TAKEN_OUT", kSniper}}) {
+        for (const auto& [key, gun] :
+             {std::pair{"GEAR_TAKEN_OUT_GUN", rifle}, {"GEAR_TAKEN_OUT_WORN", boots}, {"GEAR_TAKEN_OUT", sniper}}) {
             const Ref<Node> box = Await("AlertWin");
-            EXPECT_EQ(Text("AlertWin/Messsage"), engine::Replace(TextOf(key), "%name%", std::to_string(gun)));
+            EXPECT_EQ(Text("AlertWin/Messsage"), engine::Replace(TextOf(key), "%name%", gun));
             Wait(0.5f);
             Snap(key);
             Tap("AlertWin/OkBtn");
             ASSERT_TRUE(WaitUntil([&] { return !box; }));
         }
-        if (start == 0) kept = rowsOf();
+        if (start > 0) continue;
+        // The day's login sends every row again, and must not tell again what the player has read.
+        const Shared<PlayerBaseVo> before = RoleManager::Instance().roleBaseInfo();
+        MoveWallClock(24 * 3600);
+        ASSERT_TRUE(WaitUntil([&] { return RoleManager::Instance().roleBaseInfo() != before; }));
+        Wait(1);
+        EXPECT_FALSE(IsShown("AlertWin")) << Text("AlertWin/Messsage");
+        kept = rowsOf();
     }
     EXPECT_EQ(rowsOf(), kept);
 
@@ -156,6 +168,51 @@ TEST_F(BagJourney, GearTakenOutOfTheGameIsToldAndItsRowsAreKeptAsTheyWere) {
     // The gun taken out goes to the backpack, as any gun does that another replaces.
     kept[0] = engine::Replace(kept[0], R"("location":1})", R"("location":4})");
     EXPECT_EQ(rowsOf(), kept);
+}
+
+TEST_F(BagJourney, AWornGunTakenOutCountsForNothingInTheNumbersTheAttributesOrTheFight) {
+    support::StageSave({.level = 7, .items = {{kRifle, 2, 1, true}}});
+    GoHome();
+    const int attackWithTheGun = Player().allAttack();
+    Quit();
+    auto goods = support::ReadShippedTable<TableById<GoodsBasic>>("goodsBasic");
+    const std::string rifleName = goods.Get(kRifle)->goods_name;
+    goods.Remove(kRifle);
+    UseTable("goodsBasic", goods);
+    Start();
+    Tap("StartWindow/satrtGameBtn");
+    Await("AlertWin");
+    EXPECT_EQ(Text("AlertWin/Messsage"), engine::Replace(TextOf("GEAR_TAKEN_OUT_GUN"), "%name%", rifleName));
+    Wait(0.5f);
+    Snap("named");
+    Tap("AlertWin/OkBtn");
+    AwaitGone("AlertWin");
+
+    // The level's own numbers, as a player who wears nothing has them.
+    const MPlayerLevelAndExp& own = *EquipManager::Instance().GetMPlayerLevelAndExp(7);
+    EXPECT_EQ(Player().bullet_num() + Player().attributeVo->bullet_num, own.bullet_num);
+    EXPECT_EQ(Player().allAttack(), own.attack);
+    EXPECT_LT(Player().allAttack(), attackWithTheGun);
+    EXPECT_EQ(Player().gunBodyId, 0);
+
+    Visit("shubao01");
+    TapAndWait("btnInfo");
+    const std::string attributes = Text("txtMgs");
+    EXPECT_THAT(attributes, testing::StartsWith(fmt::format("{} : {}\n", TextOf("LABEL21"), own.attack)));
+    EXPECT_THAT(attributes, testing::HasSubstr(fmt::format("{} : {}\n", TextOf("LABEL30"), own.bullet_num)));
+    Back();
+    AwaitGone("BagBgWindow");
+
+    // The fight shoots the player's own clip, and hurts with the player's own attack.
+    support::EnterProvingGround(*this);
+    EXPECT_EQ(Text("lblBulletNum"), fmt::format("{0}/{0}", own.bullet_num));
+    const Ref<Character> monster = support::Spawn({.at = {0, 1.2f}, .hp = 5000, .still = true});
+    {
+        const Finger trigger(PointOn("Joystick/joystickAttack"));
+        Wait(4.5f);
+        Snap("fight");
+    }
+    EXPECT_LT(monster->DataVo()->hp(), 5000);
 }
 
 TEST_F(BagJourney, PartOfAStackIsSoldAndAGunIsDecomposed) {

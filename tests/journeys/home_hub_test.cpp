@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "battle/home/room_objects.hpp"
+#include "battle/home/room_picking.hpp"
 #include "engine/services/stand_ins.hpp"
 #include "framework/store/db_user_manager.hpp"
 #include "game/base/records/role_records.hpp"
 #include "game/data/state/map_manager.hpp"
 #include "game/data/state/role_manager.hpp"
 #include "home_room_journey.hpp"
+#include "hud/core/floating/home_object_title.hpp"
 #include "hud/home/hub/home_info_window.hpp"
 #include "net/chat/chat_manager.hpp"
 #include "net/net_manager.hpp"
@@ -213,6 +216,29 @@ TEST_F(HomeHub, EachObjectAndButtonOpensItsWindowUnderItsTitle) {
                                          {"playerInfo", "BagBgWindow"}}) {
         Tap(button);
         expectAndLeave(window);
+    }
+}
+
+TEST_F(HomeHub, ATapOnATitleReachesOnlyTheObjectItNames) {
+    support::StageSave();
+    GoHome();
+    // A new player's first view, then the view of each object.
+    for (const char* view : {"", "shadai01", "beizi01", "daojuxiangzi", "shubao01", "zuozi02"}) {
+        if (*view != 0) PanTo(view);
+        Wait(1);
+        Snap(*view == 0 ? "first-view" : view);
+        for (const RoomObject& object : kRoomObjects) {
+            const Ref<ui::Label> label = HomeScene::Current()->titleList.At(object.titleKey)->txtTitle;
+            const std::optional<Vec2> point = ui::ScreenPointOf(label);
+            if (!point || *point != glm::clamp(*point, Vec2(), engine::ScreenSize())) continue;
+            // Most of its text as well as its middle.
+            const float halfWidth = label->width() * 0.4f;
+            for (const float along : {-halfWidth, 0.f, halfWidth}) {
+                const Ref<Node> taker = PickRoomObject(*point + Vec2(along, 0));
+                EXPECT_TRUE(!taker || taker->IsWithin(Await(object.name)))
+                    << object.titleKey << " in the view of " << view << ": " << taker->name << " takes it at " << along;
+            }
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/base/records/upgrade_records.hpp"
 #include "game/data/config/equip_manager.hpp"
+#include "game/data/state/goods_list_manage.hpp"
 #include "localserver/server_fixture.hpp"
 #include "support/tables.hpp"
 
@@ -82,6 +83,45 @@ TEST_F(Goods, PartsAreMountedReplacedAndTakenOff) {
     EXPECT_EQ(Item(kWielded).Text("parts"), "201");
     EXPECT_EQ(Held("gold"), 980);
     EXPECT_EQ(Bonus("attack"), 0);
+}
+
+TEST_F(Goods, WornGearTakenOutOfTheContentCountsForNothing) {
+    const int heavy = Give(kHeavyStock), hat = Give(kHat);
+    Attach(heavy, 0);
+    Equip(hat);
+    const int rifleAttack = Item(kWielded).Real("attack"), hatAttack = Item(hat).Real("attack");
+    const int stockBonus = Bonus("attack");
+    ASSERT_GT(stockBonus, 0);
+    const TableById<GoodsBasic> shipped = GoodsListManage::Instance().goodsBasic;
+
+    struct Case {
+        int takenOut;
+        int attack, bonus, gunbody, hat;
+        std::vector<int> worn;
+    };
+    const Case cases[] = {
+        {kHeavyStock, 10 + rifleAttack + hatAttack, 0, kRifle, kHat, {kWielded, hat}},
+        {kHat, 10 + rifleAttack, stockBonus, kRifle, 0, {kWielded}},
+        // The parts in its holes go with the gun.
+        {kRifle, 10 + hatAttack, 0, 0, kHat, {hat}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.takenOut);
+        auto goods = shipped;
+        goods.Remove(each.takenOut);
+        support::SubstituteTable("goodsBasic", goods);
+        GoodsListManage::Instance().InitData();
+        const Json player = Login()["playerinfo"];
+        EXPECT_EQ(Held("attack"), each.attack);
+        EXPECT_EQ(Bonus("attack"), each.bonus);
+        EXPECT_EQ(player["weapon"]["gunbody"].ToInt(), each.gunbody);
+        EXPECT_EQ(player.Has("equip") ? player["equip"].Get("hat", 0).ToInt() : 0, each.hat);
+        std::vector<int> worn;
+        for (const Json& row : Json::Parse(LocalManager::Instance().GetPlayerEquipInfo(), "").Items())
+            worn.push_back(row["id"].ToInt());
+        EXPECT_EQ(worn, each.worn);
+        EXPECT_EQ(Item(hat).Int("location"), ON_EQUIP) << "the row is kept as it was";
+    }
 }
 
 TEST_F(Goods, UsingTheLastOfAStackRemovesItsRow) {

@@ -4,8 +4,9 @@
 #include "localserver/base_modle.hpp"
 
 namespace nightreap::localserver {
-
 Shared<GoodsBasic> BaseModle::GoodsTemplate(int goods_id) { return GoodsListManage::Instance().getBasicGood(goods_id); }
+
+bool BaseModle::IsInTheGame(const Row& goods) { return bool(GoodsTemplate(goods.Int("goods_id"))); }
 
 bool BaseModle::IsMaterial(int goods_id) {
     const Shared<GoodsBasic> basic = GoodsTemplate(goods_id);
@@ -24,6 +25,13 @@ std::optional<Row> BaseModle::GetPlayerGoodsByGoodsId(int goods_id) {
 }
 
 MData BaseModle::getGoodsByLocation(int location) { return M("goods").where({{"location", location}}).select(); }
+
+MData BaseModle::WornGoods() { return getGoodsByLocation(ON_EQUIP).Filter(IsInTheGame); }
+
+std::optional<Row> BaseModle::PartThatCounts(int gid) {
+    const auto part = getPlayerGoodsInfo(gid);
+    return part && IsInTheGame(*part) ? part : std::nullopt;
+}
 
 MData BaseModle::getListByIds(std::string_view table, std::string_view fieldname, std::span<const int> ids) {
     return M(table).Filter([&](const Row& row) { return std::ranges::find(ids, row.Int(fieldname)) != ids.end(); });

@@ -109,11 +109,11 @@ void BaseModle::CalculatePlayer() {
 
     // Attribute rows of item 0 belong to the player.
     std::vector<int> wornIds = {0};
-    for (const Row& item : getGoodsByLocation(ON_EQUIP)) {
+    for (const Row& item : WornGoods()) {
         AddItemStats(stats, item);
         wornIds.push_back(item.Int("id"));
         for (const int partId : Pieces(item.Text("holes")).Ids()) {
-            if (const auto part = getPlayerGoodsInfo(partId)) AddItemStats(bonuses, *part);
+            if (const auto part = PartThatCounts(partId)) AddItemStats(bonuses, *part);
         }
     }
     AddAttributes(bonuses, wornIds, stats);
@@ -140,7 +140,7 @@ Row BaseModle::getPlayerInfo() {
                      {"cartridge", "0"}, {"muffler", "0"},   {"guardtimber", "0"},   {"parts", ""}};
     const Row equip;
     std::string cloth = "0";
-    for (const Row& item : getGoodsByLocation(ON_EQUIP)) {
+    for (const Row& item : WornGoods()) {
         const int type = item.Int("type");
         const int subtype = item.Int("subtype");
         if (type == GoodsType::TYPE_1 && subtype >= GoodsType::SUB_TYPE_100 && subtype <= GoodsType::SUB_TYPE_105) {

@@ -175,6 +175,8 @@ GoodsInfo ReadGoods(const ReplyObject& element) {
     GoodsInfo item;
     item.id = from.Int("id");
     item.goods_id = from.Int("goods_id");
+    // Its template gives the name; this one names the goods that the game no longer has.
+    item.name = from.OptionalText("goods_name");
     item.type = from.Int("type");
     item.subtype = from.Int("subtype");
     item.location = from.Int("location");

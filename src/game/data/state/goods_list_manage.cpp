@@ -6,6 +6,7 @@
 #include "engine/text/text.hpp"
 #include "framework/log/player_notices.hpp"
 #include "game/base/kinds.hpp"
+#include "game/data/config/language_manager.hpp"
 #include "game/data/local_data_manager.hpp"
 #include "game/data/state/display_order.hpp"
 
@@ -22,6 +23,12 @@ constexpr int kTypesInOrder[] = {GoodsType::TYPE_1, GoodsType::TYPE_2, GoodsType
 void SetOrderType(GoodsInfo& item) {
     const int* place = std::ranges::find(kTypesInOrder, item.type);
     if (place != std::end(kTypesInOrder)) item.ordertype = static_cast<int>(place - kTypesInOrder);
+}
+
+/// The row's own name, as the game called it when the row was made; an older row has only its goods id.
+std::string NameOfTakenOut(const GoodsInfo& item) {
+    if (!item.name.empty()) return item.name;
+    return engine::Replace(TextOf("GEAR_UNNAMED"), "#", engine::ToText(item.goods_id));
 }
 
 }  // namespace
@@ -60,18 +67,23 @@ void GoodsListManage::UpdateGoodsInfo(const std::vector<Shared<GoodsInfo>>& list
 }
 
 void GoodsListManage::TellOfTakenOut(const std::vector<Shared<GoodsInfo>>& unknown) {
-    // What is worn leaves its slot empty, which the player must mend; the rest is only missed.
-    std::vector<int> worn;
-    std::vector<int> carried;
+    // A worn gun leaves the player bare-handed and other worn gear leaves its slot empty, which the player must
+    // mend; the rest is only missed. The row still says what kind of goods it held.
+    std::vector<std::string> gun;
+    std::vector<std::string> worn;
+    std::vector<std::string> carried;
     for (const auto& item : unknown) {
         if (item->num <= 0 || item->location == GoodsLocation::Gone || !toldTakenOut_.insert(item->id).second) continue;
-        std::vector<int>& kind = item->location == GoodsLocation::Equiping ? worn : carried;
-        if (std::ranges::find(kind, item->goods_id) == kind.end()) kind.push_back(item->goods_id);
+        const bool isWorn = item->location == GoodsLocation::Equiping;
+        std::vector<std::string>& kind = !isWorn ? carried : item->type == GoodsType::TYPE_1 ? gun : worn;
+        const std::string name = NameOfTakenOut(*item);
+        if (std::ranges::find(kind, name) == kind.end()) kind.push_back(name);
     }
     // The box told last is read first.
     auto& notices = Loomkit::PlayerNotices::Instance();
     if (!carried.empty()) notices.Tell({"GEAR_TAKEN_OUT", engine::Join(carried, ", "), ""});
     if (!worn.empty()) notices.Tell({"GEAR_TAKEN_OUT_WORN", engine::Join(worn, ", "), ""});
+    if (!gun.empty()) notices.Tell({"GEAR_TAKEN_OUT_GUN", engine::Join(gun, ", "), ""});
 }
 
 void GoodsListManage::Merge(const Shared<GoodsInfo>& item) {

@@ -31,7 +31,7 @@ std::optional<int> DrawSkill(const BetGoodsVo& part, const std::vector<int>& tak
 }  // namespace
 
 void GoodsModel::OnEquipTempEquipent(const CCMD30011& request) {
-    const auto wielded = getGoodsByLocation(ON_EQUIP).where({{"type", GoodsType::TYPE_1}}).find();
+    const auto wielded = WornGoods().where({{"type", GoodsType::TYPE_1}}).find();
     const Row gun = GiveGoods(request.goods_id, request.star, 1).Last();
     RecordTrial(gun.Int("id"), kTrialGun, wielded ? wielded->Int("id") : 0);
 
