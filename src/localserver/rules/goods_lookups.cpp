@@ -4,6 +4,7 @@
 #include "localserver/base_modle.hpp"
 
 namespace nightreap::localserver {
+
 Shared<GoodsBasic> BaseModle::GoodsTemplate(int goods_id) { return GoodsListManage::Instance().getBasicGood(goods_id); }
 
 bool BaseModle::IsInTheGame(const Row& goods) { return bool(GoodsTemplate(goods.Int("goods_id"))); }
