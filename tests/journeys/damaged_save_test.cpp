@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <ranges>
 #include <set>
 
 #include "engine/data/proto.hpp"
@@ -89,7 +90,10 @@ protected:
         Await("StartWindow");
         Tap("satrtGameBtn");
         Await("AlertWin");
-        EXPECT_THAT(Text("AlertWin/Messsage"), testing::HasSubstr(aside));
+        const std::string says = Text("AlertWin/Messsage");
+        EXPECT_THAT(says, testing::HasSubstr(aside));
+        const auto folders = std::ranges::distance(std::views::split(says, SavePath(""))) - 1;
+        EXPECT_EQ(folders, 2) << "it names the set-aside folder and the save folder: " << says;
         Wait(1);
         if (!shot.empty()) Snap(shot);
         Tap("AlertWin/OkBtn");
