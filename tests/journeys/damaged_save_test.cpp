@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <ranges>
 #include <set>
 
 #include "engine/data/proto.hpp"
@@ -70,6 +71,33 @@ protected:
                 tables[file] = engine::ReadFile(SavePath(file));
         }
         return tables;
+    }
+
+    /// What stands directly in a folder, by name: a link by where it leads, anything else by its bytes.
+    static std::map<std::string, std::string> Held(const std::string& folder) {
+        std::map<std::string, std::string> held;
+        for (const std::string& name : engine::ListNames(folder)) {
+            std::error_code isNoLink;
+            const std::filesystem::path target = std::filesystem::read_symlink(folder + name, isNoLink);
+            held[name] = isNoLink ? engine::ReadFile(folder + name) : "a link to " + target.string();
+        }
+        return held;
+    }
+
+    /// Starts the game on a save whose player.db is gone, and closes the box that names where the rest went.
+    void AwaitTheSetAside(const std::string& aside, std::string_view shot = "") {
+        Start();
+        Await("StartWindow");
+        Tap("satrtGameBtn");
+        Await("AlertWin");
+        const std::string says = Text("AlertWin/Messsage");
+        EXPECT_THAT(says, testing::HasSubstr(aside));
+        const auto folders = std::ranges::distance(std::views::split(says, SavePath(""))) - 1;
+        EXPECT_EQ(folders, 2) << "it names the set-aside folder and the save folder: " << says;
+        Wait(1);
+        if (!shot.empty()) Snap(shot);
+        Tap("AlertWin/OkBtn");
+        Await("CreateRoleWindow/titleGo");
     }
 };
 
@@ -395,6 +423,45 @@ TEST_F(DamagedSave, ASurvivorWhosePlayerFileIsGoneOrEmptyIsSetAsideWholeAndANewO
         Quit();
         EXPECT_EQ(engine::ListFiles(aside).size(), before.size()) << "nothing added to them";
     }
+}
+
+TEST_F(DamagedSave, ASecondSurvivorSetAsideLeavesTheFirstOnesFolderAsItWasThoughItsTablesWereLinks) {
+    support::StageSave({.level = 12, .gold = 5000, .clearedUpTo = 203});
+    GoHome();
+    Quit();
+    // Every table by a relative link to a synced folder, as a dotfile manager makes them.
+    const std::string synced = support::TestFolder() + "/synced/";
+    ASSERT_EQ(support::TestFolder() + "/nightreap", engine::PersistentDataPath()) << "the links count on it";
+    engine::CreateFolder(synced);
+    for (const auto& [table, bytes] : Tables()) {
+        engine::MoveFile(SavePath(table), synced + table);
+        ASSERT_EQ(symlink(("../../synced/" + table).c_str(), SavePath(table).c_str()), 0);
+    }
+    const auto syncedBefore = Held(synced);
+    engine::DeleteFile(SavePath("player.db"));
+    const auto firstLinks = Held(SavePath(""));
+
+    AwaitTheSetAside(SavePath("earlier-survivor/"));
+    Tap("createRoleBtn");
+    Await("NewStepWindow");
+    Quit();
+    const auto first = Held(SavePath("earlier-survivor/"));
+    for (const auto& [table, link] : firstLinks) {
+        if (table == "a.db") continue;
+        EXPECT_EQ(first.at(table), link) << "moved as the link";
+    }
+    EXPECT_EQ(first.size(), firstLinks.size() - 1) << "every link but a.db, and no marker once the box is read";
+
+    // The next survivor's player.db is lost too.
+    engine::DeleteFile(SavePath("player.db"));
+    const auto second = Tables();
+    AwaitTheSetAside(SavePath("earlier-survivor2/"), "second-survivor-set-aside");
+    Quit();
+    EXPECT_EQ(Held(SavePath("earlier-survivor/")), first) << "the first survivor's folder holds what it held";
+    for (const auto& [table, bytes] : second) {
+        EXPECT_EQ(engine::ReadFileIfExists(SavePath("earlier-survivor2/" + table)), bytes) << table;
+    }
+    EXPECT_EQ(Held(synced), syncedBefore);
 }
 
 }  // namespace

@@ -133,6 +133,21 @@ protected:
         for (const auto& table : before) engine::MoveFile(folder + aside + table.first, folder + table.first);
         engine::DeleteFolder(folder + aside);
     }
+    /// What stands in a folder, by name: a link by where it leads, a folder by the names in it, a file by its bytes.
+    static std::map<std::string, std::string> Standing(const std::string& in) {
+        std::map<std::string, std::string> standing;
+        for (const std::string& name : engine::ListNames(in)) {
+            const std::filesystem::path path = in + name;
+            if (std::filesystem::is_symlink(path)) {
+                standing[name] = "link to " + std::filesystem::read_symlink(path).string();
+            } else if (std::filesystem::is_directory(path)) {
+                standing[name] = "folder of " + testing::PrintToString(engine::ListNames(path));
+            } else {
+                standing[name] = ReadFile(path);
+            }
+        }
+        return standing;
+    }
 
     const std::string folder = Loomkit::DBManager::Instance().DBFolder();
 };
@@ -195,20 +210,27 @@ TEST_F(SetAside, ATableCountsByWhatItsFileHoldsAndOneDamagedGoesAside) {
     const struct {
         const char* table;
         std::string bytes;
+        bool isListed;
         bool isSetAside;
     } cases[] = {
-        {"mail", "[]", false},
-        {"mail", cipherOfNothing, false},
-        {"goods", R"([{"id":1}])", true},
+        {"mail", "[]", false, false},
+        {"mail", cipherOfNothing, false, false},
+        {"mail", cipherOfNothing, true, false},
+        {"goods", R"([{"id":1}])", false, true},
         // One that cannot be decoded may hold anything, so it goes even alone.
-        {"player_fuben", "not hex", true},
-        {"player_fuben", Encrypt("[{", kKey), true},
+        {"player_fuben", "not hex", false, true},
+        {"player_fuben", Encrypt("[{", kKey), false, true},
+        // Read as in play: a table that table_sys lists is cipher text, so plain text or nothing at all is damaged.
+        {"mail", "[]", true, true},
+        {"mail", "", true, true},
     };
-    for (const auto& [table, bytes, isSetAside] : cases) {
+    for (const auto& [table, bytes, isListed, isSetAside] : cases) {
         SCOPED_TRACE(testing::PrintToString(bytes));
         Ask<CCMD90000>(GET_ACCOUNT, "device");
         Restart();
         WriteFile(PathOf(table), bytes);
+        if (isListed)
+            WriteFile(PathOf(TABLE_SYS), Encrypt(fmt::format(R"({{"{}":0,"nr_user":0,"table_sys":0}})", table), kKey));
         const auto before = Tables(folder);
         Restart();
         M("nr_user");
@@ -389,6 +411,91 @@ TEST_F(SetAside, AMoveThatFailsLeavesNoEmptyFolderAndSaysWhatMoved) {
         ExpectMovedAndRead("earlier-survivor/", first);
         EXPECT_FALSE(engine::NameExists(folder + "earlier-survivor2"));
         MoveBack("earlier-survivor/", first);
+    }
+}
+
+TEST_F(SetAside, AFolderIsMovedIntoOnlyWhenItHoldsNothingOfAnyoneAndAFailedMoveTakesBackOnlyWhatItMade) {
+    const std::string aside = folder + "earlier-survivor";
+    const std::string elsewhere = support::TestFolder() + "/elsewhere/";
+    WriteFile(elsewhere + "kept/goods.db", "kept");
+    engine::CreateFolder(elsewhere + "empty");
+    const struct {
+        const char* what;
+        std::function<void()> standIn;
+        bool takesTheMove;
+    } cases[] = {
+        // As an earlier survivor's tables that were links, relative to the folder above.
+        {"links that lead nowhere",
+         [&] {
+             for (const char* table : {"goods.db", "player_map.db", "mail.db"}) {
+                 symlink((std::string("../../tables/") + table).c_str(), (aside + "/" + table).c_str());
+             }
+         },
+         false},
+        {"a link to a file", [&] { symlink((elsewhere + "kept/goods.db").c_str(), (aside + "/goods.db").c_str()); },
+         false},
+        {"a link to a folder", [&] { symlink((elsewhere + "kept").c_str(), (aside + "/kept").c_str()); }, false},
+        {"an empty folder", [&] { engine::CreateFolder(aside + "/old"); }, false},
+        {"a file", [&] { WriteFile(aside + "/notes.txt", "mine"); }, false},
+        // What a kill left, and a link to a folder elsewhere, as on another disk.
+        {"nothing", [] {}, true},
+        {"itself a link to an empty folder",
+         [&] {
+             engine::DeleteFolder(aside);
+             symlink((elsewhere + "empty").c_str(), aside.c_str());
+         },
+         true},
+    };
+    // The folder itself, which is never removed or replaced.
+    const auto itself = [&] {
+        std::error_code isNoLink;
+        const std::filesystem::path target = std::filesystem::read_symlink(aside, isNoLink);
+        return isNoLink ? std::string(engine::FolderExists(aside) ? "a folder" : "nothing")
+                        : "a link to " + target.string();
+    };
+    for (const auto& [what, standIn, takesTheMove] : cases) {
+        SCOPED_TRACE(what);
+        Restart();
+        engine::DeleteFolder(folder);
+        engine::CreateFolder(aside);
+        standIn();
+        const auto held = Standing(folder + "earlier-survivor/");
+        const std::string name = itself();
+        PlayAndLoseThePlayer();
+        const auto lost = Tables(folder);
+        const std::string movedTo = takesTheMove ? "earlier-survivor/" : "earlier-survivor2/";
+        int operation = 1;
+        for (;; ++operation) {
+            SCOPED_TRACE(operation);
+            Restart();
+            bool happened = false;
+            {
+                const FileFault fullDisk(operation);
+                try {
+                    M("player");
+                } catch (const engine::FileError&) {
+                    Loomkit::PlayerNotices::Instance().TakeAll();
+                    EXPECT_TRUE(TableStore::TakeUnreadable());
+                }
+                happened = fullDisk.Happened();
+            }
+            EXPECT_EQ(itself(), name);
+            const bool isUntouched = !takesTheMove || Tables(folder) == lost;
+            if (isUntouched) {
+                EXPECT_EQ(Standing(folder + "earlier-survivor/"), held);
+            }
+            Restart();
+            M("player");
+            ExpectMovedAndRead(movedTo, lost);
+            EXPECT_EQ(itself(), name);
+            if (!takesTheMove) {
+                EXPECT_EQ(Standing(folder + "earlier-survivor/"), held);
+            }
+            for (const auto& table : lost) engine::MoveFile(folder + movedTo + table.first, folder + table.first);
+            if (!takesTheMove) engine::DeleteFolder(folder + movedTo);
+            if (!happened) break;
+        }
+        EXPECT_GT(operation, static_cast<int>(lost.size()));
     }
 }
 

@@ -14,7 +14,7 @@ namespace Loomkit {
 /// A failure that costs the player something, to be said in the game's message box.
 struct PlayerNotice {
     /// The key of the message in the game's texts, chosen by the failure's kind. In the text "%name%" stands for
-    /// `name` and "%reason%" for `reason`.
+    /// `name`, "%folder%" for the folder that holds it and "%reason%" for `reason`.
     std::string textKey;
     std::string name;
     std::string reason;

@@ -1,5 +1,6 @@
 #include "game/base/base_manager.hpp"
 
+#include "engine/io/paths.hpp"
 #include "engine/scene/loop.hpp"
 #include "engine/text/text.hpp"
 #include "framework/log/player_notices.hpp"
@@ -12,6 +13,12 @@
 
 namespace QelGameBaseScene {
 namespace {
+
+/// The folder that holds a file or a folder, named as folders are, with a slash at its end.
+std::string FolderHolding(std::string_view name) {
+    if (name.ends_with('/')) name.remove_suffix(1);
+    return engine::FolderOf(name) + "/";
+}
 
 /// The box of a failure that the player must hear of.
 struct NoticeBox {
@@ -65,7 +72,8 @@ void BaseManager::ShowPlayerNotices() {
     if (!scene || isLoading) return;
     std::vector<NoticeBox>& boxes = NoticeBoxes::Instance().boxes;
     for (const Loomkit::PlayerNotice& notice : notices.TakeAll()) {
-        const std::string text = engine::Replace(TextOf(notice.textKey), "%name%", notice.name);
+        std::string text = engine::Replace(TextOf(notice.textKey), "%name%", notice.name);
+        text = engine::Replace(text, "%folder%", FolderHolding(notice.name));
         boxes.push_back({.text = engine::Replace(text, "%reason%", notice.reason),
                          .closesGame = notice.closesGame,
                          .whenRead = notice.whenRead});

@@ -88,7 +88,7 @@ Ref<Node> HUDManager::AlertMessageBox(AlertMessageType type, const std::string& 
         ui::At<TipWin>(box).Messsage->SetText(msg);
     } else {
         AlertWin& alert = ui::At<AlertWin>(box);
-        if (!msg.empty()) alert.Messsage->SetText(msg);
+        if (!msg.empty()) alert.SetMessage(msg);
         alert.SetType(type);
         alert.OnOKEvent.Add(onOKEvent);
     }

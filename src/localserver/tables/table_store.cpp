@@ -11,8 +11,8 @@
 #include "engine/text/text.hpp"
 #include "framework/log/player_notices.hpp"
 #include "framework/store/db_manager.hpp"
-#include "framework/store/db_user_manager.hpp"
 #include "localserver/tables/save_writer.hpp"
+#include "localserver/tables/survivor_set_aside.hpp"
 #include "localserver/tables/table_file.hpp"
 
 namespace nightreap::localserver {
@@ -20,14 +20,6 @@ namespace {
 
 constexpr std::string_view kKeySetting = "table_key";
 constexpr size_t kKeyLength = 8;
-
-/// Where the tables of a survivor whose player.db is gone are kept; a number follows when it is taken.
-constexpr std::string_view kSetAsideFolder = "earlier-survivor";
-/// Lies in such a folder until every table is in it, so that a move that a kill cut short goes on at the next start.
-constexpr const char* kMovingMarker = "moving";
-/// Takes the place of `moving` once the move is whole, and lies there until the player has read the box that names
-/// the folder, so that a game killed before then leaves the box to the next start.
-constexpr const char* kUnreadMarker = "unread";
 
 bool unsavedAtQuit = false;
 std::optional<engine::FileError> unreadable;
@@ -44,76 +36,6 @@ std::string TextKeyOf(const engine::FileError& error) {
         case Kind::LinkToNothing: return "SAVE_UNREADABLE_LINK";
         case Kind::Missing: return "SAVE_UNREADABLE_GONE";
         default: return "SAVE_UNREADABLE";
-    }
-}
-
-/// The names of the tables that stand in the folder itself, as files, links or folders in their place.
-std::vector<std::string> TablesIn(const std::string& folder) {
-    std::vector<std::string> tables;
-    for (const std::string& file : engine::ListNames(folder)) {
-        if (file == Loomkit::DBUserManager::_filename) continue;
-        if (file.ends_with(kTableSuffix)) tables.push_back(file.substr(0, file.size() - kTableSuffix.size()));
-    }
-    return tables;
-}
-
-/// The first command of a new player writes these before there is a survivor.
-bool IsAccountTable(std::string_view name) { return name == TABLE_SYS || name == ACCOUNT_TABLE; }
-
-/// What a table's file holds, or nothing when nothing has its name. One that cannot be read or decoded throws.
-std::optional<MData> Peek(const std::string& folder, std::string_view name, bool isEncrypt, std::string_view key) {
-    const std::optional<std::string> content = engine::ReadFileIfExists(TablePath(folder, name));
-    if (!content) return std::nullopt;
-    return DecodeTable(*content, isEncrypt, key);
-}
-
-/// A table that cannot be read throws, as it would in play.
-bool HoldsRows(const std::string& path, std::string_view key) {
-    const std::optional<std::string> content = engine::ReadFileIfExists(path);
-    try {
-        return content && !DecodeTable(*content, false, key).IsNull();
-    } catch (const engine::Error&) {
-        // A damaged file may hold anything, so it goes along with the rest.
-        return true;
-    }
-}
-
-std::string WithoutSlash(const std::string& folder) { return folder.substr(0, folder.size() - 1); }
-
-std::string SetAsideFolder(const std::string& folder, int number) {
-    return fmt::format("{}{}{}/", folder, kSetAsideFolder, number == 1 ? "" : std::to_string(number));
-}
-
-/// Whether a set-aside folder holds at most what a start left there when it failed, or was killed, before its first
-/// table moved.
-bool HoldsNoTable(const std::string& aside) {
-    const std::string unfinished = fmt::format("{}{}", kMovingMarker, engine::kUnfinishedSuffix);
-    return std::ranges::all_of(engine::ListFiles(aside),
-                               [&](const std::string& file) { return file == kMovingMarker || file == unfinished; });
-}
-
-/// The folder that a move of these tables was cut short in, else the first free name. Only the last folder made can be
-/// one, and only while none of the tables stands in it: another survivor's never has a table moved over it.
-std::string SetAsideFolderIn(const std::string& folder, const std::vector<std::string>& tables) {
-    int number = 1;
-    for (; engine::NameExists(WithoutSlash(SetAsideFolder(folder, number))); ++number) {
-        const std::string aside = SetAsideFolder(folder, number);
-        if (engine::FolderExists(aside) && HoldsNoTable(aside)) return aside;
-    }
-    if (number > 1) {
-        const std::string last = SetAsideFolder(folder, number - 1);
-        const auto isThere = [&](const std::string& name) { return engine::NameExists(TablePath(last, name)); };
-        if (engine::FileExists(last + kMovingMarker) && std::ranges::none_of(tables, isThere)) return last;
-    }
-    return SetAsideFolder(folder, number);
-}
-
-void MarkRead(const std::string& unread) {
-    try {
-        engine::DeleteFile(unread);
-    } catch (const engine::Error& error) {
-        // Then the box comes again at the next start.
-        engine::LogWarning("{}", error.what());
     }
 }
 
@@ -161,7 +83,6 @@ void TableStore::Start() {
         // A pass that a kill cut short may still bring the player's file back.
         auto writer = std::make_unique<SaveWriter>(dataPath_, encryptKey_);
         SetAsideLostSurvivor();
-        TellSetAsideUntilRead();
         if (std::optional<engine::FileError> lost = LostTable()) lost_.emplace(std::move(*lost));
         writer_ = std::move(writer);
     } catch (const engine::FileError& failure) {
@@ -184,26 +105,13 @@ void TableStore::ReadEveryTable() {
     }
 }
 
-bool TableStore::HoldsAPlayer() const {
-    if (!engine::NameExists(TablePath(dataPath_, "player"))) return false;
-    try {
-        const std::optional<MData> list = Peek(dataPath_, TABLE_SYS, true, encryptKey_);
-        const std::optional<MData> player =
-            Peek(dataPath_, "player", list && list->record().Has("player"), encryptKey_);
-        return player && !player->record().IsEmpty();
-    } catch (const engine::Error&) {
-        // Damaged or unreadable is not the same as empty: it is told as it is when the table is read.
-        return true;
-    }
-}
-
 std::optional<engine::FileError> TableStore::LostTable() const {
-    if (!HoldsAPlayer()) return std::nullopt;
+    if (!HoldsAPlayer(dataPath_, encryptKey_)) return std::nullopt;
     const auto gone = [&](std::string_view name) {
         return engine::FileError("read", TablePath(dataPath_, name), ENOENT, engine::FileError::Operation::Read);
     };
     try {
-        const std::optional<MData> list = Peek(dataPath_, TABLE_SYS, true, encryptKey_);
+        const std::optional<MData> list = ReadList(dataPath_, encryptKey_);
         if (!list) {
             // Cipher text is written only beside a list that names its table, so the list was there.
             const std::optional<std::string> player = engine::ReadFileIfExists(TablePath(dataPath_, "player"));
@@ -220,48 +128,17 @@ std::optional<engine::FileError> TableStore::LostTable() const {
 }
 
 void TableStore::SetAsideLostSurvivor() {
-    if (HoldsAPlayer()) return;
-    const std::vector<std::string> tables = TablesIn(dataPath_);
-    const std::string aside = SetAsideFolderIn(dataPath_, tables);
-    // Every table is read before one moves, so that one that cannot be read leaves the whole save as it is.
-    bool holdsRows = false;
-    for (const std::string& name : tables) {
-        const bool hasRows = HoldsRows(TablePath(dataPath_, name), encryptKey_);
-        holdsRows = holdsRows || (hasRows && !IsAccountTable(name));
-    }
-    if (!holdsRows && !engine::FileExists(aside + kMovingMarker)) return;
-    MoveAside(tables, aside);
-}
-
-void TableStore::MoveAside(const std::vector<std::string>& tables, const std::string& aside) {
-    const std::string marker = aside + kMovingMarker;
+    SurvivorSetAside setAside(dataPath_, encryptKey_);
     try {
-        if (!engine::FileExists(marker)) engine::WriteFile(marker, "");
-        for (const std::string& name : tables) engine::MoveFile(TablePath(dataPath_, name), TablePath(aside, name));
-        engine::MoveFile(marker, aside + kUnreadMarker);
+        setAside.Run();
     } catch (const engine::FileError& failure) {
-        if (HoldsNoTable(aside)) {
-            // Nothing has moved, so the save is as it was, and no folder is left for the next start to skip.
-            engine::DeleteFolder(WithoutSlash(aside));
-            throw;
+        if (const std::optional<std::string>& aside = setAside.PartMovedTo()) {
+            TellClosing(failure,
+                        {Loomkit::TextKeyByKind("SAVE_PART_SET_ASIDE", failure.kind), *aside, failure.Cause(), true});
         }
-        // What moved stays in the folder, whose marker has the next start move the rest.
-        TellClosing(failure,
-                    {Loomkit::TextKeyByKind("SAVE_PART_SET_ASIDE", failure.kind), aside, failure.Cause(), true});
         throw;
     }
-    engine::LogWarning("player.db was gone or held no player, so the other tables of its save were moved to {}", aside);
-}
-
-void TableStore::TellSetAsideUntilRead() const {
-    for (int number = 1;; ++number) {
-        const std::string aside = SetAsideFolder(dataPath_, number);
-        if (!engine::NameExists(WithoutSlash(aside))) return;
-        const std::string unread = aside + kUnreadMarker;
-        if (!engine::FileExists(unread)) continue;
-        Loomkit::PlayerNotices::Instance().Tell(
-            {.textKey = "SAVE_SET_ASIDE", .name = aside, .whenRead = [unread] { MarkRead(unread); }});
-    }
+    setAside.TellUntilRead();
 }
 
 void TableStore::TellFailure() {
@@ -281,18 +158,6 @@ MData TableStore::M_DB(std::string_view name) {
     return LoadData(name, IsEncrypted(name));
 }
 
-std::optional<std::string> TableStore::ReadFile(std::string_view name) {
-    try {
-        Open();
-        if (lost_) throw *lost_;
-        return engine::ReadFileIfExists(TablePath(dataPath_, name));
-    } catch (const engine::FileError& error) {
-        // The bytes may well be sound, so they are left as they are; without them no command can be answered.
-        TellUnreadable(error);
-        throw;
-    }
-}
-
 void TableStore::TellUnreadable(const engine::FileError& error) {
     TellClosing(error, {TextKeyOf(error), error.path, error.Cause(), true});
 }
@@ -305,20 +170,25 @@ void TableStore::TellClosing(const engine::FileError& error, Loomkit::PlayerNoti
 }
 
 MData TableStore::LoadData(std::string_view name, bool isEncrypt) {
-    const std::optional<std::string> content = ReadFile(name);
-    const std::string path = TablePath(dataPath_, name);
+    std::optional<MData> table;
     try {
-        MData table = content ? DecodeTable(*content, isEncrypt, encryptKey_) : MData();
-        table.name = name;
-        return table;
-    } catch (const engine::Error& error) {
-        throw engine::DamagedFile(path,
-                                  fmt::format("{} is damaged or was saved with another key: {}", path, error.what()));
+        Open();
+        if (lost_) throw *lost_;
+        table = ReadTable(dataPath_, name, isEncrypt, encryptKey_);
+    } catch (const engine::FileError& error) {
+        // The bytes may well be sound, so they are left as they are; without them no command can be answered.
+        TellUnreadable(error);
+        throw;
     }
+    if (!table) table.emplace();
+    table->name = name;
+    return std::move(*table);
 }
 
 bool TableStore::IsEncrypted(std::string_view name) {
-    return name == TABLE_SYS || StaticM(TABLE_SYS).record().Has(name);
+    // The list itself is read before there is one to ask.
+    static const MData noList;
+    return localserver::IsEncrypted(name, name == TABLE_SYS ? noList : StaticM(TABLE_SYS));
 }
 
 void TableStore::StartSavePass() {

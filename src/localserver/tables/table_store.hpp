@@ -5,19 +5,17 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "engine/core/single.hpp"
 #include "engine/io/file_error.hpp"
 #include "framework/log/player_notices.hpp"
 #include "localserver/tables/m_data.hpp"
+#include "localserver/tables/table_file.hpp"
 
 namespace nightreap::localserver {
 
 class SaveWriter;
 
-/// The record that lists every table whose file is encrypted.
-inline constexpr std::string_view TABLE_SYS = "table_sys";
 /// The local account, which the first command of a new player writes before there is a survivor.
 inline constexpr std::string_view ACCOUNT_TABLE = "nr_user";
 
@@ -58,20 +56,11 @@ private:
     /// Reads every table in the folder when the store opens, so that one that cannot be read is told at the start
     /// and not first when play reaches it, as in a fight.
     void ReadEveryTable();
-    /// Moves the tables of a survivor whose player.db is gone or holds no player to a folder of their own, so that a
-    /// new survivor's rows are never added to theirs.
+    /// Sets aside the tables of a survivor whose player.db is gone or holds no player, or tells in a box that closes
+    /// the game what moved before the move failed; then names each folder set aside whose box is still unread.
     void SetAsideLostSurvivor();
-    /// Whether the player's table holds a player, as it does from role creation on. One that cannot be read or
-    /// decoded counts as holding one.
-    bool HoldsAPlayer() const;
     /// A table that a save with a player had and whose file is gone: `table_sys` lists every table ever written.
     std::optional<engine::FileError> LostTable() const;
-    /// Moves every table as it is into the folder, or tells in a box that closes the game what moved before it failed.
-    void MoveAside(const std::vector<std::string>& tables, const std::string& aside);
-    /// Names in a box each folder of tables set aside whose box the player has not read yet.
-    void TellSetAsideUntilRead() const;
-    /// Reads a table's file, or tells that the tables cannot be opened and throws.
-    std::optional<std::string> ReadFile(std::string_view name);
     void TellUnreadable(const engine::FileError& error);
     /// The first failure that keeps the tables from being opened or read, told in its box.
     void TellClosing(const engine::FileError& error, Loomkit::PlayerNotice notice);
