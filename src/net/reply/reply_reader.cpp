@@ -59,7 +59,7 @@ void NetManager::ReadReply(int cmd, const Shared<BaseCommand>& reply, const std:
         mails.NPaseData(json, isLocal);
         MailManager::Instance().UpdateMailList(mails);
     }
-    if (json.Has("pid")) RoleManager::Instance().roleBaseInfo()->id = ReplyObject(json).Int("pid");
+    if (json.Has("pid")) RoleManager::Instance().SetPlayerId(ReplyObject(json).Int("pid"));
     reply->PaseData(json);
     if (cmd == NetWorkCMD::LOGIN) ReadLoginKeys(*reply, json);
 
