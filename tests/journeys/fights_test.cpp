@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/maths/percent.hpp"
 #include "battle/scenes/n_game_sence.hpp"
 #include "drive/fight.hpp"
 #include "engine/core/time.hpp"
@@ -9,8 +10,11 @@
 #include "game/data/items/equip_vo.hpp"
 #include "game/data/state/map_manager.hpp"
 #include "game/data/state/role_manager.hpp"
+#include "hud/core/fight/health.hpp"
 #include "hud/core/habits/captions.hpp"
 #include "hud/core/habits/goods_slots.hpp"
+#include "net/net_manager.hpp"
+#include "support/combat_test.hpp"
 #include "support/journey.hpp"
 #include "support/tables.hpp"
 
@@ -19,6 +23,17 @@ namespace {
 
 using support::StageSave;
 using testing::HasSubstr;
+
+/// Counts the logins answered from its making on: one comes when the local day turns.
+struct Logins {
+    Logins() {
+        NetManager::Instance().OnReceiveServerData.Add([this](int cmd, const Shared<BaseCommand>&) {
+            if (cmd == NetWorkCMD::LOGIN) ++count;
+        });
+    }
+
+    int count = 0;
+};
 
 class Fights : public support::Journey {
 protected:
@@ -277,6 +292,30 @@ TEST_F(Fights, ATrialGunIsPickedUpAndGivenBack) {
     EXPECT_EQ(Me().gunBodyId, gun);
 }
 
+TEST_F(Fights, ATrialGunTakenUpBeforeMidnightKeepsItsAttackAfterItAndEndsAsItBegan) {
+    StageSave({.level = 8, .guide = support::StagedSave::Guide::TutorialDone});
+    MoveWallClock({2026, 3, 15, 23, 50});
+    GoHome();
+    FollowTheGuideIntoTheFirstMap();
+    const int attack = Me().attack();
+    FightUntilShown("TryWeaponTimer");
+    Wait(0.7f);
+    const int withTrial = Me().attack();
+    ASSERT_GT(withTrial, attack);
+
+    Logins logins;
+    MoveWallClock({2026, 3, 16, 0, 0, 30});
+    ASSERT_TRUE(WaitUntil([&] { return logins.count == 1; }, 5)) << "the new day's login comes in the fight";
+    Wait(0.5f);
+    EXPECT_EQ(Me().attack(), withTrial);
+    EXPECT_EQ(Battle().Player->DataVo().Get(), &Me()) << "the fighter and the fight's rules share the record";
+
+    FightUntil([] { return Battle().CanNextArea; });
+    AwaitGone("TryWeaponTimer", 31);
+    Wait(0.7f);
+    EXPECT_EQ(Me().attack(), attack) << "the trial gun ends as it began";
+}
+
 TEST_F(Fights, ABossMakesItsEntranceAndItsBarRunsDown) {
     EnterMap({.level = 7, .items = {{.goodsId = 40100, .star = 2, .equipped = true}}, .clearedUpTo = 103}, 104);
     FightUntilShown("BoosAppearPanel");
@@ -313,6 +352,33 @@ TEST_F(Fights, EveryMapOfTheCampaignCanBeFoughtToItsEnd) {
         ASSERT_TRUE(WaitUntil([&] { return CurrentScene()->Player && CurrentScene()->CurMapVO->id == map; }));
         ASSERT_NO_FATAL_FAILURE(FightUntilShown("FightOverPanel"));
     }
+}
+
+using FightOnTheGround = support::CombatTest;
+
+TEST_F(FightOnTheGround, APackAfterMidnightHealsTheFighterWhoWasHurtBeforeIt) {
+    constexpr int kHealthPack = 3;
+    constexpr int kPackPercent = 15;
+    MoveWallClock({2026, 3, 15, 23, 59, 40});
+    EnterFight();
+    PlayerCharacter& player = support::ThePlayer();
+    const int full = HpOf(player);
+    support::Strike(player, full / 2);
+    const int hurt = HpOf(player);
+
+    Logins logins;
+    MoveWallClock({2026, 3, 16, 0, 0, 30});
+    ASSERT_TRUE(WaitUntil([&] { return logins.count == 1; }, 5));
+    SceneManager::Instance().dropList = {kHealthPack};
+    const Ref<Character> shambler = support::Spawn({.at = {0, 3}, .still = true});
+    Frame();
+    support::Strike(*shambler, 99'999);
+    ASSERT_TRUE(WaitUntil([&] { return HpOf(player) > hurt; }, 5)) << "the pack heals the fighter";
+    Wait(0.1f);
+    Snap("healed");
+    EXPECT_EQ(HpOf(player), hurt + PercentOf(kPackPercent, full));
+    EXPECT_EQ(Text("playerInfoBar/labHp"), HealthText(*player.DataVo()));
+    EXPECT_EQ(player.DataVo().Get(), RoleManager::Instance().roleBaseInfo().Get());
 }
 
 }  // namespace

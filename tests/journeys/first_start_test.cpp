@@ -1,3 +1,4 @@
+#include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/text/text.hpp"
 #include "game/base/scene/scene_manager.hpp"
@@ -89,6 +90,18 @@ TEST_F(FirstStart, ABlankNameIsRefusedAndALongForeignOneIsCutAndKept) {
     Tap("satrtGameBtn");
     ASSERT_TRUE(TutorialIsRequested());
     EXPECT_EQ(Player().name, engine::Truncate(name, 12));
+}
+
+TEST_F(FirstStart, ATitleLeftOpenOverMidnightSendsNoLoginUntilItIsTapped) {
+    support::StageSave();
+    MoveWallClock({2026, 3, 15, 23, 59, 50});
+    Start();
+    Await("StartWindow");
+    MoveWallClock({2026, 3, 16, 0, 0, 10});
+    Wait(2);
+    EXPECT_TRUE(IsShown("StartWindow"));
+    Tap("satrtGameBtn");
+    Await("MainInfoWindow");
 }
 
 TEST_F(FirstStart, AServerThatHasForgottenThePlayerSendsThemBackToTheTitle) {

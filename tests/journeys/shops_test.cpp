@@ -1,4 +1,5 @@
 #include "engine/core/time.hpp"
+#include "engine/ui/widgets/sprite.hpp"
 #include "game/data/state/shop_manager.hpp"
 #include "journeys/progress_journey.hpp"
 
@@ -119,6 +120,32 @@ TEST_F(Shops, CheckInPaysOnceADayAndDoubleForAnAdvert) {
     TapAt(today);
     Wait(1);
     EXPECT_EQ(Held(11001), steel + 4);
+}
+
+TEST_F(Shops, ACalendarOpenWhileTheClockIsSetBackOntoAClaimedDayOffersNothingToTake) {
+    support::StageSave({.level = 5, .gold = 0});
+    const auto spriteOf = [&](const char* path) { return Await(path).Get<ui::Sprite>()->spriteName(); };
+    MoveWallClock({2026, 3, 15, 12});
+    GoHome();
+    Tap("HomeInfoWindow/btnDialyCheck");
+    Tap("btncheckIn");
+    Dismiss("GetGoodsWin");
+    const int gold = Player().gold;
+    MoveWallClock({2026, 3, 16, 12});
+    ASSERT_TRUE(WaitUntil([&] { return spriteOf("DialyCheckItem[1]/bgSprite") == "registeritk02"; }, 5));
+    EXPECT_NE(spriteOf("btncheckIn/Background"), "button_off");
+
+    MoveWallClock({2026, 3, 15, 12, 30});
+    ASSERT_TRUE(WaitUntil([&] { return spriteOf("DialyCheckItem[1]/bgSprite") != "registeritk02"; }, 5))
+        << "the calendar is the 15th's again";
+    Wait(1);
+    Snap("set-back");
+    EXPECT_EQ(spriteOf("btncheckIn/Background"), "button_off");
+    EXPECT_EQ(spriteOf("btncheckInAD/Background"), "button_off");
+    TapAt(PointOn("btncheckIn"));
+    Wait(1);
+    EXPECT_FALSE(IsShown("GetGoodsWin"));
+    EXPECT_EQ(Player().gold, gold);
 }
 
 TEST_F(Shops, ACalendarLeftOpenOverTheYearsEndOffersJanuaryAndNextDecemberHasEveryDay) {

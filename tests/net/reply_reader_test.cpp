@@ -229,6 +229,32 @@ TEST_F(Reader, UnmasksThePlayer) {
     }
 }
 
+TEST_F(Reader, ThePlayerThatAReplyBringsInAFightWaitsForItsEndOrItsNextTake) {
+    RoleManager& roles = RoleManager::Instance();
+    int told = 0;
+    roles.OnMainRoleInfoUpdateDelegateEvent.Add([&] { ++told; });
+    const auto reply = [&](int gold, int pid) {
+        Read(Json::Object({{"playerinfo", With(support::SamplePlayer(), {{"gold", gold}})}, {"pid", pid}}).Write());
+    };
+    const Shared<PlayerBaseVo> fighter = roles.TakeForFight();
+    fighter->SetHp(3);
+    reply(10, 7);
+    reply(20, 8);
+    EXPECT_EQ(roles.roleBaseInfo(), fighter);
+    EXPECT_EQ(std::tuple(fighter->hp(), fighter->id, told), std::tuple(3, 8, 0));
+
+    // A revive takes the player anew, and the latest record comes with it.
+    const Shared<PlayerBaseVo> revived = roles.TakeForFight();
+    EXPECT_EQ(std::tuple(revived->gold, revived->id, told), std::tuple(20, 8, 1));
+    reply(30, 9);
+    EXPECT_EQ(roles.roleBaseInfo(), revived);
+    roles.EndFight();
+    EXPECT_EQ(std::tuple(roles.roleBaseInfo()->gold, roles.roleBaseInfo()->id, told), std::tuple(30, 9, 2));
+    roles.EndFight();
+    reply(40, 9);
+    EXPECT_EQ(std::tuple(roles.roleBaseInfo()->gold, told), std::tuple(40, 3)) << "out of a fight a reply takes over";
+}
+
 TEST_F(Reader, ThePlayersPartsGoToTheirSlotsAndAWildEnergyTimeIsIgnored) {
     for (int slot = 0; slot <= 6; ++slot) AddTemplate(10 + slot, 3, slot);
     const Json weapon = Json::Object({{"gunbody", 1}, {"parts", "15|14||13|99|16|12|11|10|"}});

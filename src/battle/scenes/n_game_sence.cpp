@@ -17,6 +17,7 @@
 #include "game/base/scene/scene_manager.hpp"
 #include "game/base/utils/vector_utils.hpp"
 #include "game/data/state/map_manager.hpp"
+#include "game/data/state/role_manager.hpp"
 #include "hud/core/fight/control_panel_window.hpp"
 #include "hud/core/fight/enter_area_win.hpp"
 #include "hud/core/fight/joystick.hpp"
@@ -168,6 +169,7 @@ void NGameSence::Dispose() {
     _curWaveMonsterVOList.clear();
     _curAreaMonsterVO = nullptr;
     boss = nullptr;
+    RoleManager::Instance().EndFight();
     GameScene::Dispose();
 }
 

@@ -67,10 +67,10 @@ void NGameSence::AddMainPlayer(Vec3 position) {
     if (Player && !Player->IsLeaving()) Player->Destroy();
     // The record of a revived player never had the trial gun's values.
     ForgetTrialGun();
+    const Shared<PlayerBaseVo> record = RoleManager::Instance().TakeForFight();
     RoleManager::Instance().ResetPlayerData();
     mControlPanelWindow->ResetPlayerInfoBar();
 
-    const Shared<PlayerBaseVo> record = RoleManager::Instance().roleBaseInfo();
     Node& body = PlaceFigure(*record, position);
     body.tag = Tags::PLAYER;
     body.SetLayerOfTree(LayerType::LayerPlayer);

@@ -15,6 +15,7 @@
 #include "game/base/records/live_thing_vo.hpp"
 #include "game/base/records/map_records.hpp"
 #include "game/base/scene/scene_manager.hpp"
+#include "game/data/state/role_manager.hpp"
 #include "hud/core/fight/fu_ben_end_timer_win.hpp"
 #include "hud/core/fight/health.hpp"
 
@@ -154,8 +155,10 @@ void NGameSence::EndFight() {
 void NGameSence::SubmitFuben() {
     MainManager::Instance().OnDelayCallDelegateEvent.Remove(this, &NGameSence::SubmitFuben);
     CloseScore();
-    // The reply brings a fresh record, from which a trial that ended later would take what was never added.
+    // The fight is over, and the record that pays for it comes in place of the one it acted on: a trial that ended
+    // later would take from that what was never added.
     CheckTryEquip();
+    RoleManager::Instance().EndFight();
     FuBenEndTimerWin::Instance().Submit();
 }
 

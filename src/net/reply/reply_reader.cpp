@@ -21,6 +21,14 @@
 #include "net/reply/reply_object.hpp"
 
 namespace nightreap {
+namespace {
+
+/// A fight refused because the weekday has turned comes with the new day's maps, which the lists then show.
+void HandOverMapView(const BaseCommand& reply) {
+    if (!reply.openMapList.empty()) MapManager::Instance().UpdateMapInfo(reply.openMapList);
+}
+
+}  // namespace
 
 void NetManager::ParseNetData(int cmd, const std::string& text, bool isLocal) {
     const auto makeReply = CommandInfoOf(cmd).makeReply;
@@ -45,9 +53,8 @@ void NetManager::ReadReply(int cmd, const Shared<BaseCommand>& reply, const std:
     if (!json.IsObject()) throw Error("it is not a JSON object");
     reply->ReadError(json);
     if (!reply->errorMsg.empty()) {
-        // A fight refused because the weekday has turned comes with the new day's maps, which the lists then show.
         reply->ReadMapView(json);
-        if (!reply->openMapList.empty()) MapManager::Instance().UpdateMapInfo(reply->openMapList);
+        HandOverMapView(*reply);
         return ReactToError(cmd, reply->errorMsg);
     }
 
@@ -59,7 +66,7 @@ void NetManager::ReadReply(int cmd, const Shared<BaseCommand>& reply, const std:
         mails.NPaseData(json, isLocal);
         MailManager::Instance().UpdateMailList(mails);
     }
-    if (json.Has("pid")) RoleManager::Instance().roleBaseInfo()->id = ReplyObject(json).Int("pid");
+    if (json.Has("pid")) RoleManager::Instance().SetPlayerId(ReplyObject(json).Int("pid"));
     reply->PaseData(json);
     if (cmd == NetWorkCMD::LOGIN) ReadLoginKeys(*reply, json);
 
@@ -108,7 +115,7 @@ void NetManager::HandOverSections(const BaseCommand& reply) {
     if (!reply.taskList.empty()) TaskManager::Instance().UpdateTask(reply.taskList);
     if (!reply.dialyCheckList.empty()) DialyCheckManager::Instance().UpdateDailyCheckList(reply);
     if (!reply.tuJianVOList.empty()) GoodsListManage::Instance().UpdateTuJian(reply.tuJianVOList);
-    if (!reply.openMapList.empty()) maps.UpdateMapInfo(reply.openMapList);
+    HandOverMapView(reply);
     if (!reply.fuBenAwardList.empty()) maps.UpdateFuBenAwardList(reply.fuBenAwardList);
     if (!reply.cashShopList.empty()) shop.cashShopList = reply.cashShopList;
     if (!reply.shopGoodsList.empty()) shop.shopGoodsList = reply.shopGoodsList;

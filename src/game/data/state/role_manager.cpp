@@ -1,5 +1,7 @@
 #include "game/data/state/role_manager.hpp"
 
+#include <utility>
+
 #include "engine/text/numbers.hpp"
 
 namespace nightreap {
@@ -8,6 +10,32 @@ using engine::WrapAdd;
 
 void RoleManager::setRoleBaseInfo(const Shared<PlayerBaseVo>& player) {
     if (!player) return;
+    // The fighter, its bar and the fight's rules share the record, with what the fight has done to it: its hurts,
+    // the packs that healed it and a trial gun's values, none of which a reply's record holds.
+    if (isInFight_) {
+        waiting_ = player;
+        return;
+    }
+    PutInPlace(player);
+}
+
+void RoleManager::SetPlayerId(int id) {
+    roleBaseInfo_->id = id;
+    if (waiting_) waiting_->id = id;
+}
+
+Shared<PlayerBaseVo> RoleManager::TakeForFight() {
+    EndFight();
+    isInFight_ = true;
+    return roleBaseInfo_;
+}
+
+void RoleManager::EndFight() {
+    isInFight_ = false;
+    if (const Shared<PlayerBaseVo> player = std::exchange(waiting_, nullptr)) PutInPlace(player);
+}
+
+void RoleManager::PutInPlace(const Shared<PlayerBaseVo>& player) {
     roleBaseInfo_ = player;
     player->LType = LiveThingType::Player;
     player->defCloth = defCloth;

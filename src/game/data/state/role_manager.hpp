@@ -8,12 +8,21 @@
 namespace nightreap {
 
 /// The main player's records. A reply that carries the player replaces the whole record, so ask for it each time.
+/// A fight is the exception: it acts on one record from its start to its end, and what a reply brings meanwhile
+/// waits until then.
 class RoleManager : public engine::Single<RoleManager> {
 public:
     /// Never empty.
     Shared<PlayerBaseVo> roleBaseInfo() const { return roleBaseInfo_; }
     Shared<PlayerAttributeVo> AttributeVo() const { return roleBaseInfo_->attributeVo; }
     void setRoleBaseInfo(const Shared<PlayerBaseVo>& player);
+    /// The id that a reply names, for the record in place and one that waits.
+    void SetPlayerId(int id);
+
+    /// The fight takes the player, as it stands after any record that waited: at its start and at a revive.
+    Shared<PlayerBaseVo> TakeForFight();
+    /// Puts a record that waited in place.
+    void EndFight();
 
     /// The player's attack with its bonus.
     int attack() const;
@@ -30,7 +39,12 @@ public:
     nightreap::OnMainRoleInfoUpdateDelegateEvent OnMainRoleInfoUpdateDelegateEvent;
 
 private:
+    void PutInPlace(const Shared<PlayerBaseVo>& player);
+
     Shared<PlayerBaseVo> roleBaseInfo_ = Make<PlayerBaseVo>();
+    bool isInFight_ = false;
+    /// The latest record that a reply brought during the fight.
+    Shared<PlayerBaseVo> waiting_;
 };
 
 }  // namespace nightreap
