@@ -129,7 +129,8 @@ void SaveWriter::WritePass() {
     if (unwritten_.empty()) return;
 
     for (const auto& [name, text] : unwritten_) {
-        engine::WriteFile(NextPathOf(TablePath(folder_, name)), Encrypt(text, key_));
+        const std::string table = TablePath(folder_, name);
+        engine::WriteFileLike(NextPathOf(table), Encrypt(text, key_), table);
     }
     engine::WriteFile(folder_ + kMarker, "");
     SettleFolder();
