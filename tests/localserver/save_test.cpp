@@ -685,6 +685,89 @@ TEST_F(SavePass, ThroughTablesThatAreLinksIsWholeWhereverItIsCutOffAndTheLinksSt
     });
 }
 
+TEST_F(SavePass, ATableWhoseLinkLeadsToNothingHoldsBackTheWholePassUntilItLeadsSomewhereAgain) {
+    const std::string synced = support::TestFolder() + "/synced/";
+    TableStore::Instance().WaitForSaves();
+    engine::CreateFolder(synced);
+    for (const std::string table : {"player", "goods"}) {
+        engine::MoveFile(PathOf(table), synced + table + ".db");
+        ASSERT_EQ(symlink((synced + table + ".db").c_str(), PathOf(table).c_str()), 0);
+    }
+    for (const bool isPutBackInPlay : {false, true}) {
+        SCOPED_TRACE(isPutBackInPlay ? "put back in play" : "put back after quitting");
+        Restart();
+        support::SubstituteTable("lan", OrderedMap<std::string, std::string>{{"SAVE_FAILED_LINK", "Link: %name%"}});
+        LanguageManager::Instance().InitData();
+        Player().SetReal("gold", 1000);
+        Player().Set("cell_num", 1000);
+        Login();
+        TableStore::Instance().WaitForSaves();
+        const auto before = AllTables();
+        const std::string player = ReadFile(synced + "player.db");
+        // A sync tool that replaces the file takes it away for a moment.
+        engine::MoveFile(synced + "goods.db", synced + "goods.db.old");
+        Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kRifleOffer);
+        const auto after = AllTables();
+        ASSERT_NE(after, before);
+        TableStore::Instance().WaitForSaves();
+        engine::Loop::RunFrame(0);
+        std::vector<std::string> messages;
+        for (const auto& box : std::exchange(game->hud->boxes, {})) messages.push_back(box.message);
+        EXPECT_THAT(messages, ElementsAre("Link: " + PathOf("goods")));
+        EXPECT_TRUE(support::TakeError("could not be saved"));
+        EXPECT_EQ(ReadFile(synced + "player.db"), player) << "the price without the goods";
+        EXPECT_THAT(engine::ListFiles(synced), ElementsAre("goods.db.old", "player.db"));
+        EXPECT_THAT(engine::ListFiles(Loomkit::DBManager::Instance().DBFolder()),
+                    testing::Each(testing::EndsWith(".db")));
+
+        if (isPutBackInPlay) {
+            engine::MoveFile(synced + "goods.db.old", synced + "goods.db");
+            Ask(GET_ALL_TASK);
+            Restart();
+            EXPECT_EQ(AllTables(), after);
+        } else {
+            support::RestartEngine();
+            EXPECT_TRUE(support::TakeError("could not be saved before it closed"));
+            EXPECT_TRUE(TableStore::TakeUnsavedAtQuit());
+            support::TakeError("could not be saved");
+            engine::MoveFile(synced + "goods.db.old", synced + "goods.db");
+            Restart();
+            EXPECT_EQ(AllTables(), before);
+        }
+    }
+}
+
+TEST_F(SavePass, AStartTouchesOnlyTheTablesAndWhatAPassLeftBesideThem) {
+    const std::string folder = Loomkit::DBManager::Instance().DBFolder(), elsewhere = support::TestFolder() + "/else/";
+    TableStore::Instance().WaitForSaves();
+    // The player's own files, whose names end as a pass's do, in the folder and beside a link's target.
+    const std::map<std::string, std::string> players = {{elsewhere + "notes.txt", "notes"},
+                                                        {elsewhere + "notes.txt.next", "next notes"},
+                                                        {elsewhere + "notes.txt.next.new", "half notes"},
+                                                        {folder + "diary.next", "next diary"},
+                                                        {folder + "diary.next.new", "half diary"}};
+    for (const auto& [path, bytes] : players) WriteFile(path, bytes);
+    ASSERT_EQ(symlink((elsewhere + "notes.txt").c_str(), (folder + "notes.txt").c_str()), 0);
+    // A table whose link's file went away after its pass had written the next text beside it.
+    engine::MoveFile(PathOf("goods"), elsewhere + "goods.db");
+    ASSERT_EQ(symlink((elsewhere + "goods.db").c_str(), PathOf("goods").c_str()), 0);
+    const std::string goods = ReadFile(elsewhere + "goods.db"), rows = M("goods").ToJson();
+    for (const bool isMarked : {false, true}) {
+        SCOPED_TRACE(isMarked);
+        WriteFile(elsewhere + "goods.db.next", isMarked ? goods : "discarded");
+        if (isMarked) {
+            engine::DeleteFile(elsewhere + "goods.db");
+            WriteFile(folder + "save.complete", "");
+        }
+        Restart();
+        EXPECT_EQ(M("goods").ToJson(), rows);
+        for (const auto& [path, bytes] : players) EXPECT_EQ(ReadFile(path), bytes) << path;
+        EXPECT_EQ(ReadFile(elsewhere + "goods.db"), goods) << "the pass is finished where the link leads";
+        EXPECT_FALSE(engine::NameExists(elsewhere + "goods.db.next"));
+        EXPECT_FALSE(engine::NameExists(folder + "save.complete"));
+    }
+}
+
 TEST_F(SavePass, AfterAnyOneFailureTheNextPassSavesEverything) {
     const std::string folder = PathOf("goods").substr(0, PathOf("goods").rfind('/'));
     for (int operation = 1;; ++operation) {

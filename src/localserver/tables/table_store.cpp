@@ -32,6 +32,14 @@ constexpr const char* kUnreadMarker = "unread";
 bool unsavedAtQuit = false;
 std::optional<engine::FileError> unreadable;
 
+/// The box of a pass that failed, by what failed.
+std::string FailedPassTextKeyOf(engine::FileError::Kind kind) {
+    using Kind = engine::FileError::Kind;
+    if (kind == Kind::LinkToNothing) return "SAVE_FAILED_LINK";
+    if (kind == Kind::NoPermission) return "SAVE_FAILED_NO_PERMISSION";
+    return Loomkit::TextKeyByKind("SAVE_FAILED", kind);
+}
+
 /// The box's text by what failed: reading a file, or making the folder ready when the writer starts.
 std::string TextKeyOf(const engine::FileError& error) {
     using Kind = engine::FileError::Kind;
@@ -250,8 +258,7 @@ void TableStore::TellSetAsideUntilRead() const {
 void TableStore::TellFailure() {
     const std::optional<SaveWriter::Failure> failure = writer_->TakeUntoldFailure();
     if (!failure) return;
-    Loomkit::PlayerNotices::Instance().Tell(
-        {Loomkit::TextKeyByKind("SAVE_FAILED", failure->kind), failure->path, failure->reason});
+    Loomkit::PlayerNotices::Instance().Tell({FailedPassTextKeyOf(failure->kind), failure->path, failure->reason});
 }
 
 MData& TableStore::StaticM(std::string_view name) {
