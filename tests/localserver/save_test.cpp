@@ -617,15 +617,28 @@ TEST_F(SaveFiles, AFolderThatCannotBeMadeReadyIsToldAsAFileNotWritten) {
     const std::string folder = Loomkit::DBManager::Instance().DBFolder();
     WriteFile(PathOf("player") + ".next", ReadFile(PathOf("player")));
     WriteFile(folder + "save.complete", "");
+    const auto failureOfPlayer = [] {
+        try {
+            M("player");
+        } catch (const engine::FileError& error) {
+            return std::pair(error.path, error.kind);
+        }
+        return std::pair(std::string(), engine::FileError::Kind::Other);
+    };
     {
         const FileFault fullDisk(1);
-        EXPECT_THROW(M("player"), engine::FileError);
+        EXPECT_EQ(failureOfPlayer(), std::pair(PathOf("player"), engine::FileError::Kind::DiskFull));
     }
     const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0].textKey, "SAVE_NOT_OPENED_DISK_FULL");
     EXPECT_EQ(notices[0].name, PathOf("player"));
     EXPECT_TRUE(TableStore::TakeUnreadable());
+    // The game closes after that box, so until then every table keeps failing as it said, though the disk has room now.
+    EXPECT_EQ(failureOfPlayer(), std::pair(PathOf("player"), engine::FileError::Kind::DiskFull));
+    EXPECT_TRUE(engine::FileExists(PathOf("player") + ".next"));
+    EXPECT_TRUE(engine::FileExists(folder + "save.complete"));
+    EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
 }
 
 class SavePass : public LocalServerTest {
