@@ -35,6 +35,23 @@ protected:
         Quit();
     }
 
+    static constexpr int kDrawTicket = 10006;
+
+    /// A first game on a save whose honour pays for one draw ticket. Gives the tickets that it holds.
+    int PlayWithHonourForATicket() {
+        support::StageSave({.level = 5, .honour = 30});
+        GoHome();
+        const int tickets = nightreap::GoodsListManage::Instance().GoodsNumByGoodsId(kDrawTicket);
+        Quit();
+        return tickets;
+    }
+
+    /// From the home hub, for 25 of the 30 honour.
+    void BuyATicket() {
+        Tap("HomeInfoWindow/btnShop");
+        Tap("11/btnBuy");
+    }
+
     /// After a first game, the device's record holds bytes that decode as no record.
     void DamageTheDeviceRecord() {
         PlayOnce();
@@ -102,11 +119,7 @@ protected:
 };
 
 TEST_F(DamagedSave, ATableThatIsALinkToAFileElsewhereStaysALinkAndItsTargetTakesAPurchase) {
-    constexpr int kDrawTicket = 10006;
-    support::StageSave({.level = 5, .honour = 30});
-    GoHome();
-    const int tickets = nightreap::GoodsListManage::Instance().GoodsNumByGoodsId(kDrawTicket);
-    Quit();
+    const int tickets = PlayWithHonourForATicket();
     // A save kept in a synced folder: the goods and the player by links from their places, relative and absolute, and
     // the settings and the device's record too.
     const std::string synced = support::TestFolder() + "/synced/";
@@ -130,8 +143,7 @@ TEST_F(DamagedSave, ATableThatIsALinkToAFileElsewhereStaysALinkAndItsTargetTakes
     };
 
     GoHome();
-    Tap("HomeInfoWindow/btnShop");
-    Tap("11/btnBuy");
+    BuyATicket();
     Wait(1);
     Snap("bought");
     EXPECT_EQ(nightreap::RoleManager::Instance().roleBaseInfo()->honour, 5);
@@ -142,6 +154,66 @@ TEST_F(DamagedSave, ATableThatIsALinkToAFileElsewhereStaysALinkAndItsTargetTakes
     EXPECT_EQ(nightreap::RoleManager::Instance().roleBaseInfo()->honour, 5);
     Quit();
     linksStay();
+}
+
+TEST_F(DamagedSave, ATableWhoseLinkLeadsToNothingDuringAPurchaseKeepsThePriceAndTheGoodsTogether) {
+    const int tickets = PlayWithHonourForATicket();
+    const std::string synced = support::TestFolder() + "/synced/";
+    engine::CreateFolder(synced);
+    for (const std::string table : {"goods.db", "player.db"}) {
+        engine::MoveFile(SavePath(table), synced + table);
+        ASSERT_EQ(symlink((synced + table).c_str(), SavePath(table).c_str()), 0);
+    }
+
+    GoHome();
+    // A sync tool takes the file away for a moment, while it puts its own copy in its place.
+    engine::MoveFile(synced + "goods.db", synced + "goods.db.old");
+    BuyATicket();
+    Await("AlertWin");
+    EXPECT_THAT(Text("AlertWin/Messsage"), testing::AllOf(testing::HasSubstr(SavePath("goods.db")),
+                                                          testing::HasSubstr("a link to a file that is not there")));
+    Wait(1);
+    Snap("link-to-nothing");
+    Tap("AlertWin/OkBtn");
+    AwaitGone("AlertWin");
+    Quit();
+    ExpectError("could not be saved before it closed");
+    ExpectError("could not be saved: Cannot write " + SavePath("goods.db"));
+    EXPECT_TRUE(nightreap::localserver::TableStore::TakeUnsavedAtQuit());
+    EXPECT_THAT(engine::ListFiles(synced), testing::ElementsAre("goods.db.old", "player.db"));
+
+    engine::MoveFile(synced + "goods.db.old", synced + "goods.db");
+    GoHome();
+    const int honour = nightreap::RoleManager::Instance().roleBaseInfo()->honour;
+    const int bought = nightreap::GoodsListManage::Instance().GoodsNumByGoodsId(kDrawTicket) - tickets;
+    EXPECT_TRUE((honour == 30 && bought == 0) || (honour == 5 && bought == 1)) << honour << " honour, " << bought;
+}
+
+TEST_F(DamagedSave, ALinkThatIsNoTableAndWhatLiesBesideItsTargetAreLeftAloneAndATableKeepsItsMode) {
+    PlayWithHonourForATicket();
+    const std::string elsewhere = support::TestFolder() + "/elsewhere/";
+    const std::map<std::string, std::string> players = {{elsewhere + "notes.txt", "my notes"},
+                                                        {elsewhere + "notes.txt.next", "my next notes"}};
+    for (const auto& [path, bytes] : players) engine::WriteFile(path, bytes);
+    ASSERT_EQ(symlink((elsewhere + "notes.txt").c_str(), SavePath("notes.txt").c_str()), 0);
+    // What a game killed at the end of a save leaves.
+    engine::WriteFile(SavePath("save.complete"), "");
+    const std::map<std::string, mode_t> modes = {{"player.db", 0600}, {"goods.db", 0640}};
+    for (const auto& [table, mode] : modes) ASSERT_EQ(chmod(SavePath(table).c_str(), mode), 0);
+
+    GoHome();
+    BuyATicket();
+    Wait(1);
+    EXPECT_EQ(nightreap::RoleManager::Instance().roleBaseInfo()->honour, 5);
+    Quit();
+    for (const auto& [path, bytes] : players) EXPECT_EQ(engine::ReadFile(path), bytes) << path;
+    std::error_code isNoLink;
+    EXPECT_EQ(std::filesystem::read_symlink(SavePath("notes.txt"), isNoLink), elsewhere + "notes.txt");
+    for (const auto& [table, mode] : modes) {
+        struct stat status {};
+        ASSERT_EQ(stat(SavePath(table).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode) << table;
+    }
 }
 
 TEST_F(DamagedSave, AnEmptyPlayerTableIsNamedAndLeftAsItIsAndNoNewRoleIsOffered) {

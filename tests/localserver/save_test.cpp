@@ -773,15 +773,28 @@ TEST_F(SaveFiles, AFolderThatCannotBeMadeReadyIsToldAsAFileNotWritten) {
     const std::string folder = Loomkit::DBManager::Instance().DBFolder();
     WriteFile(PathOf("player") + ".next", ReadFile(PathOf("player")));
     WriteFile(folder + "save.complete", "");
+    const auto failureOfPlayer = [] {
+        try {
+            M("player");
+        } catch (const engine::FileError& error) {
+            return std::pair(error.path, error.kind);
+        }
+        return std::pair(std::string(), engine::FileError::Kind::Other);
+    };
     {
         const FileFault fullDisk(1);
-        EXPECT_THROW(M("player"), engine::FileError);
+        EXPECT_EQ(failureOfPlayer(), std::pair(PathOf("player"), engine::FileError::Kind::DiskFull));
     }
     const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0].textKey, "SAVE_NOT_OPENED_DISK_FULL");
     EXPECT_EQ(notices[0].name, PathOf("player"));
     EXPECT_TRUE(TableStore::TakeUnreadable());
+    // The game closes after that box, so until then every table keeps failing as it said, though the disk has room now.
+    EXPECT_EQ(failureOfPlayer(), std::pair(PathOf("player"), engine::FileError::Kind::DiskFull));
+    EXPECT_TRUE(engine::FileExists(PathOf("player") + ".next"));
+    EXPECT_TRUE(engine::FileExists(folder + "save.complete"));
+    EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
 }
 
 class SavePass : public LocalServerTest {
@@ -839,6 +852,89 @@ TEST_F(SavePass, ThroughTablesThatAreLinksIsWholeWhereverItIsCutOffAndTheLinksSt
         }
         EXPECT_THAT(engine::ListFiles(synced), ElementsAre("goods-link", "goods.db", "player.db"));
     });
+}
+
+TEST_F(SavePass, ATableWhoseLinkLeadsToNothingHoldsBackTheWholePassUntilItLeadsSomewhereAgain) {
+    const std::string synced = support::TestFolder() + "/synced/";
+    TableStore::Instance().WaitForSaves();
+    engine::CreateFolder(synced);
+    for (const std::string table : {"player", "goods"}) {
+        engine::MoveFile(PathOf(table), synced + table + ".db");
+        ASSERT_EQ(symlink((synced + table + ".db").c_str(), PathOf(table).c_str()), 0);
+    }
+    for (const bool isPutBackInPlay : {false, true}) {
+        SCOPED_TRACE(isPutBackInPlay ? "put back in play" : "put back after quitting");
+        Restart();
+        support::SubstituteTable("lan", OrderedMap<std::string, std::string>{{"SAVE_FAILED_LINK", "Link: %name%"}});
+        LanguageManager::Instance().InitData();
+        Player().SetReal("gold", 1000);
+        Player().Set("cell_num", 1000);
+        Login();
+        TableStore::Instance().WaitForSaves();
+        const auto before = AllTables();
+        const std::string player = ReadFile(synced + "player.db");
+        // A sync tool that replaces the file takes it away for a moment.
+        engine::MoveFile(synced + "goods.db", synced + "goods.db.old");
+        Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kRifleOffer);
+        const auto after = AllTables();
+        ASSERT_NE(after, before);
+        TableStore::Instance().WaitForSaves();
+        engine::Loop::RunFrame(0);
+        std::vector<std::string> messages;
+        for (const auto& box : std::exchange(game->hud->boxes, {})) messages.push_back(box.message);
+        EXPECT_THAT(messages, ElementsAre("Link: " + PathOf("goods")));
+        EXPECT_TRUE(support::TakeError("could not be saved"));
+        EXPECT_EQ(ReadFile(synced + "player.db"), player) << "the price without the goods";
+        EXPECT_THAT(engine::ListFiles(synced), ElementsAre("goods.db.old", "player.db"));
+        EXPECT_THAT(engine::ListFiles(Loomkit::DBManager::Instance().DBFolder()),
+                    testing::Each(testing::EndsWith(".db")));
+
+        if (isPutBackInPlay) {
+            engine::MoveFile(synced + "goods.db.old", synced + "goods.db");
+            Ask(GET_ALL_TASK);
+            Restart();
+            EXPECT_EQ(AllTables(), after);
+        } else {
+            support::RestartEngine();
+            EXPECT_TRUE(support::TakeError("could not be saved before it closed"));
+            EXPECT_TRUE(TableStore::TakeUnsavedAtQuit());
+            support::TakeError("could not be saved");
+            engine::MoveFile(synced + "goods.db.old", synced + "goods.db");
+            Restart();
+            EXPECT_EQ(AllTables(), before);
+        }
+    }
+}
+
+TEST_F(SavePass, AStartTouchesOnlyTheTablesAndWhatAPassLeftBesideThem) {
+    const std::string folder = Loomkit::DBManager::Instance().DBFolder(), elsewhere = support::TestFolder() + "/else/";
+    TableStore::Instance().WaitForSaves();
+    // The player's own files, whose names end as a pass's do, in the folder and beside a link's target.
+    const std::map<std::string, std::string> players = {{elsewhere + "notes.txt", "notes"},
+                                                        {elsewhere + "notes.txt.next", "next notes"},
+                                                        {elsewhere + "notes.txt.next.new", "half notes"},
+                                                        {folder + "diary.next", "next diary"},
+                                                        {folder + "diary.next.new", "half diary"}};
+    for (const auto& [path, bytes] : players) WriteFile(path, bytes);
+    ASSERT_EQ(symlink((elsewhere + "notes.txt").c_str(), (folder + "notes.txt").c_str()), 0);
+    // A table whose link's file went away after its pass had written the next text beside it.
+    engine::MoveFile(PathOf("goods"), elsewhere + "goods.db");
+    ASSERT_EQ(symlink((elsewhere + "goods.db").c_str(), PathOf("goods").c_str()), 0);
+    const std::string goods = ReadFile(elsewhere + "goods.db"), rows = M("goods").ToJson();
+    for (const bool isMarked : {false, true}) {
+        SCOPED_TRACE(isMarked);
+        WriteFile(elsewhere + "goods.db.next", isMarked ? goods : "discarded");
+        if (isMarked) {
+            engine::DeleteFile(elsewhere + "goods.db");
+            WriteFile(folder + "save.complete", "");
+        }
+        Restart();
+        EXPECT_EQ(M("goods").ToJson(), rows);
+        for (const auto& [path, bytes] : players) EXPECT_EQ(ReadFile(path), bytes) << path;
+        EXPECT_EQ(ReadFile(elsewhere + "goods.db"), goods) << "the pass is finished where the link leads";
+        EXPECT_FALSE(engine::NameExists(elsewhere + "goods.db.next"));
+        EXPECT_FALSE(engine::NameExists(folder + "save.complete"));
+    }
 }
 
 TEST_F(SavePass, AfterAnyOneFailureTheNextPassSavesEverything) {

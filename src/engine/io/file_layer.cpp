@@ -143,6 +143,16 @@ void File::Write(std::string_view bytes) {
     }
 }
 
+void File::SetOwnerAndMode(uid_t owner, gid_t group, mode_t mode) {
+    PassFault("set the owner and mode of", path_);
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) Fail("set the owner and mode of", path_, errno);
+    const bool isOwned = status.st_uid == owner && status.st_gid == group;
+    if (!isOwned && fchown(descriptor_, owner, group) != 0) Fail("set the owner and mode of", path_, errno);
+    // After the owner, whose change may clear some bits; and past the process's mask, which narrowed the creation.
+    if (fchmod(descriptor_, mode) != 0) Fail("set the owner and mode of", path_, errno);
+}
+
 void File::Sync() {
     PassFault("sync", path_);
     // EINVAL comes from file systems that have nothing to sync.

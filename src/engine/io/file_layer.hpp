@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,8 @@ public:
 
     std::string ReadAll();
     void Write(std::string_view bytes);
+    /// An owner or group that we may not give fails as `NoPermission`.
+    void SetOwnerAndMode(uid_t owner, gid_t group, mode_t mode);
     void Sync();
     /// Some file systems report a failed write only here.
     void Close();

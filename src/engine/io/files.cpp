@@ -1,6 +1,7 @@
 #include "engine/io/files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,8 @@ using file_layer::File;
 
 constexpr int kSharedMode = 0644;
 constexpr int kPrivateMode = 0600;
+/// The permissions with the set-user, set-group and sticky bits.
+constexpr mode_t kEveryModeBit = 07777;
 /// The system's own limit on the links that one name may pass through.
 constexpr int kMostLinksFollowed = 40;
 
@@ -117,18 +120,30 @@ std::string LinkTarget(const std::string& path) {
 
 std::string UnfinishedPathOf(const std::string& path) { return LinkTarget(path).append(kUnfinishedSuffix); }
 
-void WriteFile(const std::string& path, std::string_view bytes, FileAccess access) {
-    CreateFolder(ContainingFolder(path));
-    // Renamed over the link, the new file would cut off whatever the link was meant to reach.
+void RefuseLinkToNothing(const std::string& path) {
     const std::string target = LinkTarget(path);
     if (target != path && !NameExists(target)) {
         throw FileError("write", path, ENOENT, FileError::Operation::Change, FileError::Kind::LinkToNothing);
     }
+}
+
+namespace {
+
+/// `WriteFile`, with the new file made like `model` when that is a file.
+void Write(const std::string& path, std::string_view bytes, FileAccess access, const std::string& model) {
+    CreateFolder(ContainingFolder(path));
+    // Renamed over the link, the new file would cut off whatever the link was meant to reach.
+    RefuseLinkToNothing(path);
+    const std::string target = LinkTarget(path);
     const std::string temporary = target + std::string(kUnfinishedSuffix);
+    struct stat kept {};
+    const bool isKept = stat(model.c_str(), &kept) == 0 && S_ISREG(kept.st_mode);
     // One left by a crash may have other permissions.
     unlink(temporary.c_str());
     try {
         File file(temporary, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? kPrivateMode : kSharedMode);
+        // Else a file that its owner keeps private would be open to everyone after a save, or pass to another owner.
+        if (isKept) file.SetOwnerAndMode(kept.st_uid, kept.st_gid, kept.st_mode & kEveryModeBit);
         file.Write(bytes);
         file.Sync();
         file.Close();
@@ -144,6 +159,14 @@ void WriteFile(const std::string& path, std::string_view bytes, FileAccess acces
         unlink(temporary.c_str());
         throw;
     }
+}
+
+}  // namespace
+
+void WriteFile(const std::string& path, std::string_view bytes, FileAccess access) { Write(path, bytes, access, path); }
+
+void WriteFileLike(const std::string& path, std::string_view bytes, const std::string& model) {
+    Write(path, bytes, FileAccess::Everyone, model);
 }
 
 void CopyFile(const std::string& from, const std::string& to) { WriteFile(to, ReadFile(from)); }
@@ -165,7 +188,7 @@ std::string SetFileAside(const std::string& path) {
     if (LinkTarget(path) == path) {
         MoveFile(path, aside);
     } else {
-        WriteFile(aside, ReadFile(path));
+        WriteFileLike(aside, ReadFile(path), path);
     }
     return aside;
 }

@@ -34,10 +34,17 @@ std::string LinkTarget(const std::string& path);
 /// Where `WriteFile` keeps the file for that path while it is written.
 std::string UnfinishedPathOf(const std::string& path);
 
+/// Throws `LinkToNothing` when the path is a link that leads to nothing.
+void RefuseLinkToNothing(const std::string& path);
+
 /// The one way to write the player's data: whatever fails, the path holds the whole old file or the whole new one.
 /// Creates the folder when it is missing. A link stays a link: its target takes the bytes, written beside it, and a
-/// link to nothing is left as it is.
+/// link to nothing is left as it is. A file written again keeps its mode, owner and group; `access` is for a new one.
+/// One whose owner or group we may not give is left as it is, and the write fails as `NoPermission`.
 void WriteFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::Everyone);
+/// The same, with the mode, owner and group of the file at `model` when there is one, as for a file that is to take
+/// its place later.
+void WriteFileLike(const std::string& path, std::string_view bytes, const std::string& model);
 /// Replaces `to` as safely as `WriteFile` does.
 void CopyFile(const std::string& from, const std::string& to);
 /// Adds to the end of a log or a download, creating it when it is missing. Nothing is synced.
@@ -45,8 +52,8 @@ void AppendToFile(const std::string& path, std::string_view bytes);
 /// Replaces any file at `to`.
 void MoveFile(const std::string& from, const std::string& to);
 /// Renames a damaged file to a name not yet taken ("NAME.damaged", "NAME.damaged2", ...) and returns that path. A link
-/// keeps its place, with a copy of its target's bytes taking that name, so that what is written next reaches the
-/// target.
+/// keeps its place, with a copy of its target's bytes and mode taking that name, so that what is written next reaches
+/// the target.
 std::string SetFileAside(const std::string& path);
 
 /// Makes the folder and those missing above it, each one synced into its parent.

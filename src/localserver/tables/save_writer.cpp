@@ -2,6 +2,7 @@
 
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/io/files.hpp"
@@ -13,11 +14,14 @@ namespace {
 constexpr std::string_view kNextSuffix = ".next";
 constexpr const char* kMarker = "save.complete";
 
-/// What a pass was writing when the game was killed. Nothing else would remove it.
-bool IsHalfWritten(std::string_view file) {
-    if (!file.ends_with(engine::kUnfinishedSuffix)) return false;
-    file.remove_suffix(engine::kUnfinishedSuffix.size());
-    return file.ends_with(kNextSuffix) || file == kMarker;
+/// A file that a pass makes in the folder itself: a table's next text, or what a kill left half written of it or of
+/// the marker. Other names are the player's, even where they end the same way.
+bool IsPassFile(std::string_view file) {
+    if (file == std::string(kMarker) + std::string(engine::kUnfinishedSuffix)) return true;
+    if (file.ends_with(engine::kUnfinishedSuffix)) file.remove_suffix(engine::kUnfinishedSuffix.size());
+    if (!file.ends_with(kNextSuffix)) return false;
+    file.remove_suffix(kNextSuffix.size());
+    return file.ends_with(kTableSuffix);
 }
 
 /// Moves the texts of `newer` over those of `older`.
@@ -28,6 +32,19 @@ void Overlay(SaveWriter::Texts& older, SaveWriter::Texts& newer) {
 
 /// Where a pass writes a table's next text: beside the file that it replaces, which for a link is the link's target.
 std::string NextPathOf(const std::string& table) { return engine::LinkTarget(table).append(kNextSuffix); }
+
+/// The files that a pass may have left beside a table's target, when the table is a link.
+std::vector<std::string> BesideTargetOf(const std::string& table) {
+    std::string next;
+    try {
+        next = NextPathOf(table);
+    } catch (const engine::FileError&) {
+        // A link that loops leads to no file, so no pass wrote beside one.
+        return {};
+    }
+    if (next == table + std::string(kNextSuffix)) return {};
+    return {next, next + std::string(engine::kUnfinishedSuffix)};
+}
 
 /// The table's own file rather than the one that stands in for it while it is written.
 std::string SavedFileOf(std::string path) {
@@ -128,8 +145,13 @@ void SaveWriter::WritePass() {
     });
     if (unwritten_.empty()) return;
 
+    // Its next text would lie beside a file that is gone, as while a sync tool replaces it, and a later start would
+    // take it for a pass cut short: the other tables would hold the command and this one not. So nothing is written
+    // until the link leads somewhere again.
+    for (const auto& [name, text] : unwritten_) engine::RefuseLinkToNothing(TablePath(folder_, name));
     for (const auto& [name, text] : unwritten_) {
-        engine::WriteFile(NextPathOf(TablePath(folder_, name)), Encrypt(text, key_));
+        const std::string table = TablePath(folder_, name);
+        engine::WriteFileLike(NextPathOf(table), Encrypt(text, key_), table);
     }
     engine::WriteFile(folder_ + kMarker, "");
     SettleFolder();
@@ -139,19 +161,18 @@ void SaveWriter::WritePass() {
 void SaveWriter::SettleFolder() const {
     const bool complete = engine::FileExists(folder_ + kMarker);
     std::set<std::string> passFiles;
-    for (const std::string& file : engine::ListFiles(folder_)) {
-        if (file.find('/') != std::string::npos) continue;
+    // By name, since a link whose file went away while the pass ran still has its next text beside where it leads.
+    for (const std::string& file : engine::ListNames(folder_)) {
         const std::string path = folder_ + file;
-        if (file.ends_with(kNextSuffix) || IsHalfWritten(file)) passFiles.insert(path);
-        const std::string next = NextPathOf(path);
-        if (next == path + std::string(kNextSuffix)) continue;
-        // A table that is a link has the pass's files beside its target.
-        for (const std::string& beside : {next, next + std::string(engine::kUnfinishedSuffix)}) {
+        if (IsPassFile(file)) passFiles.insert(path);
+        if (!file.ends_with(kTableSuffix)) continue;
+        for (const std::string& beside : BesideTargetOf(path)) {
             if (engine::FileExists(beside)) passFiles.insert(beside);
         }
     }
     for (const std::string& path : passFiles) {
-        // A target in the folder itself is found twice, under two spellings.
+        // A target in the folder itself is found twice, under two spellings. A folder in the way is left for the pass
+        // that writes there to tell.
         if (!engine::FileExists(path)) continue;
         if (complete && path.ends_with(kNextSuffix)) {
             engine::MoveFile(path, path.substr(0, path.size() - kNextSuffix.size()));

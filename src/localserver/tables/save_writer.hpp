@@ -14,7 +14,9 @@ namespace nightreap::localserver {
 /// Encrypts and writes the tables on a thread of its own, so that the files of one pass all change or all stay.
 ///
 /// A pass writes "NAME.db.next" for each table whose text changed, then a marker file, then renames them and removes
-/// the marker. Wherever it is cut off, the marker tells whether the new files are complete.
+/// the marker. Wherever it is cut off, the marker tells whether the new files are complete. A table that is a link to
+/// nothing fails the pass before anything is written. At start only the tables, the names that a pass makes and the
+/// files beside a table's target are looked at.
 class SaveWriter {
 public:
     /// The file that a pass could not write, and why.

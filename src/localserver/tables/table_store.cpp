@@ -24,6 +24,14 @@ constexpr size_t kKeyLength = 8;
 bool unsavedAtQuit = false;
 std::optional<engine::FileError> unreadable;
 
+/// The box of a pass that failed, by what failed.
+std::string FailedPassTextKeyOf(engine::FileError::Kind kind) {
+    using Kind = engine::FileError::Kind;
+    if (kind == Kind::LinkToNothing) return "SAVE_FAILED_LINK";
+    if (kind == Kind::NoPermission) return "SAVE_FAILED_NO_PERMISSION";
+    return Loomkit::TextKeyByKind("SAVE_FAILED", kind);
+}
+
 /// The box's text by what failed: reading a file, or making the folder ready when the writer starts.
 std::string TextKeyOf(const engine::FileError& error) {
     using Kind = engine::FileError::Kind;
@@ -144,8 +152,7 @@ void TableStore::SetAsideLostSurvivor() {
 void TableStore::TellFailure() {
     const std::optional<SaveWriter::Failure> failure = writer_->TakeUntoldFailure();
     if (!failure) return;
-    Loomkit::PlayerNotices::Instance().Tell(
-        {Loomkit::TextKeyByKind("SAVE_FAILED", failure->kind), failure->path, failure->reason});
+    Loomkit::PlayerNotices::Instance().Tell({FailedPassTextKeyOf(failure->kind), failure->path, failure->reason});
 }
 
 MData& TableStore::StaticM(std::string_view name) {

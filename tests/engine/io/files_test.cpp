@@ -1,7 +1,9 @@
 #include "engine/io/files.hpp"
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -117,6 +119,83 @@ TEST(SafeWrite, LeavesALinkToNothingOrALoopAsItIs) {
     EXPECT_EQ(LinkOf(folder + "loop"), "loop");
     EXPECT_FALSE(NameExists(folder + "gone"));
     EXPECT_THAT(ListFiles(folder), IsEmpty());
+}
+
+/// What the system keeps of who may read and change a file.
+struct Attributes {
+    mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+    bool operator==(const Attributes&) const = default;
+};
+
+Attributes AttributesOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return {status.st_mode & 07777, status.st_uid, status.st_gid};
+}
+
+void PrintTo(const Attributes& attributes, std::ostream* out) {
+    *out << fmt::format("{:o} {}:{}", attributes.mode, attributes.owner, attributes.group);
+}
+
+TEST(SafeWrite, AFileWrittenAgainKeepsItsModeOwnerAndGroupThroughALinkToo) {
+    const std::string folder = support::TestFolder() + "/modes/", file = folder + "there/file";
+    WriteFile(file, "");
+    ASSERT_EQ(symlink("there/file", (folder + "link").c_str()), 0);
+    // Only root may give a file to another user.
+    const bool isRoot = geteuid() == 0;
+    const uid_t owner = isRoot ? 4321 : geteuid();
+    const gid_t group = isRoot ? 5432 : getegid();
+    for (const char* name : {"there/file", "link"}) {
+        for (const mode_t mode : {0600, 0640, 0664}) {
+            SCOPED_TRACE(fmt::format("{} {:o}", name, mode));
+            ASSERT_EQ(chmod(file.c_str(), mode), 0);
+            ASSERT_EQ(chown(file.c_str(), owner, group), 0);
+            WriteFile(folder + name, "new", FileAccess::OwnerOnly);
+            EXPECT_EQ(ReadFile(file), "new");
+            EXPECT_EQ(AttributesOf(file), (Attributes{mode, owner, group}));
+        }
+    }
+    // A file that is to take its place later, and the copy of a damaged one behind a link.
+    WriteFileLike(file + ".next", "next", folder + "link");
+    EXPECT_EQ(AttributesOf(file + ".next"), AttributesOf(file));
+    EXPECT_EQ(AttributesOf(SetFileAside(folder + "link")), AttributesOf(file));
+}
+
+TEST(SafeWrite, AFileWhoseOwnerOrGroupWeMayNotGiveIsLeftAsItIs) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a file that another user may replace but not own";
+    constexpr uid_t kPlayer = 65534;
+    const std::string folder = support::TestFolder() + "/others/", file = folder + "save";
+    CreateFolder(folder);
+    // The player may replace any file of the folder, as the system sees it.
+    ASSERT_EQ(chmod(support::TestFolder().c_str(), 0711), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    for (const auto& [owner, group] : {std::pair<uid_t, gid_t>(0, 0), std::pair<uid_t, gid_t>(kPlayer, 0)}) {
+        SCOPED_TRACE(fmt::format("{}:{}", owner, group));
+        WriteFile(file, "old");
+        ASSERT_EQ(chown(file.c_str(), owner, group), 0);
+        ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+        const pid_t player = fork();
+        if (player == 0) {
+            int outcome = 1;
+            if (setgroups(0, nullptr) == 0 && setgid(kPlayer) == 0 && setuid(kPlayer) == 0) {
+                try {
+                    WriteFile(file, "new");
+                    outcome = 2;
+                } catch (const FileError& error) {
+                    outcome = error.kind == FileError::Kind::NoPermission && error.path == file ? 0 : 3;
+                }
+            }
+            _exit(outcome);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(player, &status, 0), player);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit status " << status;
+        EXPECT_EQ(ReadFile(file), "old");
+        EXPECT_EQ(AttributesOf(file), (Attributes{0644, owner, group}));
+        EXPECT_THAT(ListFiles(folder), testing::ElementsAre("save"));
+    }
 }
 
 TEST(FileFailures, SayWhetherTheFileWasReadOrChangedAndWhatStoodInItsPlace) {
