@@ -37,6 +37,11 @@ TEST(Packer, ASourceThatCannotBeReadIsTheOnlyRefusal) {
         // The parser would end the file quietly before this line.
         {"tables/world/map/1_ashgrove.yaml", "zz: 1", "is not part of the list or map above it"},
         {"levels/boot.yaml", "zz: 1", "is not part of the list or map above it"},
+        // Every YAML source is read alike.
+        {"tables/economy/betGoods.yaml", "\t- {type: 9}", "a tab indents this line: YAML indents with spaces only"},
+        {"levels/boot.yaml", "\tzz: 1", "a tab indents this line"},
+        {"models/guns.yaml", "\tzz: 1", "a tab indents this line"},
+        {"sounds/interface.yaml", "\tzz: 1", "a tab indents this line"},
     };
     for (const auto& [file, line, reason] : breaks) {
         SCOPED_TRACE(file);
@@ -46,6 +51,29 @@ TEST(Packer, ASourceThatCannotBeReadIsTheOnlyRefusal) {
         const std::string place = fmt::format("{}:{}: ", file, std::ranges::count(before, '\n') + 1);
         EXPECT_THAT(Packer(content, content.parent_path() / "baked").Run(),
                     ElementsAre(AllOf(HasSubstr(place), HasSubstr(reason))));
+    }
+}
+
+// The parser's own words say what it expected there, which seldom says what to mend.
+TEST(Packer, AYamlSlipIsRefusedWithWhatToMend) {
+    const struct {
+        const char* yaml;
+        int line;
+        const char* reason;
+    } cases[] = {
+        {"tag: Bad\nSample:\n\tspeed: 1\n", 3, "a tab indents this line: YAML indents with spaces only"},
+        {"tag: Bad\nchildren:\n  - {name: a}\n \t- {name: b}\n", 4, "a tab indents this line"},
+        {"tag: Bad\nname: Bad: worse\n", 2, R"(quote a value that holds ": ")"},
+        {"tag: Bad\n  name: worse\n", 2, "line this key up with the keys above it"},
+        {"tag: Bad\nchildren:\n  - {name: a}\n - {name: b}\n", 4, "indented as no list or map above it"},
+        {"children:\n  - {name: a}\n - {name: b}\n", 3, "indented as no list or map above it"},
+        {"children: [{name: a}\ntag: Bad\n", 2, "a [ before this is not closed with ]"},
+        {"children: [{name: a}}]\n", 1, "this closes a bracket that is not open"},
+    };
+    for (const auto& [yaml, line, reason] : cases) {
+        EXPECT_THAT(support::Bake({{"templates/Bad.yaml", yaml}}),
+                    ElementsAre(AllOf(HasSubstr(fmt::format("Bad.yaml:{}: ", line)), HasSubstr(reason))))
+            << yaml;
     }
 }
 
