@@ -110,6 +110,34 @@ TEST(ModelBaker, AMistakeIsRefusedWithItsLine) {
     }
 }
 
+// What a model gives a part is refused where it was given, in the model's name. A slip in the part itself is refused
+// once, for all the models that use it.
+TEST(ModelBaker, AValueThatAModelGivesAPartIsRefusedWhereItIsGiven) {
+    const struct {
+        const char *color, *with;
+        int line;
+        const char* reason;
+    } cases[] = {
+        {"paint", "{paint: ff00zz}", 8, R"(model odd: color: "ff00zz" is neither a colour (rrggbb or rrggbbaa))"},
+        {"paint", "{count: ten}", 8, R"(model odd: i: "ten" is not a number)"},
+        {"paitn", "{}", 4, R"(color: "paitn" is neither a colour)"},
+    };
+    for (const auto& [color, with, line, reason] : cases) {
+        const std::string models = fmt::format(R"(parts:
+  body:
+    params: {{paint: ff0000, count: 2}}
+    color: {}
+    shapes: [{{each: {{i: 1..$count}}, box: 1, at: [i, 0, 0]}}]
+models:
+  plain: {{part: body}}
+  odd: {{part: body, with: {}}})",
+                                               color, with);
+        EXPECT_THAT(Bake({{"models/a.yaml", models}}),
+                    ElementsAre(HasSubstr(fmt::format("a.yaml:{}: {}", line, reason))))
+            << with;
+    }
+}
+
 /// The rules of glTF 2.0 that a parser does not hold a file to.
 void ExpectSoundPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primitive) {
     const tinygltf::Accessor& places = file.accessors.at(primitive.attributes.at("POSITION"));

@@ -37,6 +37,11 @@ TEST(Packer, ASourceThatCannotBeReadIsTheOnlyRefusal) {
         // The parser would end the file quietly before this line.
         {"tables/world/map/1_ashgrove.yaml", "zz: 1", "is not part of the list or map above it"},
         {"levels/boot.yaml", "zz: 1", "is not part of the list or map above it"},
+        // Every YAML source is read alike.
+        {"tables/economy/betGoods.yaml", "\t- {type: 9}", "a tab indents this line: YAML indents with spaces only"},
+        {"levels/boot.yaml", "\tzz: 1", "a tab indents this line"},
+        {"models/guns.yaml", "\tzz: 1", "a tab indents this line"},
+        {"sounds/interface.yaml", "\tzz: 1", "a tab indents this line"},
     };
     for (const auto& [file, line, reason] : breaks) {
         SCOPED_TRACE(file);
@@ -49,17 +54,58 @@ TEST(Packer, ASourceThatCannotBeReadIsTheOnlyRefusal) {
     }
 }
 
+// The parser's own words say what it expected there, which seldom says what to mend.
+TEST(Packer, AYamlSlipIsRefusedWithWhatToMend) {
+    const struct {
+        const char* yaml;
+        int line;
+        const char* reason;
+    } cases[] = {
+        {"tag: Bad\nSample:\n\tspeed: 1\n", 3, "a tab indents this line: YAML indents with spaces only"},
+        {"tag: Bad\nchildren:\n  - {name: a}\n \t- {name: b}\n", 4, "a tab indents this line"},
+        {"tag: Bad\nname: Bad: worse\n", 2, R"(quote a value that holds ": ")"},
+        {"tag: Bad\n  name: worse\n", 2, "line this key up with the keys above it"},
+        {"tag: Bad\nchildren:\n  - {name: a}\n - {name: b}\n", 4, "indented as no list or map above it"},
+        {"children:\n  - {name: a}\n - {name: b}\n", 3, "indented as no list or map above it"},
+        {"children: [{name: a}\ntag: Bad\n", 2, "a [ before this is not closed with ]"},
+        {"children: [{name: a}}]\n", 1, "this closes a bracket that is not open"},
+    };
+    for (const auto& [yaml, line, reason] : cases) {
+        EXPECT_THAT(support::Bake({{"templates/Bad.yaml", yaml}}),
+                    ElementsAre(AllOf(HasSubstr(fmt::format("Bad.yaml:{}: ", line)), HasSubstr(reason))))
+            << yaml;
+    }
+}
+
 // What refers to a refused row or source, or lies within it, would be refused too, and bury the refusal that says
 // what to mend; so would a row's other rules, checked on what could be read of it.
 TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
     struct Case {
-        /// What is written instead of what; nothing written takes the file out.
+        /// What is written instead of what. With nothing written the file holds only what is written instead, or is
+        /// taken out.
         std::string edited, written, instead;
-        /// The one refusal: its file, the beginning of its line, and its reason.
+        /// The one refusal: its file, the beginning of its line (none for a folder), and its reason.
         std::string file, line, reason;
     };
     const std::string guns = "tables/goods/goodsBasic/guns.yaml";
+    const std::string decompositions = "tables/goods/deComposeequip.yaml";
     const Case cases[] = {
+        // Every item's kind looks up its rows.
+        {decompositions, "", "The rows are in the other file.\n", decompositions, "The rows",
+         "a list of rows is needed here"},
+        {decompositions, "", "", "tables", "", "the table deComposeequip has no source"},
+        // The row stops at the kind "1o5"; the guns of kind 105 look up the rows that it would have made.
+        {decompositions, "kind=100..105; stars=1..5", "kind=100..104|1o5; stars=1..5", decompositions,
+         "- {$for: kind=100..104|1o5", R"(subtype: "1o5" is not a number)"},
+        // The sniper rifles look it up.
+        {"tables/skills/weapon2skill.csv", "105,  10105,   102,", "105,  10105,   1o2,",
+         "tables/skills/weapon2skill.csv", "105,", R"(changeClipId: "1o2" is not a 32-bit integer)"},
+        // Its rules, and those of the row that looks it up, would be checked on what could be read of it.
+        {"tables/skills/cSkill/gear.yaml", "- {Id: 10105, NameID: Sniper shot,",
+         "- {Id: 10105, NameID: Sniper shot, levs: {1: {PlayerLevel: one}},", "tables/skills/cSkill/gear.yaml",
+         "- {Id: 10105", R"(PlayerLevel: "one" is not a 32-bit integer)"},
+        {"tables/zombiecoefficient.csv", "combat2,   0.25", "combat2,   lots", "tables/zombiecoefficient.csv",
+         "combat2,", R"("lots" is not a number)"},
         // A gun that tables, drops, shops and the code refer to.
         {guns, "  baseAttack: 40\n", "  baseAttack: \"thirty\"\n", guns, "  baseAttack: \"thirty\"",
          "is not a 32-bit integer"},
@@ -87,18 +133,23 @@ TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
         SCOPED_TRACE(each.edited + ": " + each.instead);
         const fs::path content = support::CopyOfShippedContent();
         const fs::path edited = content / each.edited;
-        if (each.written.empty()) {
-            fs::remove(edited);
-        } else {
+        if (!each.written.empty()) {
             const std::string before = engine::ReadFile(edited);
             ASSERT_TRUE(engine::Contains(before, each.written)) << each.written;
             engine::WriteFile(edited, engine::Replace(before, each.written, each.instead));
+        } else if (!each.instead.empty()) {
+            engine::WriteFile(edited, each.instead);
+        } else {
+            fs::remove(edited);
         }
-        const std::vector<std::string> lines = engine::SplitLines(engine::ReadFile(content / each.file));
-        const auto line =
-            std::ranges::find_if(lines, [&](const std::string& text) { return text.starts_with(each.line); });
-        ASSERT_NE(line, lines.end()) << each.line;
-        const std::string place = fmt::format("{}:{}: ", each.file, line - lines.begin() + 1);
+        std::string place = "content/" + each.file + ": ";
+        if (!each.line.empty()) {
+            const std::vector<std::string> lines = engine::SplitLines(engine::ReadFile(content / each.file));
+            const auto line =
+                std::ranges::find_if(lines, [&](const std::string& text) { return text.starts_with(each.line); });
+            ASSERT_NE(line, lines.end()) << each.line;
+            place = fmt::format("{}:{}: ", each.file, line - lines.begin() + 1);
+        }
         EXPECT_THAT(Packer(content, content.parent_path() / "baked").Run(),
                     ElementsAre(AllOf(HasSubstr(place), HasSubstr(each.reason))));
     }

@@ -124,10 +124,13 @@ TEST(Templates, BadContentIsRefusedWithFileLineAndReason) {
         {"at: ['${1 +}', 0]", "cannot read the sum"},
         {"use: Bad", "uses itself"},
         {"childern: []", "no such key"},
+        // Where it is given, not where the piece uses it.
+        {"children: [{use: cell, with: {size: fast}}]", "not a number"},
     };
     for (const auto& [line, reason] : cases) {
-        EXPECT_THAT(Bake({{"templates/Bad.yaml", "tag: Bad\n" + line}}),
-                    ElementsAre(testing::AllOf(HasSubstr("Bad.yaml:2: "), HasSubstr(reason))));
+        EXPECT_THAT(
+            Bake({{"templates/Bad.yaml", "tag: Bad\n" + line}, {"pieces/cell.yaml", kSources.at("pieces/cell.yaml")}}),
+            ElementsAre(testing::AllOf(HasSubstr("Bad.yaml:2: "), HasSubstr(reason))));
     }
 }
 

@@ -59,6 +59,8 @@ size_t HashOfSources(const fs::path& folder) {
 ContentError::ContentError(const Place& place, std::string_view reason, Kind kind)
     : std::runtime_error(place.line > 0 ? fmt::format("{}:{}: {}", place.file, place.line, reason)
                                         : fmt::format("{}: {}", place.file, reason)),
+      place(place),
+      reason(reason),
       kind(kind) {}
 
 std::string ReadFile(const fs::path& file) {

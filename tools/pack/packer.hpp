@@ -27,6 +27,8 @@ public:
 
     ContentError(const Place& place, std::string_view reason, Kind kind = Kind::Rule);
 
+    Place place;
+    std::string reason;
     Kind kind;
 };
 

@@ -111,7 +111,10 @@ void CheckProgress(Checker& check) {
 
     check.At("zombiecoefficient");
     for (const char* key : kCoefficients) check.Find(game.coefficients, key, "coefficient");
-    check.Expect(game.coefficients.Get("combat") <= game.coefficients.Get("combat2"), "combat must not exceed combat2");
+    if (check.HoldsWhole(game.coefficients, "combat") && check.HoldsWhole(game.coefficients, "combat2")) {
+        check.Expect(game.coefficients.Get("combat") <= game.coefficients.Get("combat2"),
+                     "combat must not exceed combat2");
+    }
 
     CheckNewPlayer(check);
     CheckEconomy(check);

@@ -8,7 +8,7 @@
 namespace pack {
 
 void Checker::At(const std::string& source, const std::string& row) {
-    row_ = fmt::format("{} {}", source, row);
+    row_ = row.empty() ? source : fmt::format("{} {}", source, row);
     place_ = tables_.PlaceOf(source, row);
     refusals_ = 0;
 }

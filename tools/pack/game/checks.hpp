@@ -47,12 +47,20 @@ public:
     /// Where a record was written, within the content: "tables/world/map/1_ashgrove.yaml:56".
     std::string WhereIs(const void* record) const;
 
-    /// The row that a key refers to, or none when the reference dangles.
+    /// Whether the table holds that row as it was written. The rules of a row that was refused are not checked on what
+    /// could be read of it: its refusal says what to mend.
+    template <class Key, class Value>
+    bool HoldsWhole(const OrderedMap<Key, Value>& table, const std::type_identity_t<Key>& key) const {
+        return table.Contains(key) && !WasRefused(&table, fmt::format("{}", key));
+    }
+
+    /// The row that a key refers to, or none when the reference dangles or the row was refused.
     template <class Key, class Value>
     Value Find(const OrderedMap<Key, Value>& table, const std::type_identity_t<Key>& key, std::string_view what) {
+        if (HoldsWhole(table, key)) return table.Get(key);
         if (!table.Contains(key) && !MayHaveHeld(&table, fmt::format("{}", key)))
             Expect(false, fmt::format("there is no {} {}", what, key));
-        return table.Get(key);
+        return {};
     }
 
     Shared<GoodsBasic> Goods(int id) { return Find(game.goods, id, "goods"); }

@@ -68,6 +68,9 @@ Color Entry::ColorOf(const Tree& value, float chance, int depth) const {
     const std::string name(engine::Trim(value.text.substr(0, star)));
     const float shade = star == std::string::npos ? 1 : NumberOf(value.WithText(value.text.substr(star + 1)));
     const std::optional<Color> plain = Color::Parse(name);
+    if (!plain && !scope.Defines(name)) {
+        value.Refuse(fmt::format("\"{}\" is neither a colour (rrggbb or rrggbbaa) nor the name of one", name));
+    }
     const Color color = plain ? *plain : ColorOf(scope.Resolve(value.WithText("$" + name)), chance, depth + 1);
     return color * Color{shade, shade, shade, 1};
 }

@@ -290,8 +290,26 @@ private:
     Model model_;
 };
 
+int LastLineOf(const Tree& tree) {
+    int last = tree.Where().line;
+    for (const Tree& item : tree.items) last = std::max(last, LastLineOf(item));
+    return last;
+}
+
 }  // namespace
 
-Model BuildModel(const ModelLibrary& library, const Tree& source) { return ModelBuilder(library, source).Build(); }
+Model BuildModel(const ModelLibrary& library, const Tree& source) {
+    try {
+        return ModelBuilder(library, source).Build();
+    } catch (const ContentError& error) {
+        // What the model gives its parts is refused where it was written, within the model; a slip in a shared part
+        // is refused once, for all the models that use it.
+        const Place& written = source.Where();
+        const bool isOwn = error.place.file == written.file && error.place.line >= written.line &&
+                           error.place.line <= LastLineOf(source);
+        if (!isOwn) throw;
+        throw ContentError(error.place, fmt::format("model {}: {}", source.key, error.reason), error.kind);
+    }
+}
 
 }  // namespace pack

@@ -29,18 +29,6 @@ bool IsTruthy(const Tree& value) {
     return !value.text.empty() && value.text != "false" && value.text != "0";
 }
 
-/// The elements of a list, or the whole numbers of "1..8".
-std::vector<Tree> ValuesOf(const Tree& values) {
-    const size_t dots = values.text.find("..");
-    if (dots == std::string::npos) return values.List();
-
-    const int first = engine::RoundToInt(values.WithText(values.text.substr(0, dots)).Number());
-    const int last = engine::RoundToInt(values.WithText(values.text.substr(dots + 2)).Number());
-    std::vector<Tree> numbers;
-    for (int number = first; number <= last; ++number) numbers.push_back(values.WithText(std::to_string(number)));
-    return numbers;
-}
-
 }  // namespace
 
 void Scope::Define(std::string_view name, Tree value) {
@@ -81,8 +69,8 @@ Tree Scope::Resolve(const Tree& tree) const {
 Tree Scope::Substitute(const Tree& scalar) const {
     std::string_view rest = scalar.text;
     if (rest.starts_with('$') && rest.size() > 1 && NameLength(rest.substr(1)) == rest.size() - 1) {
-        const Tree& value = Variable(rest.substr(1), scalar);
-        Tree copy = value.IsScalar() ? scalar.WithText(value.text) : value;
+        // It stands where it was written, so that a value given to a part or piece is refused where it was given.
+        Tree copy = Variable(rest.substr(1), scalar);
         copy.key = scalar.key;
         return copy;
     }
@@ -123,6 +111,26 @@ std::string Scope::Sum(std::string_view formula, const Tree& user) const {
 
 bool Scope::Holds(const Tree& condition) const { return IsTruthy(Resolve(condition)); }
 
+std::vector<Tree> Scope::ValuesOf(const Tree& written) const {
+    const Tree values = Resolve(written);
+    const size_t dots = values.text.find("..");
+    if (dots == std::string::npos) return values.List();
+
+    // A bound that is a variable alone is refused where that was written.
+    const size_t ownDots = written.text.find("..");
+    const auto bound = [&](bool isLast) {
+        if (ownDots == std::string::npos) {
+            return values.WithText(isLast ? values.text.substr(dots + 2) : values.text.substr(0, dots));
+        }
+        return Resolve(written.WithText(isLast ? written.text.substr(ownDots + 2) : written.text.substr(0, ownDots)));
+    };
+    const int first = engine::RoundToInt(bound(false).Number());
+    const int last = engine::RoundToInt(bound(true).Number());
+    std::vector<Tree> numbers;
+    for (int number = first; number <= last; ++number) numbers.push_back(values.WithText(std::to_string(number)));
+    return numbers;
+}
+
 void Scope::ForEach(const Tree& each, const std::function<void(const Scope&)>& body) const {
     int index = 0;
     Combine(each, 0, index, body);
@@ -135,7 +143,7 @@ void Scope::Combine(const Tree& each, size_t variable, int& index,
         inner.Define("index", each.WithText(std::to_string(index++)));
         return body(inner);
     }
-    for (const Tree& value : ValuesOf(Resolve(each.items[variable]))) {
+    for (const Tree& value : ValuesOf(each.items[variable])) {
         inner.Define(each.items[variable].key, value);
         inner.Combine(each, variable + 1, index, body);
     }

@@ -16,6 +16,8 @@ public:
     /// Defines each member of a map in turn, so that later ones may use earlier ones.
     void DefineAll(const Tree& variables);
 
+    /// Whether a variable of that name is seen here.
+    bool Defines(std::string_view name) const { return Lookup(name) != nullptr; }
     /// A copy with every variable and sum filled in.
     Tree Resolve(const Tree& tree) const;
     /// False for null, false, 0 and an empty text or list.
@@ -28,6 +30,8 @@ private:
     const Tree* Lookup(std::string_view name) const;
     const Tree& Variable(std::string_view name, const Tree& user) const;
     Tree Substitute(const Tree& scalar) const;
+    /// The elements of a list, or the whole numbers of "1..8".
+    std::vector<Tree> ValuesOf(const Tree& written) const;
     std::string Sum(std::string_view formula, const Tree& user) const;
     void Combine(const Tree& each, size_t variable, int& index, const std::function<void(const Scope&)>& body) const;
 

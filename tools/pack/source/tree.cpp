@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 #include <yaml-cpp/yaml.h>
 
+#include <map>
 #include <mutex>
 #include <utility>
 
 #include "engine/text/numbers.hpp"
+#include "engine/text/text.hpp"
 
 namespace pack {
 
@@ -46,13 +48,41 @@ const std::string* Interned(const std::string& file) {
     return &*files.insert(file).first;
 }
 
-/// The parser's reason, with the name of the anchor that an alias asks for: the parser stops at its "*".
+/// Whether the whitespace before that line's text holds a tab.
+bool IndentsWithATab(std::string_view yaml, int line) {
+    const std::vector<std::string> lines = engine::SplitLines(yaml);
+    if (line < 0 || line >= std::ssize(lines)) return false;
+    const std::string& text = lines[line];
+    return text.substr(0, text.find_first_not_of(" \t")).find('\t') != std::string::npos;
+}
+
+/// The parser's reason, in words that say what to mend.
 std::string ReasonOf(const YAML::Exception& error, const std::string& yaml) {
-    if (error.msg != YAML::ErrorMsg::UNKNOWN_ANCHOR || error.mark.pos < 0) return error.msg;
-    const std::string_view alias = std::string_view(yaml).substr(error.mark.pos);
-    const std::string_view name = alias.substr(1, alias.find_first_of(" \t\r\n,[]{}") - 1);
-    return fmt::format("there is no anchor \"{}\" for *{}: an alias takes an anchor written above it in its file", name,
-                       name);
+    // The parser's own words for a tab depend on what the line would have been.
+    if (IndentsWithATab(yaml, error.mark.line)) return "a tab indents this line: YAML indents with spaces only";
+    if (error.msg == YAML::ErrorMsg::UNKNOWN_ANCHOR && error.mark.pos >= 0) {
+        // The parser stops at the alias's "*".
+        const std::string_view alias = std::string_view(yaml).substr(error.mark.pos);
+        const std::string_view name = alias.substr(1, alias.find_first_of(" \t\r\n,[]{}") - 1);
+        return fmt::format("there is no anchor \"{}\" for *{}: an alias takes an anchor written above it in its file",
+                           name, name);
+    }
+    constexpr std::string_view kNoIndentFits =
+        "this line is indented as no list or map above it: line it up with the one it belongs to";
+    static const std::map<std::string_view, std::string_view> kPlainer = {
+        {YAML::ErrorMsg::MAP_VALUE,
+         "a \": \" cannot stand here: line this key up with the keys above it, or quote a value that holds \": \""},
+        {YAML::ErrorMsg::END_OF_MAP, kNoIndentFits},
+        {YAML::ErrorMsg::END_OF_SEQ, kNoIndentFits},
+        {YAML::ErrorMsg::END_OF_MAP_FLOW,
+         "a { before this is not closed with }; quote a value within it that holds \", \" or \": \""},
+        {YAML::ErrorMsg::END_OF_SEQ_FLOW,
+         "a [ before this is not closed with ]; quote a value within it that holds \", \" or \": \""},
+        {YAML::ErrorMsg::FLOW_END, "this closes a bracket that is not open: [ closes with ] and { with }"},
+        {YAML::ErrorMsg::UNKNOWN_TOKEN, "a value cannot start with @ or `: quote it"},
+    };
+    const auto plainer = kPlainer.find(error.msg);
+    return plainer == kPlainer.end() ? error.msg : std::string(plainer->second);
 }
 
 }  // namespace

@@ -94,9 +94,10 @@ void* AddEntry(void* map, const Type& type, std::string& key, const FormulaScope
 
 void TableReader::ReadTable(const Tree& source, void* table, const Type& type) {
     FormulaScope scope;
+    // Until a row is read, a refusal stands at the file's own place.
+    top_ = source.Where();
     if (Unshared(type).kind == Kind::Record) {
         const bool isOneRow = source.IsList() && source.items.size() == 1;
-        top_ = source.Where();
         return At(source, [&] { ReadValue(isOneRow ? source.items.front() : source, table, type, scope); });
     }
     if (source.IsNull()) return;

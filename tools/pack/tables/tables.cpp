@@ -35,10 +35,6 @@ void Tables::Reject(const Place& place, std::string_view reason) {
     packer_.Try(place, [&] { throw ContentError(place, reason); });
 }
 
-void Tables::Reject(const std::string& source, std::string_view row, std::string_view reason) {
-    Reject(PlaceOf(source, row), fmt::format("{} {}: {}", source, row, reason));
-}
-
 void Tables::Require(const Place& place, std::string_view kind, std::string_view name, std::string_view field,
                      const Packer::Hint& hint) {
     packer_.Require(kind, name, place, field, hint);
@@ -53,7 +49,9 @@ void Tables::ReadInto(const std::string& source, std::string_view keyPattern, vo
     }
     std::ranges::sort(files);
     if (files.empty()) {
-        Reject(source, "", "the table has no source");
+        Reject(PlaceOf(source, ""), fmt::format("the table {0} has no source: write {0}.csv, {0}.yaml or a folder {0}/ "
+                                                "anywhere below this folder",
+                                                source));
         incomplete_.insert(source);
     }
     ReadFiles(source, files, keyPattern, table, type);

@@ -69,7 +69,6 @@ public:
 
     /// Refuses what was written there.
     void Reject(const Place& place, std::string_view reason);
-    void Reject(const std::string& source, std::string_view row, std::string_view reason);
 
     /// Refuses what was written there unless some baker declares that asset: ("template", "Prefab/Role/player"), ...
     void Require(const Place& place, std::string_view kind, std::string_view name, std::string_view field = {},
