@@ -3,11 +3,17 @@
 #include "battle/maths/percent.hpp"
 #include "battle/scenes/n_game_sence.hpp"
 #include "drive/fight.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/renderer.hpp"
+#include "game/base/character/base_weapon.hpp"
 #include "game/base/character/character.hpp"
+#include "game/base/kinds.hpp"
 #include "game/base/records/drop_records.hpp"
+#include "game/base/records/goods_basic.hpp"
 #include "game/base/scene/scene_manager.hpp"
 #include "game/data/items/equip_vo.hpp"
+#include "game/data/models/role_utils.hpp"
 #include "game/data/state/map_manager.hpp"
 #include "game/data/state/role_manager.hpp"
 #include "hud/core/fight/health.hpp"
@@ -40,6 +46,19 @@ protected:
     static const PlayerBaseVo& Me() { return *RoleManager::Instance().roleBaseInfo(); }
     static NGameSence& Battle() { return *CurrentScene().As<NGameSence>(); }
     static const MapVO& Map(int id) { return *MapManager::Instance().GeMapVOById(1, id); }
+
+    /// The fighter's gun: the parts on the record it fights with, the weapon kind, what its hand shows, its moves,
+    /// its clip and its attack.
+    auto GunInHand() const {
+        const Character& fighter = *Battle().Player;
+        const auto& record = dynamic_cast<const PlayerBaseVo&>(*fighter.DataVo());
+        const Node& body = fighter.Host();
+        const Node& hand = *body.At(RoleUtils::GunPath(GoodsType::SUB_TYPE_100)).Parent();
+        return std::tuple(std::array{record.gunBodyId, record.buttstockId, record.finderAdapterId, record.cartridgeId,
+                                     record.mufflerId, record.guardTimberId, record.saggingId},
+                          fighter.CurrentWeapon()->Id, hand.GetAllInTree<engine::Renderer>().size(),
+                          body.Get<engine::Animator>()->Controller().Get(), Text("lblBulletNum"), record.allAttack());
+    }
 
     /// From the hub to the last page before a map of the first city.
     void PickMap(int map) {
@@ -81,6 +100,36 @@ protected:
 
     void FightUntilShown(const char* path) {
         FightUntil([&] { return IsShown(path); });
+    }
+
+    /// A new player whose worn gun the content no longer has fights bare-handed into the first map and takes up a
+    /// trial gun there: a shotgun, a kind that bare hands are not. Answers the gun in hand before the trial.
+    auto TakeATrialGunBareHanded() {
+        constexpr int kTakenOut = 41000, kShotgun = 40300, kTrialDrops = 10014, kLastTrialGun = 30;
+        StageSave({.level = 10, .items = {{kTakenOut, 2, 1, true}}, .guide = support::StagedSave::Guide::TutorialDone});
+        auto goods = support::ReadShippedTable<TableById<GoodsBasic>>("goodsBasic");
+        goods.Remove(kTakenOut);
+        UseTable("goodsBasic", goods);
+        auto drops = support::ReadShippedTable<TableById<DropVO>>("drop");
+        for (const Shared<ItemVO>& item : drops.Get(kTrialDrops)->items) {
+            if (item->id <= kLastTrialGun) item->goods_id = kShotgun;
+        }
+        UseTable("drop", drops);
+        Start();
+        Tap("StartWindow/satrtGameBtn");
+        Await("AlertWin");
+        Wait(0.5f);
+        Tap("AlertWin/OkBtn");
+        AwaitGone("AlertWin");
+        FollowTheGuideIntoTheFirstMap();
+        const auto bare = GunInHand();
+        EXPECT_EQ(std::get<0>(bare)[0], 0) << "the gun slot is empty";
+
+        FightUntilShown("TryWeaponTimer");
+        Wait(0.7f);
+        Snap("trial");
+        EXPECT_NE(GunInHand(), bare);
+        return bare;
     }
 
     /// Waits for the result's buttons, past a level-up.
@@ -314,6 +363,25 @@ TEST_F(Fights, ATrialGunTakenUpBeforeMidnightKeepsItsAttackAfterItAndEndsAsItBeg
     AwaitGone("TryWeaponTimer", 31);
     Wait(0.7f);
     EXPECT_EQ(Me().attack(), attack) << "the trial gun ends as it began";
+}
+
+TEST_F(Fights, ATrialGunTakenUpWithTheGunSlotEmptyEndsBareHandedWhenItsTimeRunsOut) {
+    const auto bare = TakeATrialGunBareHanded();
+    AwaitGone("TryWeaponTimer", 31);
+    Wait(0.7f);
+    Snap("bare-again");
+    EXPECT_FALSE(IsShown("ReLifePanel") || IsShown("FightOverPanel"));
+    EXPECT_EQ(GunInHand(), bare) << "the trial gun ends as it began";
+}
+
+TEST_F(Fights, ATrialGunTakenUpWithTheGunSlotEmptyEndsBareHandedWithTheFight) {
+    const auto bare = TakeATrialGunBareHanded();
+    const float taken = engine::Time::Now();
+    FightUntil([&] { return !IsShown("TryWeaponTimer"); });
+    ASSERT_LT(engine::Time::Now() - taken, 29) << "the fight ends before the trial does";
+    Await("FightOverPanel");
+    Snap("fight-over");
+    EXPECT_EQ(GunInHand(), bare) << "the trial gun ends as it began";
 }
 
 TEST_F(Fights, ABossMakesItsEntranceAndItsBarRunsDown) {

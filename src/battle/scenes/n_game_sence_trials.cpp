@@ -132,15 +132,17 @@ void NGameSence::ForgetTrialGun() {
 
 void NGameSence::SwapGun(const Shared<EquipVO>& held, const Shared<EquipVO>& next, bool isGain) {
     const RoleManager& role = RoleManager::Instance();
+    PlayerBaseVo& record = *role.roleBaseInfo();
     const Shared<PlayerBaseVo> before = role.CloneMainProperties();
-    if (held) EquipUtils::RetPlayerProperty(*role.roleBaseInfo(), *held, false);
-    if (!next) return;
-    EquipUtils::RetPlayerProperty(*role.roleBaseInfo(), *next, true);
+    if (held) EquipUtils::RetPlayerProperty(record, *held, false);
+    if (next) EquipUtils::RetPlayerProperty(record, *next, true);
     if (!Player) return;
 
-    next->sex = role.roleBaseInfo()->sex;
-    RoleUtils::ChangeRole(next, Player->Host());
-    Player->SwitchWeapon(next->subtype);
+    // With the gun slot empty the hands go back to the bare look that the fighter was made with.
+    const Shared<EquipVO> look = next ? next : RoleUtils::LookOf(record)->weapon;
+    look->sex = record.sex;
+    RoleUtils::ChangeRole(look, Player->Host());
+    Player->SwitchWeapon(next ? next->subtype : EquipManager::Instance().weaponType());
     for (const auto& [label, amount] : EquipUtils::MakeValueChangeDiff(*role.CloneMainProperties(), *before, isGain)) {
         Player->ShowPText(
             isGain ? "[33ff00]" + label + ":+" + amount + "[-]" : "[ff3300]" + label + ":" + amount + "[-]",

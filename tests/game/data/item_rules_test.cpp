@@ -141,11 +141,17 @@ TEST_F(ItemRules, AWeaponsStatsGoOntoAPlayerAndComeOffAgain) {
     };
     const auto bare = stats();
 
+    const auto parts = [&player] { return std::pair(player.gunBodyId, player.buttstockId); };
+
     EquipUtils::RetPlayerProperty(player, *gun, true);
     EXPECT_EQ(stats(), std::tuple(30, 300.f, 0.25f, 2 + 2, 8, 0.05f, 1.f, 3.f));
+    EXPECT_EQ(parts(), std::pair(kGun, kStock));
+    const auto charm = Own({.id = 8, .goods_id = kCharm});
+    for (const bool isAdd : {true, false}) EquipUtils::RetPlayerProperty(player, *charm, isAdd);
+    EXPECT_EQ(parts(), std::pair(kGun, kStock)) << "other gear leaves the gun in the hands";
     EquipUtils::RetPlayerProperty(player, *gun, false);
     EXPECT_EQ(stats(), bare);
-    EXPECT_EQ(player.buttstockId, kStock);
+    EXPECT_EQ(parts(), std::pair(0, 0)) << "the gun taken off leaves the hands empty";
 }
 
 TEST_F(ItemRules, DifferencesListOnlyWhatRoseOrOnlyWhatFell) {

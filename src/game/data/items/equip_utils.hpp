@@ -36,7 +36,8 @@ struct EquipUtils {
     static void AddchangeValue(const std::string& name, float value, ValueChanges& dic, bool isPercentValue,
                                bool valueType);
 
-    /// Adds an item's stats, with those of its parts and polish, to a player, or takes them away.
+    /// Adds an item's stats, with those of its parts and polish, to a player, or takes them away. A gun put on
+    /// mounts its parts on the player; one taken off leaves none.
     static void RetPlayerProperty(PlayerBaseVo& playerBaseVo, const EquipVO& equipVO, bool isAdd);
 };
 

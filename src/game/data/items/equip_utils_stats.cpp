@@ -99,14 +99,17 @@ void ApplyPolish(PlayerAttributeVo& bonus, const ItemProperty& property, Change 
     if (name == "weapon_speed") change.Add(bonus._weapon_speed, amount);
 }
 
-void MountParts(PlayerBaseVo& player, const EquipVO& item) {
-    player.gunBodyId = item.gunBodyId;
-    player.buttstockId = item.buttstockId;
-    player.finderAdapterId = item.finderAdapterId;
-    player.cartridgeId = item.cartridgeId;
-    player.mufflerId = item.mufflerId;
-    player.guardTimberId = item.guardTimberId;
-    player.saggingId = item.saggingId;
+/// The player holds the parts of the gun put on; taking a gun off leaves the hands empty. Other gear holds no parts.
+void MountParts(PlayerBaseVo& player, const EquipVO& item, bool isAdd) {
+    if (!item.isWeapon()) return;
+    const auto held = [isAdd](int part) { return isAdd ? part : 0; };
+    player.gunBodyId = held(item.gunBodyId);
+    player.buttstockId = held(item.buttstockId);
+    player.finderAdapterId = held(item.finderAdapterId);
+    player.cartridgeId = held(item.cartridgeId);
+    player.mufflerId = held(item.mufflerId);
+    player.guardTimberId = held(item.guardTimberId);
+    player.saggingId = held(item.saggingId);
 }
 
 /// A player's stats with their bonuses.
@@ -159,7 +162,7 @@ void EquipUtils::RetPlayerProperty(PlayerBaseVo& playerBaseVo, const EquipVO& eq
     const Change change{isAdd ? 1 : -1};
     PlayerAttributeVo& bonus = *playerBaseVo.attributeVo;
     ApplyItem(playerBaseVo, equipVO, change);
-    MountParts(playerBaseVo, equipVO);
+    MountParts(playerBaseVo, equipVO, isAdd);
     for (const Shared<GoodsInfo>& part : equipVO.holes) {
         if (part && equipVO.isWeapon()) ApplyPart(bonus, *part, change);
     }
