@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -14,9 +14,50 @@
 namespace nightreap {
 namespace {
 
+/// The windows that the room's objects open, by object; none for one that only says something.
+const std::map<std::string, std::string> kWindowOf{
+    {"shubao01", "BagBgWindow"},
+    {"wangge01", "WeaponWindow"},
+    {"qiangba", "SkillWindow"},
+    {"gongzuotai01", "EquipPolishWindow"},
+    {"ditu01", "WorldMap"},
+    {"zuozi02", "BetWindow"},
+    {"jiazi01", "MaterialWindow"},
+    {"beizi01", "FriendWindow"},
+    {"daojuxiangzi", "SelEquipStrenWindow"},
+    {"yifugui01", "TuJianWindow"},
+    {"shadai01", ""},
+};
+
 class RoomTitles : public HomeRoomJourney, public testing::WithParamInterface<glm::ivec2> {
 protected:
     void SetUp() override { screen = GetParam(); }
+
+    /// The titles are made in the order of the room's objects.
+    static std::string TitleOf(const RoomObject& object) {
+        return fmt::format("HUDText_[{}]", &object - kRoomObjects.data());
+    }
+
+    /// What a tap there did: the window that it opened and the tip that it gave. It leaves the room as it was.
+    std::pair<std::string, std::string> Answer(const std::function<void()>& tap) {
+        tap();
+        Wait(0.5f);
+        // Friends live on a server, which a journey alone has not got.
+        if (IsShown("NetErrorWindow")) Tap("NetErrorWindow/btnCancel");
+        std::string window;
+        for (const auto& [object, name] : kWindowOf) {
+            if (!name.empty() && IsShown(name)) window = name;
+        }
+        const std::string tip = IsShown("FlowFontTips") ? Text("FlowFontTips") : "";
+        if (window == "WorldMap") {
+            Tap("WorldMap/closeBtn");
+        } else if (!window.empty()) {
+            Tap("MainInfoWindow/btnBack");
+        }
+        if (!window.empty()) AwaitGone(window);
+        if (!tip.empty()) AwaitGone("FlowFontTips");
+        return {window, tip};
+    }
 
     /// The room's objects that show whole on the screen, and their titles too.
     std::set<std::string> WholeInView() const {
@@ -43,6 +84,33 @@ protected:
         return whole;
     }
 };
+
+TEST_P(RoomTitles, EachTitleOpensWhatItsObjectOpens) {
+    support::StageSave({.level = 20});
+    GoHome();
+    for (const RoomObject& object : kRoomObjects) {
+        SCOPED_TRACE(object.name);
+        PanTo(object.name);
+        ASSERT_EQ(Text(TitleOf(object) + "/txtTitle"), TextOf(object.titleKey));
+        const auto [window, tip] = Answer([&] { Tap(TitleOf(object)); });
+        EXPECT_EQ(window, kWindowOf.at(object.name));
+        EXPECT_EQ(tip, window.empty() ? TextOf("WAITTING_FUNCTION") : "");
+    }
+}
+
+TEST_P(RoomTitles, TheTitleOfALockedObjectSaysWhatTheObjectSays) {
+    support::StageSave();
+    GoHome();
+    int locked = 0;
+    for (const RoomObject& object : kRoomObjects) {
+        SCOPED_TRACE(object.name);
+        PanTo(object.name);
+        const auto ofObject = Answer([&] { Tap(object.name); });
+        EXPECT_EQ(Answer([&] { Tap(TitleOf(object)); }), ofObject);
+        locked += ofObject.first.empty() && ofObject.second.starts_with("Opens at level");
+    }
+    EXPECT_GE(locked, 5) << "a new player has most of the room still locked";
+}
 
 TEST_P(RoomTitles, ThePanShowsEachObjectWholeWithItsTitle) {
     support::StageSave({.level = 20});
