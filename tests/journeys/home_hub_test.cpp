@@ -234,9 +234,12 @@ TEST_F(HomeHub, ATapOnATitleReachesOnlyTheObjectItNames) {
             // Most of its text as well as its middle.
             const float halfWidth = label->width() * 0.4f;
             for (const float along : {-halfWidth, 0.f, halfWidth}) {
-                const Ref<Node> taker = PickRoomObject(*point + Vec2(along, 0));
-                EXPECT_TRUE(!taker || taker->IsWithin(Await(object.name)))
-                    << object.titleKey << " in the view of " << view << ": " << taker->name << " takes it at " << along;
+                const Vec2 touch = *point + Vec2(along, 0);
+                if (touch != glm::clamp(touch, Vec2(), engine::ScreenSize())) continue;
+                const Ref<Node> taker = PickRoomObject(touch);
+                EXPECT_TRUE(taker && taker->IsWithin(Await(object.name)))
+                    << object.titleKey << " in the view of " << view << ": "
+                    << (taker ? taker->name : std::string("nothing")) << " takes it at " << along;
             }
         }
     }

@@ -39,9 +39,12 @@ void HomeScene::ShowTitle() {
     for (const RoomObject& object : kRoomObjects) {
         Node& title = ui::AddChild(HUDManager::Instance().mRoot, BaseWindow::InstantiateHUDObject("HomeObjectTitle"));
         title.name = "HUDText_";
-        title.GetOrAdd<ui::FollowTarget>().target = room->At(object.name).At("title");
+        Node& titled = room->At(object.name);
+        title.GetOrAdd<ui::FollowTarget>().target = titled.At("title");
         SetCaption(title.Get<HomeObjectTitle>()->txtTitle, object.titleKey);
         titleList.Set(object.titleKey, title.Get<HomeObjectTitle>());
+        mHomeCameraControll->KeepInReach(titled, title);
+        if (object.companion) mHomeCameraControll->KeepInReach(room->At(object.companion));
     }
 }
 
