@@ -30,6 +30,8 @@ float PixelsPerUnit() {
     return std::min(ratio.x, ratio.y);
 }
 
+float DrawnPixelsPerUnit() { return float(Display::Instance().WindowSize().y) / ViewSize().y; }
+
 std::vector<Ref<Root>> Root::All() {
     std::vector<Ref<Root>>& known = RootList::Instance().roots;
     std::erase_if(known, [](const Ref<Root>& root) { return !root; });

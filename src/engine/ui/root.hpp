@@ -15,6 +15,9 @@ constexpr float kViewHeight = 720;
 Vec2 ViewSize();
 /// Screen pixels, as touches count them, in one UI unit.
 float PixelsPerUnit();
+/// The window's pixels that draw one UI unit: fewer than `PixelsPerUnit` in a window smaller than the design size,
+/// which shows the screen scaled down.
+float DrawnPixelsPerUnit();
 
 /// The top of a tree of widgets. It scales the tree to UI units, and its orthographic camera draws it and aims touches
 /// at it. A subtree on a layer that the camera does not draw is neither drawn nor hit; layer 0 goes with its parent.

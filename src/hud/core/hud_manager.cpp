@@ -85,7 +85,7 @@ Ref<Node> HUDManager::AlertMessageBox(AlertMessageType type, const std::string& 
     const Ref<Node> box = ShowWindow(isTip ? "TipWin" : "AlertWin");
     if (!box) return {};
     if (isTip) {
-        ui::At<TipWin>(box).Messsage->SetText(msg);
+        ui::At<TipWin>(box).SetMessage(msg);
     } else {
         AlertWin& alert = ui::At<AlertWin>(box);
         if (!msg.empty()) alert.SetMessage(msg);

@@ -38,7 +38,7 @@ TEST(UiText, MarkupIsOnlyColoursAndTheirEnds) {
     }
 }
 
-TEST(UiText, LinesBreakBetweenWordsAfterSlashesAndBetweenChineseCharacters) {
+TEST(UiText, LinesBreakBetweenWordsAfterSlashesAndHyphensAndBetweenChineseCharacters) {
     const struct {
         const char* text;
         const char* widest;
@@ -49,6 +49,8 @@ TEST(UiText, LinesBreakBetweenWordsAfterSlashesAndBetweenChineseCharacters) {
         {"in /data/files", "in /data/", {9, 5}},
         {"in /data/files", "in /data/fi", {9, 5}},
         {"full: /data/files", "full: /", {5, 6, 5}},
+        {"/kept-on-the-shared", "/kept-on-the", {9, 10}},
+        {"to -30", "to -", {2, 3}},
         // A word wider than the line shrinks, and only at the smallest size is it broken.
         {"mmmmmmm", "mmm", {6, 1}},
         {"坚守最后防线", "坚守最后", {4, 2}},
@@ -77,6 +79,9 @@ TEST(UiText, ALabelSizesToItsTextGrowsDownOrShrinks) {
 
     label.SetText(std::string(5000, 'x'));
     EXPECT_LE(label.PrintedSize().y, label.height() + 2);
+    EXPECT_EQ(label.PrintedFontSize(), kSmallestFontSize);
+    label.SetMinFontSize(16);
+    EXPECT_EQ(label.PrintedFontSize(), 16) << "and no smaller than it is told";
 }
 
 TEST(UiText, ALabelLaysOutOnlyTheBeginningOfAHugeTextAndCutsNoCharacter) {

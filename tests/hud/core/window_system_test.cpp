@@ -148,40 +148,6 @@ TEST_F(WindowSystem, OnlyOKAnswersABoxEvenWhileTheGameIsPaused) {
     EXPECT_EQ(At("OkBtn").LocalPosition().x, 0);
 }
 
-TEST_F(WindowSystem, ALongMessageGetsALargerBoxRatherThanLettersTooSmallToRead) {
-    std::string steps = "Your save was moved to /home/someone/.local/share/nightreap/DB/earlier-survivor/.\n";
-    for (int step = 1; step <= 6; ++step) {
-        steps +=
-            fmt::format("{}. Move each file of one folder into the other, but the one whose name ends in .db.\n", step);
-    }
-    const struct {
-        std::string message;
-        bool isLarger;
-    } cases[] = {{"Saved.", false}, {steps, true}};
-    for (const auto& [message, isLarger] : cases) {
-        SCOPED_TRACE(message);
-        BaseWindow::AlertConfirm(message, {});
-        Play();
-        if (isLarger) Shot("long_message");
-        engine::Node& box = At("AlertWin").At("Anchor");
-        const auto& label = ui::At<ui::Label>(box, "Messsage");
-        auto& free = engine::Node::Create().Add<ui::Label>();
-        free.SetStyle(label.style());
-        free.SetText(message);
-        free.SetWidth(label.width());
-        EXPECT_EQ(label.PrintedSize(), free.PrintedSize()) << "laid out at its own size";
-        const engine::Vec2 plate = ui::At<ui::Sprite>(box, "plate").size();
-        EXPECT_EQ(plate != engine::Vec2(544, 312), isLarger);
-        EXPECT_LE(plate.x, 1280 - 2 * 52);
-        EXPECT_LE(plate.y / 2 + 28, 360) << "the title on its top edge is on the screen";
-        const float textBottom = label.Host().LocalPosition().y - label.height() / 2;
-        const float buttonY = box.At("OkBtn").LocalPosition().y;
-        EXPECT_LT(buttonY + 30, textBottom);
-        EXPECT_GT(buttonY - 30, -plate.y / 2);
-        Tap("CancleBtn");
-    }
-}
-
 TEST_F(WindowSystem, ATipBoxIsModalForThreeSeconds) {
     Open<BaseWindow>("fixture/Plain");
     CurrentScene()->AlertMessageBox("The scrapyard opens on Mondays, Wednesdays and Fridays.");

@@ -43,8 +43,7 @@ void Composer::ComposeOnce() {
 
 void Composer::ComposeRoot(const Root& root, Meshes& previous) {
     const Rect view = ViewOf(*root.camera);
-    const PanelMesh::Conditions conditions{float(Display::Instance().WindowSize().y) / ViewSize().y,
-                                           GlyphCache::Instance().Generation()};
+    const PanelMesh::Conditions conditions{DrawnPixelsPerUnit(), GlyphCache::Instance().Generation()};
     const float pixel = root.Host().WorldScale().y / conditions.pixelsPerUnit;
 
     for (const Sheet& sheet : Survey(root)) {

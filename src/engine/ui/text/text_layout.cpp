@@ -6,7 +6,6 @@ namespace engine::ui {
 namespace {
 
 constexpr float kLineHeight = 1.2f;
-constexpr int kSmallestSize = 10;
 constexpr int kLargestSize = 1000;
 constexpr char32_t kFirstWideCharacter = 0x2E80;
 constexpr std::u32string_view kNeverStartsLine = U",.!?:;)%，。、！？：；）》」』…";
@@ -19,11 +18,12 @@ struct Character : MarkedCharacter {
 
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t'; }
 
-/// A path may break after each of its slashes but the one it starts with, which would stand alone at a line's end.
+/// A path may break after each of its slashes but the one it starts with, which would stand alone at a line's end, and
+/// a long name after its hyphens; a minus before a number stays with it.
 bool MayBreakBetween(char32_t twoBefore, char32_t before, char32_t after) {
     if (IsSpace(after) || kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
-    const bool isInnerSlash = before == '/' && twoBefore != 0 && !IsSpace(twoBefore);
-    return IsSpace(before) || isInnerSlash || before >= kFirstWideCharacter || after >= kFirstWideCharacter;
+    const bool isInnerJoint = (before == '/' || before == '-') && twoBefore != 0 && !IsSpace(twoBefore);
+    return IsSpace(before) || isInnerJoint || before >= kFirstWideCharacter || after >= kFirstWideCharacter;
 }
 
 Glyph GlyphOf(Font font, char32_t code) {
@@ -119,7 +119,7 @@ TextLayout TextLayout::Of(const std::vector<MarkedCharacter>& text, const TextSt
         Wrapper wrapper(characters, style, float(size), box.size.x);
         TextLayout layout = wrapper.Run();
         const size_t fitting = LinesThatFit(layout, box);
-        if ((fitting < layout.lines.size() || wrapper.HasBrokenAWord()) && size > kSmallestSize) continue;
+        if ((fitting < layout.lines.size() || wrapper.HasBrokenAWord()) && size > box.smallestFontSize) continue;
         layout.lines.resize(std::max<size_t>(fitting, 1));
         return layout;
     }

@@ -9,6 +9,7 @@ namespace engine::ui {
 struct TextBox {
     Vec2 size;
     int maxLines = 0;
+    int smallestFontSize = kSmallestFontSize;
 };
 
 /// A text broken into lines, in UI units.
@@ -36,9 +37,9 @@ struct TextLayout {
     float Height() const { return (lines.size() - 1) * linePitch + lineHeight; }
     Vec2 Size() const;
 
-    /// Wraps between words, after a slash and between CJK characters. What does not fit shrinks, and so does a word
-    /// that is wider than the line; at the smallest size such a word is broken where the line ends, and the lines
-    /// that are still too many are left out.
+    /// Wraps between words, after a slash or a hyphen inside a word and between CJK characters. What does not fit
+    /// shrinks, and so does a word that is wider than the line; at the box's smallest size such a word is broken where
+    /// the line ends, and the lines that are still too many are left out.
     static TextLayout Of(const std::vector<MarkedCharacter>& text, const TextStyle& style, const TextBox& box);
 };
 

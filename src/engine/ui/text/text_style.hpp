@@ -12,6 +12,8 @@ namespace engine::ui {
 
 /// Characters that a font lacks come from the CJK font.
 enum class Font { Text, Bold, Title };
+/// Unless told otherwise, a text that does not fit shrinks no further than this.
+constexpr int kSmallestFontSize = 10;
 enum class TextEffect { None, Shadow, Outline };
 
 constexpr auto NamesOf(Font) { return std::array{"text", "bold", "title"}; }

@@ -62,6 +62,8 @@ void Label::SetGradient(Color top, Color bottom) {
 
 Vec2 Label::PrintedSize() const { return Layout().Size(); }
 
+float Label::PrintedFontSize() const { return Layout().fontSize; }
+
 Vec2 Label::EndOfText() const {
     const auto& lines = Layout().lines;
     return StartOfLine(lines.size() - 1) + Vec2(lines.back().width, 0);
@@ -97,6 +99,7 @@ void Label::Describe(Fields& field) {
     style_.Describe(field);
     field("text", text_);
     field("maxLines", maxLines_);
+    field("minFontSize", minFontSize_);
     field("markup", markup_);
 }
 
@@ -109,8 +112,8 @@ Vec2 Label::Measure(Vec2 asked) const {
 const TextLayout& Label::Layout() const {
     if (layoutRevision_ != Revision()) {
         const std::string shown = Truncate(text_, kLongestText);
-        layout_ = std::make_shared<TextLayout>(
-            TextLayout::Of(markup_ ? ParseMarkup(shown) : WithoutMarkup(shown), style_, {AskedSize(), maxLines_}));
+        layout_ = std::make_shared<TextLayout>(TextLayout::Of(markup_ ? ParseMarkup(shown) : WithoutMarkup(shown),
+                                                              style_, {AskedSize(), maxLines_, minFontSize_}));
         layoutRevision_ = Revision();
     }
     return *layout_;

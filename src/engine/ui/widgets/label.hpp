@@ -29,8 +29,14 @@ public:
     /// Off, every bracket is plain text.
     void SetMarkup(bool markup) { Change(markup_, markup); }
 
+    /// Below this a text that does not fit shrinks no further.
+    int minFontSize() const { return minFontSize_; }
+    void SetMinFontSize(int size) { Change(minFontSize_, size); }
+
     /// The size of the text as it is printed, which may be less than the label's.
     Vec2 PrintedSize() const;
+    /// Less than the style's when the text had to shrink.
+    float PrintedFontSize() const;
     /// The middle of the last line's right end, in the node's units.
     Vec2 EndOfText() const;
 
@@ -49,6 +55,7 @@ private:
     TextStyle style_;
     /// 0 allows any number; more text than fits is shrunk.
     int maxLines_ = 0;
+    int minFontSize_ = kSmallestFontSize;
     bool markup_ = true;
     mutable std::shared_ptr<const TextLayout> layout_;
     mutable uint32_t layoutRevision_ = 0;

@@ -1,5 +1,6 @@
 #include "hud/core/boxes/alert_win.hpp"
 
+#include "hud/core/boxes/message_room.hpp"
 #include "hud/core/window_kit.hpp"
 
 namespace nightreap {
@@ -7,9 +8,10 @@ namespace {
 
 constexpr float kButtonX = 100;
 constexpr float kButtonY = -95;
-/// The widths, with the most height at each, that a message takes in turn when it does not fit the template's room;
-/// the last box still fits a screen of 1280 by 720, and what does not fit even there shrinks.
-constexpr engine::Vec2 kLargerRooms[] = {{640, 240}, {800, 440}, {1040, 440}};
+/// The widths that a message takes in turn when it does not fit the template's room: the first with the most height
+/// given, the others as high as the screen allows. The widest still fits a screen of 1280 units.
+constexpr engine::Vec2 kMiddleRoom{640, 240};
+constexpr float kWideRoom = 800, kWidestRoom = 1040;
 
 }  // namespace
 
@@ -37,23 +39,13 @@ void AlertWin::SetType(AlertMessageType type) {
 }
 
 void AlertWin::SetMessage(std::string_view text) {
-    Messsage->SetText(text);
-    // With no height the text wraps at its own size and grows downward.
-    const auto heightAt = [&](float width) {
-        Messsage->SetSize(width, 0);
-        return Messsage->PrintedSize().y;
-    };
-    engine::Vec2 room = templateRoom_;
-    if (heightAt(room.x) > room.y) {
-        room = std::end(kLargerRooms)[-1];
-        for (const engine::Vec2 larger : kLargerRooms) {
-            const float height = heightAt(larger.x);
-            if (height > larger.y) continue;
-            room = {larger.x, std::max(height, templateRoom_.y)};
-            break;
-        }
-    }
-    Resize(room);
+    Node& anchor = Host().At("Anchor");
+    // The box grows both ways from its middle, so the title plate that sticks out above needs as much room below.
+    const float frame =
+        ui::At<ui::Sprite>(anchor, "plate").size().y - room_.y + ui::At<ui::Sprite>(anchor, "titlePlate").size().y;
+    const float tallest = TallestRoom(frame);
+    const engine::Vec2 rooms[] = {templateRoom_, kMiddleRoom, {kWideRoom, tallest}, {kWidestRoom, tallest}};
+    Resize(FitMessage(*Messsage, text, rooms));
 }
 
 void AlertWin::Resize(engine::Vec2 room) {
