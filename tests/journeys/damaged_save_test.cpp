@@ -216,6 +216,43 @@ TEST_F(DamagedSave, ALinkThatIsNoTableAndWhatLiesBesideItsTargetAreLeftAloneAndA
     }
 }
 
+TEST_F(DamagedSave, ThePlayersOwnFilesNamedAsTablesNeitherStopTheGameNorChange) {
+    const int tickets = PlayWithHonourForATicket();
+    // A text note, a folder and a link to nothing, each named as a table is.
+    engine::WriteFile(SavePath("old.db"), "notes from an older game");
+    engine::WriteFile(SavePath("backup.db/player.db"), "my copy");
+    ASSERT_EQ(symlink((support::TestFolder() + "/gone.db").c_str(), SavePath("gone.db").c_str()), 0);
+    const auto players = [&] {
+        std::map<std::string, std::string> standing;
+        for (const std::string name : {"old.db", "backup.db", "gone.db"}) {
+            std::error_code isNoLink;
+            const std::filesystem::path target = std::filesystem::read_symlink(SavePath(name), isNoLink);
+            if (!isNoLink) {
+                standing[name] = "a link to " + target.string();
+            } else if (engine::FolderExists(SavePath(name))) {
+                standing[name] = "a folder of " + testing::PrintToString(engine::ListFiles(SavePath(name)));
+            } else {
+                standing[name] = engine::ReadFile(SavePath(name));
+            }
+        }
+        return standing;
+    };
+    const auto before = players();
+
+    GoHome();
+    BuyATicket();
+    Wait(1);
+    Snap("players-files");
+    EXPECT_EQ(nightreap::RoleManager::Instance().roleBaseInfo()->honour, 5);
+    Quit();
+    EXPECT_EQ(players(), before);
+    GoHome();
+    EXPECT_EQ(nightreap::GoodsListManage::Instance().GoodsNumByGoodsId(kDrawTicket), tickets + 1);
+    EXPECT_EQ(nightreap::RoleManager::Instance().roleBaseInfo()->honour, 5);
+    Quit();
+    EXPECT_EQ(players(), before);
+}
+
 TEST_F(DamagedSave, AnEmptyPlayerTableIsNamedAndLeftAsItIsAndNoNewRoleIsOffered) {
     PlayOnce();
     for (const std::string empty : {"", "\xEF\xBB\xBF\r\n"}) {

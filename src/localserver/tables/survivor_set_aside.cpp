@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/io/files.hpp"
 #include "framework/log/player_notices.hpp"
+#include "localserver/tables/game_tables.hpp"
 #include "localserver/tables/table_file.hpp"
 #include "localserver/tables/table_store.hpp"
 
@@ -35,15 +36,6 @@ bool HoldsOnlyMarkers(const std::string& aside) {
                                [&](const std::string& name) { return name == kMovingMarker || name == unfinished; });
 }
 
-/// What `table_sys` lists. A damaged one lists nothing here: it goes along with the rest.
-MData ListedIn(const std::string& folder, std::string_view key) {
-    try {
-        return ReadList(folder, key).value_or(MData());
-    } catch (const engine::DamagedFile&) {
-        return {};
-    }
-}
-
 void MarkRead(const std::string& unread) {
     try {
         engine::DeleteFile(unread);
@@ -72,9 +64,9 @@ SurvivorSetAside::SurvivorSetAside(std::string folder, std::string key)
 
 void SurvivorSetAside::Run() {
     if (HoldsAPlayer(folder_, key_)) return;
-    const std::vector<std::string> tables = TablesIn(folder_);
-    const std::string aside = FolderFor(tables);
     const MData list = ListedIn(folder_, key_);
+    const std::vector<std::string> tables = TablesIn(folder_, list);
+    const std::string aside = FolderFor(tables);
     bool holdsRows = false;
     for (const std::string& name : tables) {
         const bool hasRows = HoldsRows(name, list);
