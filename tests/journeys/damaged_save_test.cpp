@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <ranges>
 #include <set>
 
@@ -571,6 +572,57 @@ TEST_F(DamagedSave, ASecondSurvivorSetAsideLeavesTheFirstOnesFolderAsItWasThough
         EXPECT_EQ(engine::ReadFileIfExists(SavePath("earlier-survivor2/" + table)), bytes) << table;
     }
     EXPECT_EQ(Held(synced), syncedBefore);
+}
+
+/// A folder on another file system than the save's: on the machine's memory disk where it has one, else one whose
+/// renames from the save's folder fail as across file systems.
+struct OtherDisk {
+    explicit OtherDisk(const std::string& linkedFrom) {
+        struct stat save {
+        }, memory{};
+        std::string made = "/dev/shm/nightreap-XXXXXX";
+        if (stat(support::TestFolder().c_str(), &save) == 0 && stat("/dev/shm", &memory) == 0 &&
+            save.st_dev != memory.st_dev && mkdtemp(made.data())) {
+            folder = made;
+            return;
+        }
+        folder = support::TestFolder() + "/other-disk";
+        engine::CreateFolder(folder);
+        fault.emplace(linkedFrom);
+    }
+    ~OtherDisk() {
+        if (!fault) engine::DeleteFolder(folder);
+    }
+    OtherDisk(const OtherDisk&) = delete;
+    OtherDisk& operator=(const OtherDisk&) = delete;
+
+    std::string folder;
+    std::optional<engine::CrossDeviceFault> fault;
+};
+
+TEST_F(DamagedSave, ASurvivorSetAsideOntoAnotherDiskIsCopiedAcrossWholeAndTheNewOnePlays) {
+    support::StageSave({.level = 12, .gold = 5000, .clearedUpTo = 203});
+    GoHome();
+    Quit();
+    engine::DeleteFile(SavePath("player.db"));
+    const auto lost = Tables();
+    // The machine's memory disk where it has one; else the renames into the folder fail as across file systems.
+    const OtherDisk disk(SavePath("earlier-survivor"));
+    ASSERT_EQ(symlink(disk.folder.c_str(), SavePath("earlier-survivor").c_str()), 0);
+
+    AwaitTheSetAside(SavePath("earlier-survivor/"), "set-aside-onto-another-disk");
+    Tap("createRoleBtn");
+    Await("NewStepWindow");
+    Quit();
+    EXPECT_EQ(Held(disk.folder + "/"), lost) << "every table copied whole, and no marker once the box is read";
+    EXPECT_EQ(std::filesystem::read_symlink(SavePath("earlier-survivor")), disk.folder);
+    EXPECT_TRUE(engine::FileExists(SavePath("player.db"))) << "the new survivor's";
+    Start();
+    Await("StartWindow");
+    Tap("satrtGameBtn");
+    Await("NewStepWindow");
+    EXPECT_FALSE(IsShown("AlertWin"));
+    Quit();
 }
 
 }  // namespace

@@ -391,6 +391,50 @@ TEST_F(SetAside, ThePlayersOwnFilesNamedAsTablesAreNeitherReadNorMovedWhileATabl
     EXPECT_EQ(players(), before);
 }
 
+TEST_F(SetAside, OntoAnotherFileSystemTheTablesAreCopiedAcrossWholeWhereverAKillComes) {
+    const std::string aside = folder + "earlier-survivor", elsewhere = support::TestFolder() + "/elsewhere/";
+    engine::CreateFolder(elsewhere + "other-disk");
+    ASSERT_EQ(symlink((elsewhere + "other-disk").c_str(), aside.c_str()), 0);
+    PlayAndLoseThePlayer();
+    // A table that is a link goes across as the link.
+    engine::MoveFile(PathOf("goods"), elsewhere + "goods.db");
+    ASSERT_EQ(symlink((elsewhere + "goods.db").c_str(), PathOf("goods").c_str()), 0);
+    const auto lost = Tables(folder);
+    int operation = 1;
+    for (;; ++operation) {
+        SCOPED_TRACE(operation);
+        bool happened = false;
+        {
+            const engine::CrossDeviceFault otherDisk(aside);
+            Restart();
+            {
+                // As a kill: nothing more is done to the files.
+                const FileFault kill(operation, FileFault::Lasting::FromThenOn);
+                try {
+                    M("player");
+                } catch (const engine::FileError&) {
+                    Loomkit::PlayerNotices::Instance().TakeAll();
+                    EXPECT_TRUE(TableStore::TakeUnreadable());
+                }
+                happened = kill.Happened();
+            }
+            auto both = Tables(folder);
+            for (const auto& [table, bytes] : Tables(aside + "/")) {
+                EXPECT_EQ(both.emplace(table, bytes).first->second, bytes) << table << " in two places as one";
+            }
+            EXPECT_EQ(both, lost);
+            Restart();
+            M("player");
+            ExpectMovedAndRead("earlier-survivor/", lost);
+        }
+        EXPECT_EQ(std::filesystem::read_symlink(aside), elsewhere + "other-disk");
+        EXPECT_EQ(std::filesystem::read_symlink(aside + "/goods.db"), elsewhere + "goods.db");
+        for (const auto& table : lost) engine::MoveFile(aside + "/" + table.first, folder + table.first);
+        if (!happened) break;
+    }
+    EXPECT_GT(operation, 2 * static_cast<int>(lost.size()));
+}
+
 TEST_F(SetAside, AMoveThatFailsLeavesNoEmptyFolderAndSaysWhatMoved) {
     PlayAndLoseThePlayer();
     const auto first = Tables(folder);
