@@ -110,8 +110,10 @@ protected:
         Await("AlertWin");
         const std::string says = Text("AlertWin/Messsage");
         EXPECT_THAT(says, testing::HasSubstr(aside));
-        const auto folders = std::ranges::distance(std::views::split(says, SavePath(""))) - 1;
-        EXPECT_EQ(folders, 2) << "it names the set-aside folder and the save folder: " << says;
+        // Beside the set-aside folder, the save folder itself.
+        const std::string rest = engine::Replace(says, aside, "");
+        const auto folders = std::ranges::distance(std::views::split(rest, SavePath(""))) - 1;
+        EXPECT_EQ(folders, 1) << "it names the set-aside folder and the save folder: " << says;
         Wait(1);
         if (!shot.empty()) Snap(shot);
         Tap("AlertWin/OkBtn");

@@ -391,6 +391,17 @@ TEST_F(SetAside, ThePlayersOwnFilesNamedAsTablesAreNeitherReadNorMovedWhileATabl
     EXPECT_EQ(players(), before);
 }
 
+TEST_F(SetAside, ADamagedTableListGoesAsideWithTheRest) {
+    PlayAndLoseThePlayer();
+    WriteFile(PathOf(TABLE_SYS), "not hex");
+    const auto lost = Tables(folder);
+    Restart();
+    M("player");
+    ExpectMovedAndRead("earlier-survivor/", lost);
+    Ask(CREATE_ROLE, Role());
+    EXPECT_EQ(Login()["goods"].Count(), 3);
+}
+
 TEST_F(SetAside, OntoAnotherFileSystemTheTablesAreCopiedAcrossWholeWhereverAKillComes) {
     const std::string aside = folder + "earlier-survivor", elsewhere = support::TestFolder() + "/elsewhere/";
     engine::CreateFolder(elsewhere + "other-disk");
@@ -524,6 +535,18 @@ TEST_F(SetAside, AFolderIsMovedIntoOnlyWhenItHoldsNothingOfAnyoneAndAFailedMoveT
         {"a link to a folder", [&] { symlink((elsewhere + "kept").c_str(), (aside + "/kept").c_str()); }, false},
         {"an empty folder", [&] { engine::CreateFolder(aside + "/old"); }, false},
         {"a file", [&] { WriteFile(aside + "/notes.txt", "mine"); }, false},
+        {"itself a file",
+         [&] {
+             engine::DeleteFolder(aside);
+             WriteFile(aside, "mine");
+         },
+         false},
+        {"itself a link to nothing",
+         [&] {
+             engine::DeleteFolder(aside);
+             symlink((elsewhere + "gone").c_str(), aside.c_str());
+         },
+         false},
         // What a kill left, and a link to a folder elsewhere, as on another disk.
         {"nothing", [] {}, true},
         {"itself a link to an empty folder",
@@ -537,8 +560,9 @@ TEST_F(SetAside, AFolderIsMovedIntoOnlyWhenItHoldsNothingOfAnyoneAndAFailedMoveT
     const auto itself = [&] {
         std::error_code isNoLink;
         const std::filesystem::path target = std::filesystem::read_symlink(aside, isNoLink);
-        return isNoLink ? std::string(engine::FolderExists(aside) ? "a folder" : "nothing")
-                        : "a link to " + target.string();
+        if (!isNoLink) return "a link to " + target.string();
+        if (engine::FolderExists(aside)) return std::string("a folder");
+        return engine::FileExists(aside) ? "a file: " + ReadFile(aside) : std::string("nothing");
     };
     for (const auto& [what, standIn, takesTheMove] : cases) {
         SCOPED_TRACE(what);
