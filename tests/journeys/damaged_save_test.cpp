@@ -119,6 +119,16 @@ protected:
         Tap("AlertWin/OkBtn");
         Await("CreateRoleWindow/titleGo");
     }
+
+    /// Starts again on the new survivor who was made after a set-aside, whose box was read.
+    void ExpectTheNewSurvivorToPlayOnWithoutABox() {
+        Start();
+        Await("StartWindow");
+        Tap("satrtGameBtn");
+        Await("NewStepWindow");
+        EXPECT_FALSE(IsShown("AlertWin"));
+        Quit();
+    }
 };
 
 TEST_F(DamagedSave, ATableThatIsALinkToAFileElsewhereStaysALinkAndItsTargetTakesAPurchase) {
@@ -527,12 +537,7 @@ TEST_F(DamagedSave, ASurvivorWhosePlayerFileIsGoneOrEmptyIsSetAsideWholeAndANewO
         for (const auto& [table, bytes] : before) {
             EXPECT_EQ(engine::ReadFileIfExists(aside + table), bytes) << table << " kept whole where the box said";
         }
-        Start();
-        Await("StartWindow");
-        Tap("satrtGameBtn");
-        Await("NewStepWindow");
-        EXPECT_FALSE(IsShown("AlertWin"));
-        Quit();
+        ExpectTheNewSurvivorToPlayOnWithoutABox();
         EXPECT_EQ(engine::ListFiles(aside).size(), before.size()) << "nothing added to them";
     }
 }
@@ -619,12 +624,7 @@ TEST_F(DamagedSave, ASurvivorSetAsideOntoAnotherDiskIsCopiedAcrossWholeAndTheNew
     EXPECT_EQ(Held(disk.folder + "/"), lost) << "every table copied whole, and no marker once the box is read";
     EXPECT_EQ(std::filesystem::read_symlink(SavePath("earlier-survivor")), disk.folder);
     EXPECT_TRUE(engine::FileExists(SavePath("player.db"))) << "the new survivor's";
-    Start();
-    Await("StartWindow");
-    Tap("satrtGameBtn");
-    Await("NewStepWindow");
-    EXPECT_FALSE(IsShown("AlertWin"));
-    Quit();
+    ExpectTheNewSurvivorToPlayOnWithoutABox();
 }
 
 }  // namespace

@@ -123,6 +123,18 @@ protected:
         box.whenRead();
         EXPECT_EQ(engine::ListFiles(folder + aside).size(), before.size()) << "the tables alone";
     }
+    /// Opens the tables with the files failing at that operation, or from it on, and takes the box of a start that
+    /// failed. Tells whether the failure came.
+    static bool OpenFailingAt(int operation, FileFault::Lasting lasting = FileFault::Lasting::Once) {
+        const FileFault fault(operation, lasting);
+        try {
+            M("player");
+        } catch (const engine::FileError&) {
+            Loomkit::PlayerNotices::Instance().TakeAll();
+            EXPECT_TRUE(TableStore::TakeUnreadable());
+        }
+        return fault.Happened();
+    }
     /// Puts them back as they were before the move.
     void MoveBack(const std::string& aside, const std::map<std::string, std::string>& before) {
         for (const auto& table : before) engine::MoveFile(folder + aside + table.first, folder + table.first);
@@ -418,17 +430,8 @@ TEST_F(SetAside, OntoAnotherFileSystemTheTablesAreCopiedAcrossWholeWhereverAKill
         {
             const engine::CrossDeviceFault otherDisk(aside);
             Restart();
-            {
-                // As a kill: nothing more is done to the files.
-                const FileFault kill(operation, FileFault::Lasting::FromThenOn);
-                try {
-                    M("player");
-                } catch (const engine::FileError&) {
-                    Loomkit::PlayerNotices::Instance().TakeAll();
-                    EXPECT_TRUE(TableStore::TakeUnreadable());
-                }
-                happened = kill.Happened();
-            }
+            // As a kill: nothing more is done to the files.
+            happened = OpenFailingAt(operation, FileFault::Lasting::FromThenOn);
             auto both = Tables(folder);
             for (const auto& [table, bytes] : Tables(aside + "/")) {
                 EXPECT_EQ(both.emplace(table, bytes).first->second, bytes) << table << " in two places as one";
@@ -579,17 +582,7 @@ TEST_F(SetAside, AFolderIsMovedIntoOnlyWhenItHoldsNothingOfAnyoneAndAFailedMoveT
         for (;; ++operation) {
             SCOPED_TRACE(operation);
             Restart();
-            bool happened = false;
-            {
-                const FileFault fullDisk(operation);
-                try {
-                    M("player");
-                } catch (const engine::FileError&) {
-                    Loomkit::PlayerNotices::Instance().TakeAll();
-                    EXPECT_TRUE(TableStore::TakeUnreadable());
-                }
-                happened = fullDisk.Happened();
-            }
+            const bool happened = OpenFailingAt(operation);
             EXPECT_EQ(itself(), name);
             const bool isUntouched = !takesTheMove || Tables(folder) == lost;
             if (isUntouched) {
