@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <ranges>
 #include <set>
 
@@ -109,12 +110,24 @@ protected:
         Await("AlertWin");
         const std::string says = Text("AlertWin/Messsage");
         EXPECT_THAT(says, testing::HasSubstr(aside));
-        const auto folders = std::ranges::distance(std::views::split(says, SavePath(""))) - 1;
-        EXPECT_EQ(folders, 2) << "it names the set-aside folder and the save folder: " << says;
+        // Beside the set-aside folder, the save folder itself.
+        const std::string rest = engine::Replace(says, aside, "");
+        const auto folders = std::ranges::distance(std::views::split(rest, SavePath(""))) - 1;
+        EXPECT_EQ(folders, 1) << "it names the set-aside folder and the save folder: " << says;
         Wait(1);
         if (!shot.empty()) Snap(shot);
         Tap("AlertWin/OkBtn");
         Await("CreateRoleWindow/titleGo");
+    }
+
+    /// Starts again on the new survivor who was made after a set-aside, whose box was read.
+    void ExpectTheNewSurvivorToPlayOnWithoutABox() {
+        Start();
+        Await("StartWindow");
+        Tap("satrtGameBtn");
+        Await("NewStepWindow");
+        EXPECT_FALSE(IsShown("AlertWin"));
+        Quit();
     }
 };
 
@@ -214,6 +227,43 @@ TEST_F(DamagedSave, ALinkThatIsNoTableAndWhatLiesBesideItsTargetAreLeftAloneAndA
         ASSERT_EQ(stat(SavePath(table).c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, mode) << table;
     }
+}
+
+TEST_F(DamagedSave, ThePlayersOwnFilesNamedAsTablesNeitherStopTheGameNorChange) {
+    const int tickets = PlayWithHonourForATicket();
+    // A text note, a folder and a link to nothing, each named as a table is.
+    engine::WriteFile(SavePath("old.db"), "notes from an older game");
+    engine::WriteFile(SavePath("backup.db/player.db"), "my copy");
+    ASSERT_EQ(symlink((support::TestFolder() + "/gone.db").c_str(), SavePath("gone.db").c_str()), 0);
+    const auto players = [&] {
+        std::map<std::string, std::string> standing;
+        for (const std::string name : {"old.db", "backup.db", "gone.db"}) {
+            std::error_code isNoLink;
+            const std::filesystem::path target = std::filesystem::read_symlink(SavePath(name), isNoLink);
+            if (!isNoLink) {
+                standing[name] = "a link to " + target.string();
+            } else if (engine::FolderExists(SavePath(name))) {
+                standing[name] = "a folder of " + testing::PrintToString(engine::ListFiles(SavePath(name)));
+            } else {
+                standing[name] = engine::ReadFile(SavePath(name));
+            }
+        }
+        return standing;
+    };
+    const auto before = players();
+
+    GoHome();
+    BuyATicket();
+    Wait(1);
+    Snap("players-files");
+    EXPECT_EQ(nightreap::RoleManager::Instance().roleBaseInfo()->honour, 5);
+    Quit();
+    EXPECT_EQ(players(), before);
+    GoHome();
+    EXPECT_EQ(nightreap::GoodsListManage::Instance().GoodsNumByGoodsId(kDrawTicket), tickets + 1);
+    EXPECT_EQ(nightreap::RoleManager::Instance().roleBaseInfo()->honour, 5);
+    Quit();
+    EXPECT_EQ(players(), before);
 }
 
 TEST_F(DamagedSave, AnEmptyPlayerTableIsNamedAndLeftAsItIsAndNoNewRoleIsOffered) {
@@ -487,12 +537,7 @@ TEST_F(DamagedSave, ASurvivorWhosePlayerFileIsGoneOrEmptyIsSetAsideWholeAndANewO
         for (const auto& [table, bytes] : before) {
             EXPECT_EQ(engine::ReadFileIfExists(aside + table), bytes) << table << " kept whole where the box said";
         }
-        Start();
-        Await("StartWindow");
-        Tap("satrtGameBtn");
-        Await("NewStepWindow");
-        EXPECT_FALSE(IsShown("AlertWin"));
-        Quit();
+        ExpectTheNewSurvivorToPlayOnWithoutABox();
         EXPECT_EQ(engine::ListFiles(aside).size(), before.size()) << "nothing added to them";
     }
 }
@@ -534,6 +579,52 @@ TEST_F(DamagedSave, ASecondSurvivorSetAsideLeavesTheFirstOnesFolderAsItWasThough
         EXPECT_EQ(engine::ReadFileIfExists(SavePath("earlier-survivor2/" + table)), bytes) << table;
     }
     EXPECT_EQ(Held(synced), syncedBefore);
+}
+
+/// A folder on another file system than the save's: on the machine's memory disk where it has one, else one whose
+/// renames from the save's folder fail as across file systems.
+struct OtherDisk {
+    explicit OtherDisk(const std::string& linkedFrom) {
+        struct stat save {
+        }, memory{};
+        std::string made = "/dev/shm/nightreap-XXXXXX";
+        if (stat(support::TestFolder().c_str(), &save) == 0 && stat("/dev/shm", &memory) == 0 &&
+            save.st_dev != memory.st_dev && mkdtemp(made.data())) {
+            folder = made;
+            return;
+        }
+        folder = support::TestFolder() + "/other-disk";
+        engine::CreateFolder(folder);
+        fault.emplace(linkedFrom);
+    }
+    ~OtherDisk() {
+        if (!fault) engine::DeleteFolder(folder);
+    }
+    OtherDisk(const OtherDisk&) = delete;
+    OtherDisk& operator=(const OtherDisk&) = delete;
+
+    std::string folder;
+    std::optional<engine::CrossDeviceFault> fault;
+};
+
+TEST_F(DamagedSave, ASurvivorSetAsideOntoAnotherDiskIsCopiedAcrossWholeAndTheNewOnePlays) {
+    support::StageSave({.level = 12, .gold = 5000, .clearedUpTo = 203});
+    GoHome();
+    Quit();
+    engine::DeleteFile(SavePath("player.db"));
+    const auto lost = Tables();
+    // The machine's memory disk where it has one; else the renames into the folder fail as across file systems.
+    const OtherDisk disk(SavePath("earlier-survivor"));
+    ASSERT_EQ(symlink(disk.folder.c_str(), SavePath("earlier-survivor").c_str()), 0);
+
+    AwaitTheSetAside(SavePath("earlier-survivor/"), "set-aside-onto-another-disk");
+    Tap("createRoleBtn");
+    Await("NewStepWindow");
+    Quit();
+    EXPECT_EQ(Held(disk.folder + "/"), lost) << "every table copied whole, and no marker once the box is read";
+    EXPECT_EQ(std::filesystem::read_symlink(SavePath("earlier-survivor")), disk.folder);
+    EXPECT_TRUE(engine::FileExists(SavePath("player.db"))) << "the new survivor's";
+    ExpectTheNewSurvivorToPlayOnWithoutABox();
 }
 
 }  // namespace

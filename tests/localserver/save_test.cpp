@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <ranges>
+#include <set>
 
 #include "engine/io/files.hpp"
 #include "engine/io/settings.hpp"
@@ -13,6 +14,7 @@
 #include "framework/store/db_manager.hpp"
 #include "game/data/config/language_manager.hpp"
 #include "localserver/server_fixture.hpp"
+#include "localserver/tables/game_tables.hpp"
 #include "localserver/tables/table_file.hpp"
 #include "support/tables.hpp"
 
@@ -27,13 +29,6 @@ using testing::IsEmpty;
 class SaveFiles : public NoRoleTest {
 protected:
     static constexpr const char* kKey = "testkey8";
-    /// Every table of a save.
-    static constexpr std::string_view kEveryTable[] = {
-        "player",        "player_attribute", "goods",         "goods_attribute",    "skill",
-        "player_tujian", "nr_user",          "pnewstep",      "player_newstep_log", "player_task",
-        "palyer_skill",  "shop_limit",       "mail",          "pay_total",          "lbdata",
-        "player_map",    "player_fuben",     "player_fuben2", "player_fuben_award", "player_dialycheck",
-        "temp_object",   "revisedgoods",     "autoId",        "table_sys"};
 
     SaveFiles() { engine::settings::SetString("table_key", kKey); }
 
@@ -127,6 +122,18 @@ protected:
         ASSERT_TRUE(box.whenRead);
         box.whenRead();
         EXPECT_EQ(engine::ListFiles(folder + aside).size(), before.size()) << "the tables alone";
+    }
+    /// Opens the tables with the files failing at that operation, or from it on, and takes the box of a start that
+    /// failed. Tells whether the failure came.
+    static bool OpenFailingAt(int operation, FileFault::Lasting lasting = FileFault::Lasting::Once) {
+        const FileFault fault(operation, lasting);
+        try {
+            M("player");
+        } catch (const engine::FileError&) {
+            Loomkit::PlayerNotices::Instance().TakeAll();
+            EXPECT_TRUE(TableStore::TakeUnreadable());
+        }
+        return fault.Happened();
     }
     /// Puts them back as they were before the move.
     void MoveBack(const std::string& aside, const std::map<std::string, std::string>& before) {
@@ -348,6 +355,100 @@ TEST_F(SetAside, ATableThatCannotBeReadLeavesTheWholeSaveAsItIsAndIsNamed) {
     EXPECT_EQ(ReadFile(elsewhere), goods);
 }
 
+TEST_F(SetAside, ThePlayersOwnFilesNamedAsTablesAreNeitherReadNorMovedWhileATableThatTheListNamesIs) {
+    Ask(CREATE_ROLE, Role());
+    Restart();
+    const std::string elsewhere = support::TestFolder() + "/elsewhere/";
+    engine::CreateFolder(elsewhere + "kept");
+    // The player's own, of every kind.
+    WriteFile(folder + "old.db", "my notes");
+    WriteFile(folder + "backup.db/goods.db", "my copy");
+    ASSERT_EQ(symlink((elsewhere + "kept").c_str(), (folder + "kept.db").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", (folder + "gone.db").c_str()), 0);
+    const std::set<std::string> names = {"old.db", "backup.db", "kept.db", "gone.db"};
+    const auto players = [&] {
+        auto standing = Standing(folder);
+        std::erase_if(standing, [&](const auto& entry) { return !names.contains(entry.first); });
+        return standing;
+    };
+    const auto before = players();
+    ASSERT_EQ(before.size(), names.size());
+    // A table of a later game, which only the list names.
+    const Json list = Json::Parse(Decrypt(ReadFile(PathOf(TABLE_SYS)), kKey));
+    list.Set("future", 0);
+    WriteFile(PathOf(TABLE_SYS), Encrypt(list.Write(), kKey));
+    WriteFile(PathOf("future"), Encrypt(R"([{"id":1}])", kKey));
+
+    Restart();
+    EXPECT_EQ(Login()["goods"].Count(), 3);
+    Ask<CCMD30001>(UPDATE_NEW_STEP, "1");
+    Wait();
+    EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
+    EXPECT_EQ(players(), before);
+
+    engine::DeleteFile(PathOf("player"));
+    auto lost = Tables(folder);
+    lost.erase("old.db");
+    ASSERT_TRUE(lost.contains("future.db"));
+    Restart();
+    M("player");
+    const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].textKey, "SAVE_SET_ASIDE");
+    EXPECT_EQ(Tables(folder + "earlier-survivor/"), lost);
+    EXPECT_EQ(players(), before);
+    Ask(CREATE_ROLE, Role());
+    EXPECT_EQ(Login()["goods"].Count(), 3);
+    Wait();
+    EXPECT_EQ(players(), before);
+}
+
+TEST_F(SetAside, ADamagedTableListGoesAsideWithTheRest) {
+    PlayAndLoseThePlayer();
+    WriteFile(PathOf(TABLE_SYS), "not hex");
+    const auto lost = Tables(folder);
+    Restart();
+    M("player");
+    ExpectMovedAndRead("earlier-survivor/", lost);
+    Ask(CREATE_ROLE, Role());
+    EXPECT_EQ(Login()["goods"].Count(), 3);
+}
+
+TEST_F(SetAside, OntoAnotherFileSystemTheTablesAreCopiedAcrossWholeWhereverAKillComes) {
+    const std::string aside = folder + "earlier-survivor", elsewhere = support::TestFolder() + "/elsewhere/";
+    engine::CreateFolder(elsewhere + "other-disk");
+    ASSERT_EQ(symlink((elsewhere + "other-disk").c_str(), aside.c_str()), 0);
+    PlayAndLoseThePlayer();
+    // A table that is a link goes across as the link.
+    engine::MoveFile(PathOf("goods"), elsewhere + "goods.db");
+    ASSERT_EQ(symlink((elsewhere + "goods.db").c_str(), PathOf("goods").c_str()), 0);
+    const auto lost = Tables(folder);
+    int operation = 1;
+    for (;; ++operation) {
+        SCOPED_TRACE(operation);
+        bool happened = false;
+        {
+            const engine::CrossDeviceFault otherDisk(aside);
+            Restart();
+            // As a kill: nothing more is done to the files.
+            happened = OpenFailingAt(operation, FileFault::Lasting::FromThenOn);
+            auto both = Tables(folder);
+            for (const auto& [table, bytes] : Tables(aside + "/")) {
+                EXPECT_EQ(both.emplace(table, bytes).first->second, bytes) << table << " in two places as one";
+            }
+            EXPECT_EQ(both, lost);
+            Restart();
+            M("player");
+            ExpectMovedAndRead("earlier-survivor/", lost);
+        }
+        EXPECT_EQ(std::filesystem::read_symlink(aside), elsewhere + "other-disk");
+        EXPECT_EQ(std::filesystem::read_symlink(aside + "/goods.db"), elsewhere + "goods.db");
+        for (const auto& table : lost) engine::MoveFile(aside + "/" + table.first, folder + table.first);
+        if (!happened) break;
+    }
+    EXPECT_GT(operation, 2 * static_cast<int>(lost.size()));
+}
+
 TEST_F(SetAside, AMoveThatFailsLeavesNoEmptyFolderAndSaysWhatMoved) {
     PlayAndLoseThePlayer();
     const auto first = Tables(folder);
@@ -437,6 +538,18 @@ TEST_F(SetAside, AFolderIsMovedIntoOnlyWhenItHoldsNothingOfAnyoneAndAFailedMoveT
         {"a link to a folder", [&] { symlink((elsewhere + "kept").c_str(), (aside + "/kept").c_str()); }, false},
         {"an empty folder", [&] { engine::CreateFolder(aside + "/old"); }, false},
         {"a file", [&] { WriteFile(aside + "/notes.txt", "mine"); }, false},
+        {"itself a file",
+         [&] {
+             engine::DeleteFolder(aside);
+             WriteFile(aside, "mine");
+         },
+         false},
+        {"itself a link to nothing",
+         [&] {
+             engine::DeleteFolder(aside);
+             symlink((elsewhere + "gone").c_str(), aside.c_str());
+         },
+         false},
         // What a kill left, and a link to a folder elsewhere, as on another disk.
         {"nothing", [] {}, true},
         {"itself a link to an empty folder",
@@ -450,8 +563,9 @@ TEST_F(SetAside, AFolderIsMovedIntoOnlyWhenItHoldsNothingOfAnyoneAndAFailedMoveT
     const auto itself = [&] {
         std::error_code isNoLink;
         const std::filesystem::path target = std::filesystem::read_symlink(aside, isNoLink);
-        return isNoLink ? std::string(engine::FolderExists(aside) ? "a folder" : "nothing")
-                        : "a link to " + target.string();
+        if (!isNoLink) return "a link to " + target.string();
+        if (engine::FolderExists(aside)) return std::string("a folder");
+        return engine::FileExists(aside) ? "a file: " + ReadFile(aside) : std::string("nothing");
     };
     for (const auto& [what, standIn, takesTheMove] : cases) {
         SCOPED_TRACE(what);
@@ -468,17 +582,7 @@ TEST_F(SetAside, AFolderIsMovedIntoOnlyWhenItHoldsNothingOfAnyoneAndAFailedMoveT
         for (;; ++operation) {
             SCOPED_TRACE(operation);
             Restart();
-            bool happened = false;
-            {
-                const FileFault fullDisk(operation);
-                try {
-                    M("player");
-                } catch (const engine::FileError&) {
-                    Loomkit::PlayerNotices::Instance().TakeAll();
-                    EXPECT_TRUE(TableStore::TakeUnreadable());
-                }
-                happened = fullDisk.Happened();
-            }
+            const bool happened = OpenFailingAt(operation);
             EXPECT_EQ(itself(), name);
             const bool isUntouched = !takesTheMove || Tables(folder) == lost;
             if (isUntouched) {
@@ -696,7 +800,7 @@ TEST_F(SaveFiles, AFileThatCannotBeReadIsToldOnceInABoxThatClosesTheGameAndIsLef
     Ask(CREATE_ROLE, Role());
     Restart();
     // Whether this save has the table's file yet or not.
-    for (const std::string_view table : kEveryTable) {
+    for (const std::string_view table : kGameTables) {
         SCOPED_TRACE(table);
         const std::string path = PathOf(table);
         const std::optional<std::string> bytes = engine::ReadFileIfExists(path);
@@ -723,11 +827,11 @@ TEST_F(SaveFiles, AFileThatCannotBeReadIsToldOnceInABoxThatClosesTheGameAndIsLef
 TEST_F(SaveFiles, EveryTableIsReadByTheFirstCommandSoThatOneThatCannotBeIsToldAtTheStart) {
     Ask(CREATE_ROLE, Role());
     // As a save that has been played everywhere has them, the fight's among them, which only a fight reads.
-    for (const std::string_view table : kEveryTable) M(table).Save();
+    for (const std::string_view table : kGameTables) M(table).Save();
     TableStore::Instance().StartSavePass();
     Restart();
     enum class Stage { Folder, Link, Empty };
-    for (const std::string_view table : kEveryTable) {
+    for (const std::string_view table : kGameTables) {
         const std::string path = PathOf(table);
         const std::string bytes = ReadFile(path);
         for (const Stage stage : {Stage::Folder, Stage::Link, Stage::Empty}) {
@@ -909,14 +1013,21 @@ TEST_F(SavePass, ATableWhoseLinkLeadsToNothingHoldsBackTheWholePassUntilItLeadsS
 TEST_F(SavePass, AStartTouchesOnlyTheTablesAndWhatAPassLeftBesideThem) {
     const std::string folder = Loomkit::DBManager::Instance().DBFolder(), elsewhere = support::TestFolder() + "/else/";
     TableStore::Instance().WaitForSaves();
-    // The player's own files, whose names end as a pass's do, in the folder and beside a link's target.
+    // The player's own files, whose names end as a pass's do, in the folder and beside a link's target: also those that
+    // a table's would have, had the game such a table, and those beside a copy of a table that a link leads to.
     const std::map<std::string, std::string> players = {{elsewhere + "notes.txt", "notes"},
                                                         {elsewhere + "notes.txt.next", "next notes"},
                                                         {elsewhere + "notes.txt.next.new", "half notes"},
                                                         {folder + "diary.next", "next diary"},
-                                                        {folder + "diary.next.new", "half diary"}};
+                                                        {folder + "diary.next.new", "half diary"},
+                                                        {folder + "old.db.next", "next old"},
+                                                        {folder + "old.db.next.new", "half old"},
+                                                        {elsewhere + "copy.db", "[]"},
+                                                        {elsewhere + "copy.db.next", "next copy"},
+                                                        {elsewhere + "copy.db.next.new", "half copy"}};
     for (const auto& [path, bytes] : players) WriteFile(path, bytes);
     ASSERT_EQ(symlink((elsewhere + "notes.txt").c_str(), (folder + "notes.txt").c_str()), 0);
+    ASSERT_EQ(symlink((elsewhere + "copy.db").c_str(), (folder + "backup.db").c_str()), 0);
     // A table whose link's file went away after its pass had written the next text beside it.
     engine::MoveFile(PathOf("goods"), elsewhere + "goods.db");
     ASSERT_EQ(symlink((elsewhere + "goods.db").c_str(), PathOf("goods").c_str()), 0);

@@ -33,6 +33,18 @@ std::mutex readFaultMutex;
 std::string unreadablePath;
 int readFaultNumber = 0;
 
+// Set only while a `CrossDeviceFault` lives.
+std::atomic<bool> hasCrossDeviceFault;
+std::mutex crossDeviceMutex;
+std::string otherDevice;
+
+/// Whether a rename between the two paths would cross into or out of the folder that a fault puts on another disk.
+bool CrossesDevices(const std::string& from, const std::string& to) {
+    if (!hasCrossDeviceFault) return false;
+    const std::lock_guard lock(crossDeviceMutex);
+    return from.starts_with(otherDevice) != to.starts_with(otherDevice);
+}
+
 void PassReadFault(const std::string& path) {
     if (!hasReadFault) return;
     const std::lock_guard lock(readFaultMutex);
@@ -91,6 +103,15 @@ ReadFault::ReadFault(std::string path, int errorNumber) {
 }
 
 ReadFault::~ReadFault() { hasReadFault = false; }
+
+CrossDeviceFault::CrossDeviceFault(std::string folder) {
+    const std::lock_guard lock(crossDeviceMutex);
+    if (!folder.ends_with('/')) folder += '/';
+    otherDevice = std::move(folder);
+    hasCrossDeviceFault = true;
+}
+
+CrossDeviceFault::~CrossDeviceFault() { hasCrossDeviceFault = false; }
 
 namespace file_layer {
 
@@ -166,7 +187,13 @@ void File::Close() {
 
 void Rename(const std::string& from, const std::string& to) {
     PassFault("replace", to);
+    if (CrossesDevices(from, to)) Fail("replace", to, EXDEV);
     if (std::rename(from.c_str(), to.c_str()) != 0) Fail("replace", to, errno);
+}
+
+void MakeLink(const std::string& target, const std::string& path) {
+    PassFault("make the link", path);
+    if (symlink(target.c_str(), path.c_str()) != 0) Fail("make the link", path, errno);
 }
 
 bool MakeFolder(const std::string& path) {

@@ -35,6 +35,8 @@ private:
 };
 
 void Rename(const std::string& from, const std::string& to);
+/// Makes `path` a symbolic link whose text is `target`.
+void MakeLink(const std::string& target, const std::string& path);
 /// False when the folder was there already.
 bool MakeFolder(const std::string& path);
 

@@ -182,6 +182,25 @@ void MoveFile(const std::string& from, const std::string& to) {
     SyncFolder(ContainingFolder(to));
 }
 
+void MoveAcross(const std::string& from, const std::string& to) {
+    std::error_code isNoLink;
+    const fs::path target = fs::read_symlink(from, isNoLink);
+    if (isNoLink) {
+        WriteFileLike(to, ReadFile(from), from);
+    } else {
+        const std::string temporary = to + std::string(kUnfinishedSuffix);
+        unlink(temporary.c_str());
+        try {
+            file_layer::MakeLink(target.string(), temporary);
+            MoveFile(temporary, to);
+        } catch (...) {
+            unlink(temporary.c_str());
+            throw;
+        }
+    }
+    DeleteFile(from);
+}
+
 std::string SetFileAside(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int number = 2; FileExists(aside); ++number) aside = path + ".damaged" + std::to_string(number);

@@ -51,6 +51,9 @@ void CopyFile(const std::string& from, const std::string& to);
 void AppendToFile(const std::string& path, std::string_view bytes);
 /// Replaces any file at `to`.
 void MoveFile(const std::string& from, const std::string& to);
+/// Moves to another file system, which no rename reaches: `to` takes a whole copy, synced, a link as the link and a
+/// file with its mode, owner and group, before `from` is removed. A kill between the two leaves both.
+void MoveAcross(const std::string& from, const std::string& to);
 /// Renames a damaged file to a name not yet taken ("NAME.damaged", "NAME.damaged2", ...) and returns that path. A link
 /// keeps its place, with a copy of its target's bytes and mode taking that name, so that what is written next reaches
 /// the target.
@@ -75,6 +78,16 @@ public:
 
     /// False when fewer operations were made, which ends a loop that fails each in turn.
     bool Happened() const;
+};
+
+/// While it lives, a rename into or out of that folder fails as one between two file systems, as where the folder is a
+/// link onto another disk. For tests.
+class CrossDeviceFault {
+public:
+    explicit CrossDeviceFault(std::string folder);
+    ~CrossDeviceFault();
+    CrossDeviceFault(const CrossDeviceFault&) = delete;
+    CrossDeviceFault& operator=(const CrossDeviceFault&) = delete;
 };
 
 /// While it lives, reading that file fails with that error number, as for one that we may not read even where the

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/io/files.hpp"
+#include "localserver/tables/game_tables.hpp"
 #include "localserver/tables/table_file.hpp"
 
 namespace nightreap::localserver {
@@ -16,12 +17,12 @@ constexpr const char* kMarker = "save.complete";
 
 /// A file that a pass makes in the folder itself: a table's next text, or what a kill left half written of it or of
 /// the marker. Other names are the player's, even where they end the same way.
-bool IsPassFile(std::string_view file) {
+bool IsPassFile(std::string_view file, const MData& list) {
     if (file == std::string(kMarker) + std::string(engine::kUnfinishedSuffix)) return true;
     if (file.ends_with(engine::kUnfinishedSuffix)) file.remove_suffix(engine::kUnfinishedSuffix.size());
     if (!file.ends_with(kNextSuffix)) return false;
     file.remove_suffix(kNextSuffix.size());
-    return file.ends_with(kTableSuffix);
+    return TableOfFile(file, list).has_value();
 }
 
 /// Moves the texts of `newer` over those of `older`.
@@ -160,12 +161,19 @@ void SaveWriter::WritePass() {
 
 void SaveWriter::SettleFolder() const {
     const bool complete = engine::FileExists(folder_ + kMarker);
+    MData list;
+    try {
+        list = ListedIn(folder_, key_);
+    } catch (const engine::FileError&) {
+        // Told when the tables are read.
+    }
     std::set<std::string> passFiles;
     // By name, since a link whose file went away while the pass ran still has its next text beside where it leads.
     for (const std::string& file : engine::ListNames(folder_)) {
         const std::string path = folder_ + file;
-        if (IsPassFile(file)) passFiles.insert(path);
-        if (!file.ends_with(kTableSuffix)) continue;
+        if (IsPassFile(file, list)) passFiles.insert(path);
+        // Beside what another link leads to lie the player's own files.
+        if (!TableOfFile(file, list)) continue;
         for (const std::string& beside : BesideTargetOf(path)) {
             if (engine::FileExists(beside)) passFiles.insert(beside);
         }

@@ -1,9 +1,13 @@
 #include "localserver/tables/survivor_set_aside.hpp"
 
+#include <cerrno>
+#include <filesystem>
+
 #include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
 #include "engine/io/files.hpp"
 #include "framework/log/player_notices.hpp"
+#include "localserver/tables/game_tables.hpp"
 #include "localserver/tables/table_file.hpp"
 #include "localserver/tables/table_store.hpp"
 
@@ -35,12 +39,27 @@ bool HoldsOnlyMarkers(const std::string& aside) {
                                [&](const std::string& name) { return name == kMovingMarker || name == unfinished; });
 }
 
-/// What `table_sys` lists. A damaged one lists nothing here: it goes along with the rest.
-MData ListedIn(const std::string& folder, std::string_view key) {
+/// Whether a table stands in both places as one thing, as a move onto another file system leaves it when a kill comes
+/// after the copy was whole and before the table's own name was removed.
+bool IsCopiedTo(const std::string& table, const std::string& copy) {
+    std::error_code isNoLink, isNoLinkCopy;
+    const std::filesystem::path link = std::filesystem::read_symlink(table, isNoLink);
+    const std::filesystem::path linkCopy = std::filesystem::read_symlink(copy, isNoLinkCopy);
+    if (!isNoLink || !isNoLinkCopy) return !isNoLink && !isNoLinkCopy && link == linkCopy;
     try {
-        return ReadList(folder, key).value_or(MData());
-    } catch (const engine::DamagedFile&) {
-        return {};
+        return engine::FileExists(copy) && engine::ReadFile(table) == engine::ReadFile(copy);
+    } catch (const engine::Error&) {
+        return false;
+    }
+}
+
+/// By a rename, or onto another file system, which no rename reaches, by a copy.
+void MoveTable(const std::string& table, const std::string& to) {
+    try {
+        engine::MoveFile(table, to);
+    } catch (const engine::FileError& failure) {
+        if (failure.errorNumber != EXDEV) throw;
+        engine::MoveAcross(table, to);
     }
 }
 
@@ -72,9 +91,9 @@ SurvivorSetAside::SurvivorSetAside(std::string folder, std::string key)
 
 void SurvivorSetAside::Run() {
     if (HoldsAPlayer(folder_, key_)) return;
-    const std::vector<std::string> tables = TablesIn(folder_);
-    const std::string aside = FolderFor(tables);
     const MData list = ListedIn(folder_, key_);
+    const std::vector<std::string> tables = TablesIn(folder_, list);
+    const std::string aside = FolderFor(tables);
     bool holdsRows = false;
     for (const std::string& name : tables) {
         const bool hasRows = HoldsRows(name, list);
@@ -98,10 +117,13 @@ std::string SurvivorSetAside::FolderFor(const std::vector<std::string>& tables) 
         if (engine::FolderExists(aside) && HoldsOnlyMarkers(aside)) return aside;
     }
     // Only the last folder made can be one that a move was cut short in, and only while none of the tables stands in
-    // it: another survivor's never has a table moved over it.
+    // it but as its copy: another survivor's never has a table moved over it.
     if (!asides.empty()) {
         const std::string& last = asides.back();
-        const auto isThere = [&](const std::string& name) { return engine::NameExists(TablePath(last, name)); };
+        const auto isThere = [&](const std::string& name) {
+            const std::string there = TablePath(last, name);
+            return engine::NameExists(there) && !IsCopiedTo(TablePath(folder_, name), there);
+        };
         if (engine::FileExists(last + kMovingMarker) && std::ranges::none_of(tables, isThere)) return last;
     }
     return SetAsideFolder(folder_, asides.size() + 1);
@@ -124,7 +146,7 @@ void SurvivorSetAside::MoveAside(const std::vector<std::string>& tables, const s
     const bool isNewMarker = !engine::FileExists(marker);
     try {
         if (isNewMarker) engine::WriteFile(marker, "");
-        for (const std::string& name : tables) engine::MoveFile(TablePath(folder_, name), TablePath(aside, name));
+        for (const std::string& name : tables) MoveTable(TablePath(folder_, name), TablePath(aside, name));
         engine::MoveFile(marker, aside + kUnreadMarker);
     } catch (const engine::FileError&) {
         if (!HoldsOnlyMarkers(aside)) {

@@ -4,7 +4,6 @@
 #include "engine/data/crypto.hpp"
 #include "engine/io/files.hpp"
 #include "engine/text/text.hpp"
-#include "framework/store/db_user_manager.hpp"
 
 namespace nightreap::localserver {
 namespace {
@@ -16,15 +15,6 @@ std::string TextOf(std::string_view content) { return engine::Trim(engine::Witho
 
 std::string TablePath(const std::string& folder, std::string_view name) {
     return fmt::format("{}{}{}", folder, name, kTableSuffix);
-}
-
-std::vector<std::string> TablesIn(const std::string& folder) {
-    std::vector<std::string> tables;
-    for (const std::string& file : engine::ListNames(folder)) {
-        if (file == Loomkit::DBUserManager::_filename) continue;
-        if (file.ends_with(kTableSuffix)) tables.push_back(file.substr(0, file.size() - kTableSuffix.size()));
-    }
-    return tables;
 }
 
 std::string Encrypt(std::string_view pToEncrypt, std::string_view key) {

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "localserver/tables/m_data.hpp"
 
@@ -17,9 +16,6 @@ inline constexpr std::string_view TABLE_SYS = "table_sys";
 
 /// The folder ends in a slash.
 std::string TablePath(const std::string& folder, std::string_view name);
-/// The names of the tables that stand in the folder itself, as files, links or folders in their place: every name that
-/// ends in the suffix but the device record's.
-std::vector<std::string> TablesIn(const std::string& folder);
 
 /// The key serves as the initialisation vector too.
 std::string Encrypt(std::string_view pToEncrypt, std::string_view key);

@@ -11,6 +11,7 @@
 #include "engine/text/text.hpp"
 #include "framework/log/player_notices.hpp"
 #include "framework/store/db_manager.hpp"
+#include "localserver/tables/game_tables.hpp"
 #include "localserver/tables/save_writer.hpp"
 #include "localserver/tables/survivor_set_aside.hpp"
 #include "localserver/tables/table_file.hpp"
@@ -104,7 +105,7 @@ void TableStore::ReadEveryTable() {
     // Marked first, since each read opens the store.
     isEveryTableRead_ = true;
     try {
-        for (const std::string& name : TablesIn(dataPath_)) StaticM(name);
+        for (const std::string& name : TablesIn(dataPath_, StaticM(TABLE_SYS))) StaticM(name);
     } catch (...) {
         // Nothing is played on a save read in part: the next command reads them all again.
         dbCacheDic_.clear();
