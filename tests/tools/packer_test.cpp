@@ -67,8 +67,15 @@ TEST(Packer, AYamlSlipIsRefusedWithWhatToMend) {
         {"tag: Bad\n  name: worse\n", 2, "line this key up with the keys above it"},
         {"tag: Bad\nchildren:\n  - {name: a}\n - {name: b}\n", 4, "indented as no list or map above it"},
         {"children:\n  - {name: a}\n - {name: b}\n", 3, "indented as no list or map above it"},
-        {"children: [{name: a}\ntag: Bad\n", 2, "a [ before this is not closed with ]"},
         {"children: [{name: a}}]\n", 1, "this closes a bracket that is not open"},
+        // The parser stops only where what follows cannot be within the quote or bracket, or at the end.
+        {"children: [{name: a}\ntag: Bad\n", 1, "this [ is not closed: end it with ]"},
+        {"children:\n  - {name: a\n  - {name: b}\n", 2, "this { is not closed: end it with }"},
+        {"tag: Bad\nname: \"worse\nchildren: []\n", 2, R"(the text that " opens here is not closed: end it with ")"},
+        {"tag: Bad\nname: 'worse\n", 2, "the text that ' opens here is not closed: end it with '"},
+        {"children: [{name: a}\n", 1, "this [ is not closed"},
+        // Within a quote or a bracket that goes on over lines indented deeper, the line that breaks is told.
+        {"children: [{name: a},\n  {name: b: c}]\n", 2, "a { before this is not closed with }"},
     };
     for (const auto& [yaml, line, reason] : cases) {
         EXPECT_THAT(support::Bake({{"templates/Bad.yaml", yaml}}),
@@ -89,6 +96,7 @@ TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
     };
     const std::string guns = "tables/goods/goodsBasic/guns.yaml";
     const std::string decompositions = "tables/goods/deComposeequip.yaml";
+    const std::string arenaItem = "templates/Prefab/HUD/ArenaItem.yaml";
     const Case cases[] = {
         // Every item's kind looks up its rows.
         {decompositions, "", "The rows are in the other file.\n", decompositions, "The rows",
@@ -128,6 +136,16 @@ TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
         // Its monster's template is made of its piece.
         {"models/monsters/kin.yaml", "box: [.46, .46, .4]", "box: [.46, .46, wide]", "models/monsters/kin.yaml",
          "          - {box: [.46, .46, wide]", R"(there is no variable "wide")"},
+        // The parser would stop many lines later, where what follows cannot be within the quote or the bracket.
+        {guns, "  intro: Standard issue", "  intro: \"Standard issue", guns, "  intro: \"Standard",
+         R"(the text that " opens here is not closed: end it with ")"},
+        {guns, R"(fireHole: "${-barrel},0.01,0"})", R"(fireHole: "${-barrel},0.01,0")", guns,
+         "      - {goods_id: =goods_id", "this { is not closed: end it with }"},
+        // A key that a theme value stands beside is refused where it is written, not where the value is.
+        {arenaItem, "with: {color: $good", "with: {colr: $good", arenaItem, "      - {name: win",
+         "colr: the piece has no such parameter"},
+        {arenaItem, "Label: {color: $gold", "Label: {colr: $gold", arenaItem, "  - {name: labJingJi",
+         "colr: Label has no such field"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.edited + ": " + each.instead);

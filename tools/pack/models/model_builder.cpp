@@ -125,7 +125,7 @@ private:
         if (++context.depth > kDeepestPart) part.Refuse("this part uses itself");
         const Tree* parameters = part.Find("params");
         for (const Tree& argument : arguments.Members()) {
-            if (!parameters || !parameters->Find(argument.key)) argument.Refuse("the part has no such parameter");
+            if (!parameters || !parameters->Find(argument.key)) argument.RefuseKey("the part has no such parameter");
         }
         const Scope palette = part.Find("palette") ? library_.Palette(part.Find("palette")) : Scope(context.palette);
         context.palette = &palette;

@@ -69,9 +69,10 @@ Tree Scope::Resolve(const Tree& tree) const {
 Tree Scope::Substitute(const Tree& scalar) const {
     std::string_view rest = scalar.text;
     if (rest.starts_with('$') && rest.size() > 1 && NameLength(rest.substr(1)) == rest.size() - 1) {
-        // It stands where it was written, so that a value given to a part or piece is refused where it was given.
+        // It stands where it was written, so that a value given to a part or piece is refused where it was given; its
+        // key stands where it is used.
         Tree copy = Variable(rest.substr(1), scalar);
-        copy.key = scalar.key;
+        copy.TakeKeyOf(scalar);
         return copy;
     }
 

@@ -9,6 +9,7 @@
 
 #include "engine/text/numbers.hpp"
 #include "engine/text/text.hpp"
+#include "pack/source/left_open.hpp"
 
 namespace pack {
 
@@ -85,12 +86,34 @@ std::string ReasonOf(const YAML::Exception& error, const std::string& yaml) {
     return plainer == kPlainer.end() ? error.msg : std::string(plainer->second);
 }
 
+ContentError NotClosed(const LeftOpen& open, const std::string& file, int firstLine) {
+    const char closing = open.mark == '[' ? ']' : open.mark == '{' ? '}' : open.mark;
+    const std::string reason =
+        closing == open.mark
+            ? fmt::format("the text that {0} opens here is not closed: end it with {0}", closing)
+            : fmt::format("this {} is not closed: end it with {}, or indent the lines within it deeper than this one",
+                          open.mark, closing);
+    return {{file, open.line + firstLine}, reason, ContentError::Kind::Unreadable};
+}
+
+/// The refusal of a text that the parser cannot read. A quote or bracket left open is told where it opened: the parser
+/// stops only where what follows cannot be within it, often many lines later.
+ContentError Unparsed(const YAML::Exception& error, const std::string& yaml, const std::string& file, int firstLine) {
+    const size_t end = error.mark.pos < 0 ? yaml.size() : size_t(error.mark.pos);
+    const bool atEnd = end >= yaml.size() || error.msg == YAML::ErrorMsg::EOF_IN_SCALAR;
+    const std::optional<LeftOpen> open =
+        IndentsWithATab(yaml, error.mark.line) ? std::nullopt : FindLeftOpen(yaml, end, atEnd);
+    if (open) return NotClosed(*open, file, firstLine);
+    return {{file, error.mark.line + firstLine}, ReasonOf(error, yaml), ContentError::Kind::Unreadable};
+}
+
 }  // namespace
 
 Tree Tree::Parse(const std::string& yaml, const std::string& file, int firstLine) {
     try {
         // The parser ends a document quietly where a line fits neither the list nor the map above it.
         const std::vector<YAML::Node> documents = YAML::LoadAll(yaml);
+        if (const std::optional<LeftOpen> open = QuoteOpenAtTheEnd(yaml)) throw NotClosed(*open, file, firstLine);
         if (documents.size() > 1) {
             throw ContentError({file, documents[1].Mark().line + firstLine},
                                "this is not part of the list or map above it, so it would not be read",
@@ -98,7 +121,7 @@ Tree Tree::Parse(const std::string& yaml, const std::string& file, int firstLine
         }
         return TreeReader::Read(documents.empty() ? YAML::Node() : documents[0], Interned(file), firstLine);
     } catch (const YAML::Exception& error) {
-        throw ContentError({file, error.mark.line + firstLine}, ReasonOf(error, yaml), ContentError::Kind::Unreadable);
+        throw Unparsed(error, yaml, file, firstLine);
     } catch (ContentError& error) {
         error.kind = ContentError::Kind::Unreadable;
         throw;
@@ -168,11 +191,23 @@ Tree Tree::WithText(std::string newText) const {
     scalar.text = std::move(newText);
     scalar.file_ = file_;
     scalar.line_ = line_;
+    scalar.keyFile_ = keyFile_;
+    scalar.keyLine_ = keyLine_;
     return scalar;
 }
 
 void Tree::Refuse(std::string_view reason) const {
     throw ContentError(Where(), key.empty() ? std::string(reason) : fmt::format("{}: {}", key, reason));
+}
+
+void Tree::RefuseKey(std::string_view reason) const {
+    throw ContentError(KeyWhere(), key.empty() ? std::string(reason) : fmt::format("{}: {}", key, reason));
+}
+
+void Tree::TakeKeyOf(const Tree& member) {
+    key = member.key;
+    keyFile_ = member.keyFile_ ? member.keyFile_ : member.file_;
+    keyLine_ = member.keyFile_ ? member.keyLine_ : member.line_;
 }
 
 }  // namespace pack

@@ -118,7 +118,7 @@ PlainNode Expander::Expand(const Tree& source, const Context& context) {
 PlainNode Expander::Use(const Tree& piece, const Tree& arguments, const Tree& file, int depth) {
     const Tree& parameters = MemberOf(piece, "params");
     for (const Tree& argument : arguments.Members()) {
-        if (!parameters.Find(argument.key)) argument.Refuse("the piece has no such parameter");
+        if (!parameters.Find(argument.key)) argument.RefuseKey("the piece has no such parameter");
     }
     Scope scope(&themeValues_);
     for (const Tree& parameter : parameters.Members()) {
@@ -140,7 +140,7 @@ void Expander::Overlay(PlainNode& node, const Tree& source, const Context& conte
             MergeComponent(node.keys, context.scope.Resolve(member));
         } else if (!IsOneOf(member.key,
                             {"children", "set", "style", "use", "with", "each", "let", "if", "params", "pieces"})) {
-            member.Refuse("a node has no such key");
+            member.RefuseKey("a node has no such key");
         }
     }
     for (const Tree& change : MemberOf(source, "set").Members()) {
