@@ -84,24 +84,27 @@ TEST(Packer, AYamlSlipIsRefusedWithWhatToMend) {
     }
 }
 
-// What refers to a refused row or source, or lies within it, would be refused too, and bury the refusal that says
-// what to mend; so would a row's other rules, checked on what could be read of it.
-TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
+// A mistake is told at its own place, with what to mend. What refers to a refused row or source, or lies within it,
+// would be refused too, and bury the refusal that says what to mend; so would a row's other rules, checked on what
+// could be read of it.
+TEST(Packer, AMistakeIsToldAloneAtItsCause) {
     struct Case {
         /// What is written instead of what. With nothing written the file holds only what is written instead, or is
         /// taken out.
-        std::string edited, written, instead;
-        /// The one refusal: its file, the beginning of its line (none for a folder), and its reason.
+        std::string edited, written;
+        std::optional<std::string> instead;
+        /// The one refusal: its file, the beginning of its line, and its reason.
         std::string file, line, reason;
     };
     const std::string guns = "tables/goods/goodsBasic/guns.yaml";
     const std::string decompositions = "tables/goods/deComposeequip.yaml";
+    const std::string monsters = "tables/world/monster.yaml";
     const std::string arenaItem = "templates/Prefab/HUD/ArenaItem.yaml";
     const Case cases[] = {
         // Every item's kind looks up its rows.
         {decompositions, "", "The rows are in the other file.\n", decompositions, "The rows",
          "a list of rows is needed here"},
-        {decompositions, "", "", "tables", "", "the table deComposeequip has no source"},
+        {decompositions, "", std::nullopt, "tables", "", "the table deComposeequip has no source"},
         // The row stops at the kind "1o5"; the guns of kind 105 look up the rows that it would have made.
         {decompositions, "kind=100..105; stars=1..5", "kind=100..104|1o5; stars=1..5", decompositions,
          "- {$for: kind=100..104|1o5", R"(subtype: "1o5" is not a number)"},
@@ -121,7 +124,8 @@ TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
         {guns, "  modelId: rifle_2\n  $barrel: 0.56\n  <<: *gun\n", "  modelId: rifle_2\n  <<: *gun\n  $barrel: 0.56\n",
          guns, "- goods_id: 40100", R"(fireHole: "barrel" is not defined, in what the row takes over from line )"},
         // The map rows ask for it, and for its doors and areas.
-        {"levels/102.yaml", "", "", "tables/world/map/1_ashgrove.yaml", "    - id: 102", R"(there is no level "102")"},
+        {"levels/102.yaml", "", std::nullopt, "tables/world/map/1_ashgrove.yaml", "    - id: 102",
+         R"(there is no level "102")"},
         {"levels/102.yaml", "- use: models/market_square\n", "- {name: bad, Bogus: {x: 1}}\n", "levels/102.yaml",
          "- {name: bad", "there is no such component"},
         // The others of its file are like it, and the player's template asks for it.
@@ -136,6 +140,15 @@ TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
         // Its monster's template is made of its piece.
         {"models/monsters/kin.yaml", "box: [.46, .46, .4]", "box: [.46, .46, wide]", "models/monsters/kin.yaml",
          "          - {box: [.46, .46, wide]", R"(there is no variable "wide")"},
+        // A table file with no rows: every map asks for the monsters, and tables, drops and shops for the guns.
+        {monsters, "", "", monsters, "", "this file holds no rows: write the table's rows in it, or take it out"},
+        {guns, "", "# The guns are sold out.\n", guns, "# The guns", "this file holds no rows"},
+        {monsters, "- mid: 1001\n", "monsters:\n- mid: 1001\n", monsters, "monsters:",
+         R"(monsters: "monsters" is not a 32-bit integer: the rows stand under a key, which would name one row; )"
+         R"(write them at the top of the file, each starting with "- ")"},
+        // The table as a whole breaks a rule.
+        {"tables/zombiecoefficient.csv", "combat2,   0.25\n", "", "tables/zombiecoefficient.csv", "key,",
+         "zombiecoefficient: there is no coefficient combat2"},
         // The parser would stop many lines later, where what follows cannot be within the quote or the bracket.
         {guns, "  intro: Standard issue", "  intro: \"Standard issue", guns, "  intro: \"Standard",
          R"(the text that " opens here is not closed: end it with ")"},
@@ -148,24 +161,25 @@ TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
          "colr: Label has no such field"},
     };
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.edited + ": " + each.instead);
+        SCOPED_TRACE(each.edited + ": " + each.instead.value_or("taken out"));
         const fs::path content = support::CopyOfShippedContent();
         const fs::path edited = content / each.edited;
-        if (!each.written.empty()) {
+        if (!each.instead) {
+            fs::remove(edited);
+        } else if (!each.written.empty()) {
             const std::string before = engine::ReadFile(edited);
             ASSERT_TRUE(engine::Contains(before, each.written)) << each.written;
-            engine::WriteFile(edited, engine::Replace(before, each.written, each.instead));
-        } else if (!each.instead.empty()) {
-            engine::WriteFile(edited, each.instead);
+            engine::WriteFile(edited, engine::Replace(before, each.written, *each.instead));
         } else {
-            fs::remove(edited);
+            engine::WriteFile(edited, *each.instead);
         }
+        // A folder is told by itself, and an empty file at its first line.
         std::string place = "content/" + each.file + ": ";
-        if (!each.line.empty()) {
+        if (fs::is_regular_file(content / each.file)) {
             const std::vector<std::string> lines = engine::SplitLines(engine::ReadFile(content / each.file));
             const auto line =
                 std::ranges::find_if(lines, [&](const std::string& text) { return text.starts_with(each.line); });
-            ASSERT_NE(line, lines.end()) << each.line;
+            ASSERT_TRUE(line != lines.end() || lines.empty()) << each.line;
             place = fmt::format("{}:{}: ", each.file, line - lines.begin() + 1);
         }
         EXPECT_THAT(Packer(content, content.parent_path() / "baked").Run(),

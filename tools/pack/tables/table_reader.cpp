@@ -90,6 +90,21 @@ void* AddEntry(void* map, const Type& type, std::string& key, const FormulaScope
     return type.add(map, parsed);
 }
 
+/// `AddEntry` for a row of a map. The key of a row written as a map's member is the member's own.
+void* AddKeyed(const Tree& row, void* map, const Type& type, std::string& key, const FormulaScope& scope, bool isTop) {
+    try {
+        return AddEntry(map, type, key, scope);
+    } catch (const Error& error) {
+        const bool holdsRows =
+            isTop && !row.key.empty() && row.IsList() && Unshared(*type.element).kind == Kind::Record;
+        if (!holdsRows) throw;
+        throw Error(
+            "{}: the rows stand under a key, which would name one row; write them at the top of the file, each "
+            "starting with \"- \"",
+            error.what());
+    }
+}
+
 }  // namespace
 
 void TableReader::ReadTable(const Tree& source, void* table, const Type& type) {
@@ -170,7 +185,8 @@ void TableReader::ReadElement(const Tree& row, void* container, const Type& type
     const auto read = [&](FormulaScope& scope) {
         std::string key;
         if (type.kind == Kind::Map) key = row.key.empty() ? KeyOf(row, *type.element, scope, isTop) : row.key;
-        void* value = type.kind == Kind::Map ? AddEntry(container, type, key, scope) : type.add(container, nullptr);
+        void* value =
+            type.kind == Kind::Map ? AddKeyed(row, container, type, key, scope, isTop) : type.add(container, nullptr);
         if (!value) {
             const std::optional<std::string> first = isTop && rowOf ? rowOf(key) : std::nullopt;
             if (first) throw Error("the key \"{}\" is taken by the row at {}", key, *first);
