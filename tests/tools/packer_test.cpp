@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/io/files.hpp"
 #include "engine/text/text.hpp"
 #include "support/baking.hpp"
@@ -10,6 +12,7 @@
 namespace pack {
 namespace {
 
+using support::Bake;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -184,6 +187,45 @@ TEST(Packer, AMistakeIsToldAloneAtItsCause) {
         }
         EXPECT_THAT(Packer(content, content.parent_path() / "baked").Run(),
                     ElementsAre(AllOf(HasSubstr(place), HasSubstr(each.reason))));
+    }
+}
+
+// The copies that a typo in a range would make take minutes and more memory than there is: they are refused before
+// they are made, at the line that asks for them.
+TEST(Packer, CopiesFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
+    const struct {
+        std::string file, text;
+        int line;
+        const char* reason;
+    } cases[] = {
+        {"models/a.yaml", "models:\n  thing: {box: 1, each: {i: 0..1, j: -2147483648..3}}\n", 2,
+         "model thing: j: the range -2147483648..3 has 2147483652 values, and a range has at most 100000"},
+        {"models/a.yaml", "models:\n  thing: {box: 1, each: {i: 0..999, j: 0..999}}\n", 2,
+         "model thing: each: its ranges make 1000000 copies or more, and one each makes at most 100000"},
+        // Where the variable that gives the whole range was written.
+        {"models/a.yaml",
+         "parts:\n  row:\n    params: {r: 0..200000}\n    each: {i: $r}\n    box: 1\nmodels:\n  thing: {part: row}\n",
+         3, "i: the range 0..200000 has 200001 values"},
+        {"models/a.yaml",
+         "models:\n  thing:\n    each: {i: 0..999}\n    shapes: [{each: {j: 0..999}, at: [j, 0, 0]}]\n", 4,
+         "model thing: with the copies around it, this makes more than 100000 copies"},
+        {"models/a.yaml", "models:\n  thing: {box: 1, spots: [[0, 0], [1, 0]], repeat: [1e9, 1, 0]}\n", 2,
+         "model thing: repeat: it makes 2000000000 copies, and an entry makes at most 100000"},
+        {"models/a.yaml", "models:\n  thing: {box: 1, scatter: [2147483648, 1, 1]}\n", 2,
+         "model thing: scatter: it makes 2147483648 copies"},
+        {"models/a.yaml", "models:\n  thing: {each: {i: 0..999}, sphere: 1, sides: 64}\n", 2,
+         "model thing: the model has more than 1000000 corners in its shapes"},
+        {"templates/Bad.yaml", "tag: Bad\nchildren:\n  - {each: {i: 0..2147483647}, name: a}\n", 3,
+         "i: the range 0..2147483647 has 2147483648 values"},
+        {"templates/Bad.yaml", "children:\n  - each: {i: 1..1000}\n    children: [{each: {j: 1..1000}, name: b}]\n", 3,
+         "with the copies around it, this makes more than 100000 nodes"},
+    };
+    for (const auto& [file, text, line, reason] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT(Bake({{file, text}}),
+                    ElementsAre(HasSubstr(fmt::format("{}:{}: {}", fs::path(file).filename().string(), line, reason))))
+            << text;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << text;
     }
 }
 
