@@ -80,7 +80,7 @@ TEST(GameTables, RowsFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
     const auto start = std::chrono::steady_clock::now();
     ExpectRefused({
         {"economy/shop.yaml", "- {$for: n=-2147483648..3, id: =n, goods_id: 10000, price: 5}",
-         "the range -2147483648..3 has 2147483652 values, and a loop has at most 100000"},
+         "the range -2147483648..3 brings the loop to 2147483652 values, and a loop has at most 100000"},
         {"economy/shop.yaml", "- {$for: a=1..1000; b=1..1000, id: =a * 1000 + b, goods_id: 10000, price: 5}",
          "the loops make 1000000 rows or more, and a row makes at most 100000"},
         {"economy/betGoods.yaml", R"(- $for: kind=100..999

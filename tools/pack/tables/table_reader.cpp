@@ -63,7 +63,8 @@ std::vector<std::string> LoopValues(std::string_view range, const FormulaScope& 
         const int64_t first = engine::ParseInt(ResultOf(bounds[0], scope));
         const int64_t last = engine::ParseInt(ResultOf(bounds[1], scope));
         if (std::ssize(values) + last - first >= kMostCopies) {
-            throw Error("the range {} has {} values, and a loop has at most {}", piece, last - first + 1, kMostCopies);
+            throw Error("the range {} brings the loop to {} values, and a loop has at most {}", piece,
+                        std::ssize(values) + last - first + 1, kMostCopies);
         }
         for (int64_t value = first; value <= last; ++value) values.push_back(engine::ToText(value));
     }
@@ -73,8 +74,9 @@ std::vector<std::string> LoopValues(std::string_view range, const FormulaScope& 
 /// `copies` is the product of the loops before this one.
 void Repeat(std::span<const std::string> loops, FormulaScope scope, int64_t copies,
             const std::function<void(FormulaScope&)>& read) {
-    if (copies > kMostCopies)
+    if (copies > kMostCopies) {
         throw Error("the loops make {} rows or more, and a row makes at most {}", copies, kMostCopies);
+    }
     if (loops.empty()) return read(scope);
     const std::string& loop = loops.front();
     const size_t equals = loop.find('=');
