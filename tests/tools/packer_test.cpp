@@ -219,6 +219,8 @@ TEST(Packer, CopiesFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
          "i: the range 0..2147483647 has 2147483648 values"},
         {"templates/Bad.yaml", "children:\n  - each: {i: 1..1000}\n    children: [{each: {j: 1..1000}, name: b}]\n", 3,
          "with the copies around it, this makes more than 100000 nodes"},
+        {"levels/wide.yaml", "- {name: ground, at: [0, -0.5, 0], BoxCollider: {size: [100000, 1, 100000]}}\n", 0,
+         "its ground is 100002 by 100002 metres, and the navigation covers at most 250000 square metres"},
         {"sounds/a.yaml", "beep:\n  layers: [{wave: sine, length: 100000000}]\n", 1,
          "beep: it would last 100000000 seconds, and a sound lasts at most 300"},
         {"sounds/a.yaml", "beep:\n  tracks: [{play: tone, notes: A4, step: 0.000000001, until: 64}]\n", 2,
@@ -226,8 +228,10 @@ TEST(Packer, CopiesFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
     };
     for (const auto& [file, text, line, reason] : cases) {
         const auto start = std::chrono::steady_clock::now();
+        // A level is refused as a whole.
+        const std::string place = fs::path(file).filename().string() + (line > 0 ? fmt::format(":{}", line) : "");
         EXPECT_THAT(Bake({{file, text}, {"sounds/instruments.yaml", "tone: [{wave: sine}]\n"}}),
-                    ElementsAre(HasSubstr(fmt::format("{}:{}: {}", fs::path(file).filename().string(), line, reason))))
+                    ElementsAre(HasSubstr(fmt::format("{}: {}", place, reason))))
             << text;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << text;
     }
