@@ -219,6 +219,19 @@ TEST(Packer, CopiesFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
          "i: the range 0..2147483647 has 2147483648 values"},
         {"templates/Bad.yaml", "children:\n  - each: {i: 1..1000}\n    children: [{each: {j: 1..1000}, name: b}]\n", 3,
          "with the copies around it, this makes more than 100000 nodes"},
+        // Each alias of ten spells out the one before it ten times.
+        {"templates/Bad.yaml",
+         "tag: Bad\na0: &a0 [x, x, x, x, x, x, x, x, x, x]\n" +
+             [] {
+                 std::string anchors;
+                 for (int i = 1; i < 9; ++i) {
+                     anchors +=
+                         fmt::format("a{}: &a{} [{}]\n", i, i,
+                                     engine::Join(std::vector<std::string>(10, fmt::format("*a{}", i - 1)), ", "));
+                 }
+                 return anchors;
+             }(),
+         7, "with its aliases, this holds more than 1000000 values"},
         {"levels/wide.yaml", "- {name: ground, at: [0, -0.5, 0], BoxCollider: {size: [100000, 1, 100000]}}\n", 0,
          "its ground is 100002 by 100002 metres, and the navigation covers at most 250000 square metres"},
         {"sounds/a.yaml", "beep:\n  layers: [{wave: sine, length: 100000000}]\n", 1,

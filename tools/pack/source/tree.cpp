@@ -13,30 +13,47 @@
 
 namespace pack {
 
+/// The values that one text may hold, with its aliases spelt out: many times those of the largest source, and few
+/// enough to be held with ease. Aliases of aliases multiply.
+constexpr int64_t kMostValues = 1'000'000;
+
 class TreeReader {
 public:
-    static Tree Read(const YAML::Node& node, const std::string* file, int firstLine) {
+    TreeReader(const std::string* file, int firstLine) : file_(file), firstLine_(firstLine) {}
+
+    /// `keyLine` is the line of the key that it stands under, where an alias that it holds was written.
+    Tree Read(const YAML::Node& node, int keyLine) {
         Tree tree;
-        tree.file_ = file;
-        tree.line_ = node.Mark().line + firstLine;
+        tree.file_ = file_;
+        tree.line_ = node.Mark().line + firstLine_;
+        if (++values_ > kMostValues) {
+            throw ContentError({*file_, keyLine},
+                               fmt::format("with its aliases, this holds more than {} values", kMostValues));
+        }
         if (node.IsScalar()) {
             tree.kind = Tree::Kind::Scalar;
             tree.text = node.Scalar();
         } else if (node.IsSequence()) {
             tree.kind = Tree::Kind::List;
-            for (const auto& element : node) tree.items.push_back(Read(element, file, firstLine));
+            for (const auto& element : node) tree.items.push_back(Read(element, keyLine));
         } else if (node.IsMap()) {
             tree.kind = Tree::Kind::Map;
             for (const auto& entry : node) {
-                Tree member = Read(entry.second, file, firstLine);
+                const int line = entry.first.Mark().line + firstLine_;
+                Tree member = Read(entry.second, line);
                 member.key = entry.first.Scalar();
-                member.line_ = entry.first.Mark().line + firstLine;
+                member.line_ = line;
                 if (tree.Find(member.key)) member.Refuse(fmt::format("\"{}\" is written twice", member.key));
                 tree.items.push_back(std::move(member));
             }
         }
         return tree;
     }
+
+private:
+    const std::string* file_;
+    int firstLine_;
+    int64_t values_ = 0;
 };
 
 namespace {
@@ -119,7 +136,8 @@ Tree Tree::Parse(const std::string& yaml, const std::string& file, int firstLine
                                "this is not part of the list or map above it, so it would not be read",
                                ContentError::Kind::Unreadable);
         }
-        return TreeReader::Read(documents.empty() ? YAML::Node() : documents[0], Interned(file), firstLine);
+        const YAML::Node root = documents.empty() ? YAML::Node() : documents[0];
+        return TreeReader(Interned(file), firstLine).Read(root, root.Mark().line + firstLine);
     } catch (const YAML::Exception& error) {
         throw Unparsed(error, yaml, file, firstLine);
     } catch (ContentError& error) {
