@@ -136,6 +136,17 @@ models:
                     ElementsAre(HasSubstr(fmt::format("a.yaml:{}: {}", line, reason))))
             << with;
     }
+    // A model is all of its lines, and a part below it is not its own.
+    const std::pair<const char*, const char*> layouts[] = {
+        {"parts:\n  body: {params: {paint: ff0000}, color: $paint, box: 1}\n"
+         "models:\n  odd:\n    part: body\n    with:\n      paint: ff00zz\n",
+         R"(a.yaml:7: model odd: color: "ff00zz" is neither)"},
+        {"models:\n  plain: {part: body}\nparts:\n  body: {color: paitn, box: 1}\n",
+         R"(a.yaml:4: color: "paitn" is neither)"},
+    };
+    for (const auto& [models, refusal] : layouts) {
+        EXPECT_THAT(Bake({{"models/a.yaml", models}}), ElementsAre(HasSubstr(refusal))) << models;
+    }
 }
 
 /// The rules of glTF 2.0 that a parser does not hold a file to.

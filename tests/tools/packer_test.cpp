@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/io/files.hpp"
 #include "engine/text/text.hpp"
 #include "support/baking.hpp"
@@ -10,6 +12,7 @@
 namespace pack {
 namespace {
 
+using support::Bake;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -67,8 +70,15 @@ TEST(Packer, AYamlSlipIsRefusedWithWhatToMend) {
         {"tag: Bad\n  name: worse\n", 2, "line this key up with the keys above it"},
         {"tag: Bad\nchildren:\n  - {name: a}\n - {name: b}\n", 4, "indented as no list or map above it"},
         {"children:\n  - {name: a}\n - {name: b}\n", 3, "indented as no list or map above it"},
-        {"children: [{name: a}\ntag: Bad\n", 2, "a [ before this is not closed with ]"},
         {"children: [{name: a}}]\n", 1, "this closes a bracket that is not open"},
+        // The parser stops only where what follows cannot be within the quote or bracket, or at the end.
+        {"children: [{name: a}\ntag: Bad\n", 1, "this [ is not closed: end it with ]"},
+        {"children:\n  - {name: a\n  - {name: b}\n", 2, "this { is not closed: end it with }"},
+        {"tag: Bad\nname: \"worse\nchildren: []\n", 2, R"(the text that " opens here is not closed: end it with ")"},
+        {"tag: Bad\nname: 'worse\n", 2, "the text that ' opens here is not closed: end it with '"},
+        {"children: [{name: a}\n", 1, "this [ is not closed"},
+        // Within a quote or a bracket that goes on over lines indented deeper, the line that breaks is told.
+        {"children: [{name: a},\n  {name: b: c}]\n", 2, "a { before this is not closed with }"},
     };
     for (const auto& [yaml, line, reason] : cases) {
         EXPECT_THAT(support::Bake({{"templates/Bad.yaml", yaml}}),
@@ -77,23 +87,27 @@ TEST(Packer, AYamlSlipIsRefusedWithWhatToMend) {
     }
 }
 
-// What refers to a refused row or source, or lies within it, would be refused too, and bury the refusal that says
-// what to mend; so would a row's other rules, checked on what could be read of it.
-TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
+// A mistake is told at its own place, with what to mend. What refers to a refused row or source, or lies within it,
+// would be refused too, and bury the refusal that says what to mend; so would a row's other rules, checked on what
+// could be read of it.
+TEST(Packer, AMistakeIsToldAloneAtItsCause) {
     struct Case {
         /// What is written instead of what. With nothing written the file holds only what is written instead, or is
         /// taken out.
-        std::string edited, written, instead;
-        /// The one refusal: its file, the beginning of its line (none for a folder), and its reason.
+        std::string edited, written;
+        std::optional<std::string> instead;
+        /// The one refusal: its file, the beginning of its line, and its reason.
         std::string file, line, reason;
     };
     const std::string guns = "tables/goods/goodsBasic/guns.yaml";
     const std::string decompositions = "tables/goods/deComposeequip.yaml";
+    const std::string monsters = "tables/world/monster.yaml";
+    const std::string arenaItem = "templates/Prefab/HUD/ArenaItem.yaml";
     const Case cases[] = {
         // Every item's kind looks up its rows.
         {decompositions, "", "The rows are in the other file.\n", decompositions, "The rows",
          "a list of rows is needed here"},
-        {decompositions, "", "", "tables", "", "the table deComposeequip has no source"},
+        {decompositions, "", std::nullopt, "tables", "", "the table deComposeequip has no source"},
         // The row stops at the kind "1o5"; the guns of kind 105 look up the rows that it would have made.
         {decompositions, "kind=100..105; stars=1..5", "kind=100..104|1o5; stars=1..5", decompositions,
          "- {$for: kind=100..104|1o5", R"(subtype: "1o5" is not a number)"},
@@ -113,7 +127,8 @@ TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
         {guns, "  modelId: rifle_2\n  $barrel: 0.56\n  <<: *gun\n", "  modelId: rifle_2\n  <<: *gun\n  $barrel: 0.56\n",
          guns, "- goods_id: 40100", R"(fireHole: "barrel" is not defined, in what the row takes over from line )"},
         // The map rows ask for it, and for its doors and areas.
-        {"levels/102.yaml", "", "", "tables/world/map/1_ashgrove.yaml", "    - id: 102", R"(there is no level "102")"},
+        {"levels/102.yaml", "", std::nullopt, "tables/world/map/1_ashgrove.yaml", "    - id: 102",
+         R"(there is no level "102")"},
         {"levels/102.yaml", "- use: models/market_square\n", "- {name: bad, Bogus: {x: 1}}\n", "levels/102.yaml",
          "- {name: bad", "there is no such component"},
         // The others of its file are like it, and the player's template asks for it.
@@ -128,30 +143,110 @@ TEST(Packer, ARefusalThatFollowsOnlyFromAnotherIsLeftOut) {
         // Its monster's template is made of its piece.
         {"models/monsters/kin.yaml", "box: [.46, .46, .4]", "box: [.46, .46, wide]", "models/monsters/kin.yaml",
          "          - {box: [.46, .46, wide]", R"(there is no variable "wide")"},
+        // A table file with no rows: every map asks for the monsters, and tables, drops and shops for the guns.
+        {monsters, "", "", monsters, "", "this file holds no rows: write the table's rows in it, or take it out"},
+        {guns, "", "# The guns are sold out.\n", guns, "# The guns", "this file holds no rows"},
+        {monsters, "- mid: 1001\n", "monsters:\n- mid: 1001\n", monsters, "monsters:",
+         R"(monsters: "monsters" is not a 32-bit integer: the rows stand under a key, which would name one row; )"
+         R"(write them at the top of the file, each starting with "- ")"},
+        // The table as a whole breaks a rule.
+        {"tables/zombiecoefficient.csv", "combat2,   0.25\n", "", "tables/zombiecoefficient.csv", "key,",
+         "zombiecoefficient: there is no coefficient combat2"},
+        // The parser would stop many lines later, where what follows cannot be within the quote or the bracket.
+        {guns, "  intro: Standard issue", "  intro: \"Standard issue", guns, "  intro: \"Standard",
+         R"(the text that " opens here is not closed: end it with ")"},
+        {guns, R"(fireHole: "${-barrel},0.01,0"})", R"(fireHole: "${-barrel},0.01,0")", guns,
+         "      - {goods_id: =goods_id", "this { is not closed: end it with }"},
+        // A key that a theme value stands beside is refused where it is written, not where the value is.
+        {arenaItem, "with: {color: $good", "with: {colr: $good", arenaItem, "      - {name: win",
+         "colr: the piece has no such parameter"},
+        {arenaItem, "Label: {color: $gold", "Label: {colr: $gold", arenaItem, "  - {name: labJingJi",
+         "colr: Label has no such field"},
     };
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.edited + ": " + each.instead);
+        SCOPED_TRACE(each.edited + ": " + each.instead.value_or("taken out"));
         const fs::path content = support::CopyOfShippedContent();
         const fs::path edited = content / each.edited;
-        if (!each.written.empty()) {
+        if (!each.instead) {
+            fs::remove(edited);
+        } else if (!each.written.empty()) {
             const std::string before = engine::ReadFile(edited);
             ASSERT_TRUE(engine::Contains(before, each.written)) << each.written;
-            engine::WriteFile(edited, engine::Replace(before, each.written, each.instead));
-        } else if (!each.instead.empty()) {
-            engine::WriteFile(edited, each.instead);
+            engine::WriteFile(edited, engine::Replace(before, each.written, *each.instead));
         } else {
-            fs::remove(edited);
+            engine::WriteFile(edited, *each.instead);
         }
+        // A folder is told by itself, and an empty file at its first line.
         std::string place = "content/" + each.file + ": ";
-        if (!each.line.empty()) {
+        if (fs::is_regular_file(content / each.file)) {
             const std::vector<std::string> lines = engine::SplitLines(engine::ReadFile(content / each.file));
             const auto line =
                 std::ranges::find_if(lines, [&](const std::string& text) { return text.starts_with(each.line); });
-            ASSERT_NE(line, lines.end()) << each.line;
+            ASSERT_TRUE(line != lines.end() || lines.empty()) << each.line;
             place = fmt::format("{}:{}: ", each.file, line - lines.begin() + 1);
         }
         EXPECT_THAT(Packer(content, content.parent_path() / "baked").Run(),
                     ElementsAre(AllOf(HasSubstr(place), HasSubstr(each.reason))));
+    }
+}
+
+// The copies that a typo in a range would make take minutes and more memory than there is: they are refused before
+// they are made, at the line that asks for them.
+TEST(Packer, CopiesFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
+    const struct {
+        std::string file, text;
+        int line;
+        const char* reason;
+    } cases[] = {
+        {"models/a.yaml", "models:\n  thing: {box: 1, each: {i: 0..1, j: -2147483648..3}}\n", 2,
+         "model thing: j: the range -2147483648..3 has 2147483652 values, and a range has at most 100000"},
+        {"models/a.yaml", "models:\n  thing: {box: 1, each: {i: 0..999, j: 0..999}}\n", 2,
+         "model thing: each: its ranges make 1000000 copies or more, and one each makes at most 100000"},
+        // Where the variable that gives the whole range was written.
+        {"models/a.yaml",
+         "parts:\n  row:\n    params: {r: 0..200000}\n    each: {i: $r}\n    box: 1\nmodels:\n  thing: {part: row}\n",
+         3, "i: the range 0..200000 has 200001 values"},
+        {"models/a.yaml",
+         "models:\n  thing:\n    each: {i: 0..999}\n    shapes: [{each: {j: 0..999}, at: [j, 0, 0]}]\n", 4,
+         "model thing: with the copies around it, this makes more than 100000 copies"},
+        {"models/a.yaml", "models:\n  thing: {box: 1, spots: [[0, 0], [1, 0]], repeat: [1e9, 1, 0]}\n", 2,
+         "model thing: repeat: it makes 2000000000 copies, and an entry makes at most 100000"},
+        {"models/a.yaml", "models:\n  thing: {box: 1, scatter: [2147483648, 1, 1]}\n", 2,
+         "model thing: scatter: it makes 2147483648 copies"},
+        {"models/a.yaml", "models:\n  thing: {each: {i: 0..999}, sphere: 1, sides: 64}\n", 2,
+         "model thing: the model has more than 1000000 corners in its shapes"},
+        {"templates/Bad.yaml", "tag: Bad\nchildren:\n  - {each: {i: 0..2147483647}, name: a}\n", 3,
+         "i: the range 0..2147483647 has 2147483648 values"},
+        {"templates/Bad.yaml", "children:\n  - each: {i: 1..1000}\n    children: [{each: {j: 1..1000}, name: b}]\n", 3,
+         "with the copies around it, this makes more than 100000 nodes"},
+        // Each alias of ten spells out the one before it ten times.
+        {"templates/Bad.yaml",
+         "tag: Bad\na0: &a0 [x, x, x, x, x, x, x, x, x, x]\n" +
+             [] {
+                 std::string anchors;
+                 for (int i = 1; i < 9; ++i) {
+                     anchors +=
+                         fmt::format("a{}: &a{} [{}]\n", i, i,
+                                     engine::Join(std::vector<std::string>(10, fmt::format("*a{}", i - 1)), ", "));
+                 }
+                 return anchors;
+             }(),
+         7, "with its aliases, this holds more than 1000000 values"},
+        {"levels/wide.yaml", "- {name: ground, at: [0, -0.5, 0], BoxCollider: {size: [100000, 1, 100000]}}\n", 0,
+         "its ground is 100002 by 100002 metres, and the navigation covers at most 250000 square metres"},
+        {"sounds/a.yaml", "beep:\n  layers: [{wave: sine, length: 100000000}]\n", 1,
+         "beep: it would last 100000000 seconds, and a sound lasts at most 300"},
+        {"sounds/a.yaml", "beep:\n  tracks: [{play: tone, notes: A4, step: 0.000000001, until: 64}]\n", 2,
+         "it plays 64000000000 steps, and a track plays at most 100000"},
+    };
+    for (const auto& [file, text, line, reason] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        // A level is refused as a whole.
+        const std::string place = fs::path(file).filename().string() + (line > 0 ? fmt::format(":{}", line) : "");
+        EXPECT_THAT(Bake({{file, text}, {"sounds/instruments.yaml", "tone: [{wave: sine}]\n"}}),
+                    ElementsAre(HasSubstr(fmt::format("{}: {}", place, reason))))
+            << text;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << text;
     }
 }
 

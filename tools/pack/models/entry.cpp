@@ -26,7 +26,8 @@ Vec3 Entry::Vector(std::string_view key, Vec3 fallback) const { return Has(key) 
 
 void Entry::Allow(std::span<const std::string_view> keys) const {
     for (const Tree& member : source.Members()) {
-        if (std::find(keys.begin(), keys.end(), member.key) == keys.end()) member.Refuse("there is no such key here");
+        if (std::find(keys.begin(), keys.end(), member.key) == keys.end())
+            member.RefuseKey("there is no such key here");
     }
 }
 

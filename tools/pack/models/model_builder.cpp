@@ -6,6 +6,7 @@
 #include "pack/models/mesh_set.hpp"
 #include "pack/models/model_nodes.hpp"
 #include "pack/models/skeleton.hpp"
+#include "pack/source/limits.hpp"
 
 namespace pack {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 using engine::Model;
 
 constexpr int kDeepestPart = 24;
+/// Many times the corners of the largest model, and few enough to be held with ease.
+constexpr int64_t kMostCorners = 1'000'000;
 
 constexpr std::string_view kModelKeys[] = {
     // Any entry.
@@ -94,6 +97,10 @@ std::vector<Mat4> SpotsOf(const Entry& entry) {
     if (!entry.Has("repeat")) return starts;
 
     const std::vector<float> row = entry.NumbersOf(entry.Value("repeat"), 3, 3);
+    if (!(row[0] * float(starts.size()) <= kMostCopies)) {
+        entry.Value("repeat").Refuse(fmt::format("it makes {:.0f} copies, and an entry makes at most {}",
+                                                 row[0] * float(starts.size()), kMostCopies));
+    }
     std::vector<Mat4> spots;
     for (const Mat4& start : starts) {
         for (int i = 0; i < int(row[0]); ++i)
@@ -125,7 +132,7 @@ private:
         if (++context.depth > kDeepestPart) part.Refuse("this part uses itself");
         const Tree* parameters = part.Find("params");
         for (const Tree& argument : arguments.Members()) {
-            if (!parameters || !parameters->Find(argument.key)) argument.Refuse("the part has no such parameter");
+            if (!parameters || !parameters->Find(argument.key)) argument.RefuseKey("the part has no such parameter");
         }
         const Scope palette = part.Find("palette") ? library_.Palette(part.Find("palette")) : Scope(context.palette);
         context.palette = &palette;
@@ -179,6 +186,10 @@ private:
         if (!entry.Has("scatter")) return AddPlaced(entry, context, context.transform * own);
 
         const std::vector<float> scatter = entry.NumbersOf(entry.Value("scatter"), 3, 3);
+        if (!(scatter[0] <= kMostCopies)) {
+            entry.Value("scatter").Refuse(
+                fmt::format("it makes {:.0f} copies, and an entry makes at most {}", scatter[0], kMostCopies));
+        }
         const Mat4 middle = glm::translate(context.transform, Vec3(std::exchange(own[3], {0, 0, 0, 1})));
         const Vec3 seed = Vec3(middle[3]) + Vec3(scatter[1], scatter[0], scatter[2]);
         for (int i = 0; i < int(scatter[0]); ++i) {
@@ -191,6 +202,11 @@ private:
     }
 
     void AddPlaced(const Entry& entry, Context context, const Mat4& transform) {
+        // Copies within copies multiply.
+        if (++placed_ > kMostCopies) {
+            throw ContentError(entry.source.Where(),
+                               fmt::format("with the copies around it, this makes more than {} copies", kMostCopies));
+        }
         context.transform = transform;
         if (const Tree* bones = entry.source.Find("bones")) AddBones(entry, *bones, context);
         TakeFinish(entry, context);
@@ -234,6 +250,11 @@ private:
         if (entry.Has("from")) length = glm::distance(entry.Vector("from"), entry.Vector("to"));
         std::vector<Face> faces = ShapeOf(entry, length);
         if (faces.empty()) return;
+        for (const Face& face : faces) corners_ += std::ssize(face);
+        if (corners_ > kMostCorners) {
+            throw ContentError(entry.source.Where(),
+                               fmt::format("the model has more than {} corners in its shapes", kMostCorners));
+        }
         const Mat4 transform = glm::translate(context.transform, {0, entry.Has("on") ? -LowestOf(faces) : 0, 0});
         if (entry.Has("rough")) Roughen(faces, entry.Number("rough"), context.Origin());
         Finish finish = context.finish;
@@ -288,6 +309,8 @@ private:
     bool isScenery_;
     MeshSet meshes_;
     Model model_;
+    int64_t placed_ = 0;
+    int64_t corners_ = 0;
 };
 
 int LastLineOf(const Tree& tree) {

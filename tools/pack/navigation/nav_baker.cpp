@@ -26,6 +26,8 @@ constexpr int kSmallestRegionCells = 400;
 constexpr int kLongestEdgeCells = 24;
 constexpr float kOutlineErrorCells = 1;
 constexpr int kCornersPerPolygon = 6;
+/// Many times the ground of the largest level, and little enough to be worked on with ease.
+constexpr double kMostCells = 4'000'000;
 
 void Check(bool succeeded) {
     if (!succeeded) throw engine::Error("the navigation mesh cannot be built");
@@ -48,6 +50,13 @@ public:
     explicit MeshBuilder(Bounds ground) {
         ground = {{ground.min.x - 1, -kCell, ground.min.z - 1}, {ground.max.x + 1, kAgentHeight, ground.max.z + 1}};
         int width = 0, depth = 0;
+        const Vec3 size = ground.Size();
+        if (!(double(size.x) * size.z <= kMostCells * kCell * kCell)) {
+            throw engine::Error(
+                "its ground is {:.0f} by {:.0f} metres, and the navigation covers at most {:.0f} square "
+                "metres",
+                size.x, size.z, kMostCells * kCell * kCell);
+        }
         rcCalcGridSize(&ground.min.x, &ground.max.x, kCell, &width, &depth);
         Check(rcCreateHeightfield(&context_, cells_, width, depth, &ground.min.x, &ground.max.x, kCell, kCell));
     }

@@ -1,3 +1,4 @@
+#include "engine/core/error.hpp"
 #include "pack/packer.hpp"
 #include "pack/sound/mixdown.hpp"
 #include "pack/sound/recipe_reader.hpp"
@@ -19,7 +20,14 @@ void BakeSounds(Packer& packer) {
             const Tree sounds = Tree::Parse(text, source);
             for (const Tree& sound : sounds.Members()) {
                 const std::string& name = sound.key;
-                const auto bake = [&] { return EncodeWav(MixDown(ReadRecipe(sound, instruments))); };
+                const auto bake = [&] {
+                    const Recipe recipe = ReadRecipe(sound, instruments);
+                    try {
+                        return EncodeWav(MixDown(recipe));
+                    } catch (const engine::Error& error) {
+                        sound.Refuse(error.what());
+                    }
+                };
                 packer.WriteResource("Sounds/" + name + ".wav",
                                      packer.Cached("sound", name + text + instrumentText, bake));
                 packer.Declare("sound", name);

@@ -5,6 +5,8 @@
 namespace pack::sound {
 
 constexpr int kSampleRate = 32000;
+/// In seconds: six times the longest music, and short enough to be mixed in memory with ease.
+constexpr double kLongestSound = 300;
 
 enum class Wave { Sine, Triangle, Saw, Square, Noise };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/error.hpp"
 #include "pack/sound/pattern.hpp"
+#include "pack/source/limits.hpp"
 
 namespace pack::sound {
 namespace {
@@ -127,6 +128,10 @@ Track ReadTrack(const Tree& tree, const Recipe& recipe, const Instruments& instr
     }
     const float once = track.from + static_cast<float>(track.patternSteps) * track.step;
     if (track.until == 0) track.until = recipe.beats > 0 ? recipe.beats : once;
+    const double steps = (track.until - track.from) / track.step;
+    if (!(steps <= kMostCopies)) {
+        tree.Refuse(fmt::format("it plays {:.0f} steps, and a track plays at most {}", steps, kMostCopies));
+    }
     return track;
 }
 

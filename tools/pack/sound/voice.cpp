@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/error.hpp"
+
 namespace pack::sound {
 namespace {
 
@@ -169,7 +171,12 @@ float HeldTime(const Layer& layer, float noteSeconds) {
 
 }  // namespace
 
-size_t SampleCount(double seconds) { return static_cast<size_t>(std::lround(seconds * kSampleRate)); }
+size_t SampleCount(double seconds) {
+    if (!(seconds <= kLongestSound)) {
+        throw engine::Error("it would last {:.0f} seconds, and a sound lasts at most {}", seconds, kLongestSound);
+    }
+    return static_cast<size_t>(std::lround(seconds * kSampleRate));
+}
 
 Samples RenderVoice(const Instrument& instrument, float frequency, float seconds) {
     Samples sum;

@@ -7,6 +7,7 @@
 #include "engine/core/error.hpp"
 #include "engine/text/numbers.hpp"
 #include "pack/source/formula.hpp"
+#include "pack/source/limits.hpp"
 
 namespace pack {
 namespace {
@@ -69,9 +70,10 @@ Tree Scope::Resolve(const Tree& tree) const {
 Tree Scope::Substitute(const Tree& scalar) const {
     std::string_view rest = scalar.text;
     if (rest.starts_with('$') && rest.size() > 1 && NameLength(rest.substr(1)) == rest.size() - 1) {
-        // It stands where it was written, so that a value given to a part or piece is refused where it was given.
+        // It stands where it was written, so that a value given to a part or piece is refused where it was given; its
+        // key stands where it is used.
         Tree copy = Variable(rest.substr(1), scalar);
-        copy.key = scalar.key;
+        copy.TakeKeyOf(scalar);
         return copy;
     }
 
@@ -124,28 +126,38 @@ std::vector<Tree> Scope::ValuesOf(const Tree& written) const {
         }
         return Resolve(written.WithText(isLast ? written.text.substr(ownDots + 2) : written.text.substr(0, ownDots)));
     };
-    const int first = engine::RoundToInt(bound(false).Number());
-    const int last = engine::RoundToInt(bound(true).Number());
+    const int64_t first = engine::RoundToInt(bound(false).Number());
+    const int64_t last = engine::RoundToInt(bound(true).Number());
+    if (last - first >= kMostCopies) {
+        values.Refuse(fmt::format("the range {}..{} has {} values, and a range has at most {}", first, last,
+                                  last - first + 1, kMostCopies));
+    }
     std::vector<Tree> numbers;
-    for (int number = first; number <= last; ++number) numbers.push_back(values.WithText(std::to_string(number)));
+    for (int64_t number = first; number <= last; ++number) numbers.push_back(values.WithText(std::to_string(number)));
     return numbers;
 }
 
 void Scope::ForEach(const Tree& each, const std::function<void(const Scope&)>& body) const {
-    int index = 0;
-    Combine(each, 0, index, body);
+    int64_t index = 0;
+    Combine(each, 0, 1, index, body);
 }
 
-void Scope::Combine(const Tree& each, size_t variable, int& index,
+void Scope::Combine(const Tree& each, size_t variable, int64_t copies, int64_t& index,
                     const std::function<void(const Scope&)>& body) const {
     Scope inner(this);
     if (variable == each.Members().size()) {
+        // A range may depend on the values before it, so the copies made are counted too.
+        if (const int64_t made = std::max(copies, index + 1); made > kMostCopies) {
+            each.Refuse(
+                fmt::format("its ranges make {} copies or more, and one each makes at most {}", made, kMostCopies));
+        }
         inner.Define("index", each.WithText(std::to_string(index++)));
         return body(inner);
     }
-    for (const Tree& value : ValuesOf(each.items[variable])) {
+    const std::vector<Tree> values = ValuesOf(each.items[variable]);
+    for (const Tree& value : values) {
         inner.Define(each.items[variable].key, value);
-        inner.Combine(each, variable + 1, index, body);
+        inner.Combine(each, variable + 1, copies * std::ssize(values), index, body);
     }
 }
 

@@ -33,7 +33,9 @@ private:
     /// The elements of a list, or the whole numbers of "1..8".
     std::vector<Tree> ValuesOf(const Tree& written) const;
     std::string Sum(std::string_view formula, const Tree& user) const;
-    void Combine(const Tree& each, size_t variable, int& index, const std::function<void(const Scope&)>& body) const;
+    /// `copies` is the product of the ranges before this variable's; `index` counts the copies made.
+    void Combine(const Tree& each, size_t variable, int64_t copies, int64_t& index,
+                 const std::function<void(const Scope&)>& body) const;
 
     const Scope* outer_;
     Tree variables_;

@@ -9,33 +9,51 @@
 
 #include "engine/text/numbers.hpp"
 #include "engine/text/text.hpp"
+#include "pack/source/left_open.hpp"
 
 namespace pack {
 
+/// The values that one text may hold, with its aliases spelt out: many times those of the largest source, and few
+/// enough to be held with ease. Aliases of aliases multiply.
+constexpr int64_t kMostValues = 1'000'000;
+
 class TreeReader {
 public:
-    static Tree Read(const YAML::Node& node, const std::string* file, int firstLine) {
+    TreeReader(const std::string* file, int firstLine) : file_(file), firstLine_(firstLine) {}
+
+    /// `keyLine` is the line of the key that it stands under, where an alias that it holds was written.
+    Tree Read(const YAML::Node& node, int keyLine) {
         Tree tree;
-        tree.file_ = file;
-        tree.line_ = node.Mark().line + firstLine;
+        tree.file_ = file_;
+        tree.line_ = node.Mark().line + firstLine_;
+        if (++values_ > kMostValues) {
+            throw ContentError({*file_, keyLine},
+                               fmt::format("with its aliases, this holds more than {} values", kMostValues));
+        }
         if (node.IsScalar()) {
             tree.kind = Tree::Kind::Scalar;
             tree.text = node.Scalar();
         } else if (node.IsSequence()) {
             tree.kind = Tree::Kind::List;
-            for (const auto& element : node) tree.items.push_back(Read(element, file, firstLine));
+            for (const auto& element : node) tree.items.push_back(Read(element, keyLine));
         } else if (node.IsMap()) {
             tree.kind = Tree::Kind::Map;
             for (const auto& entry : node) {
-                Tree member = Read(entry.second, file, firstLine);
+                const int line = entry.first.Mark().line + firstLine_;
+                Tree member = Read(entry.second, line);
                 member.key = entry.first.Scalar();
-                member.line_ = entry.first.Mark().line + firstLine;
+                member.line_ = line;
                 if (tree.Find(member.key)) member.Refuse(fmt::format("\"{}\" is written twice", member.key));
                 tree.items.push_back(std::move(member));
             }
         }
         return tree;
     }
+
+private:
+    const std::string* file_;
+    int firstLine_;
+    int64_t values_ = 0;
 };
 
 namespace {
@@ -85,20 +103,43 @@ std::string ReasonOf(const YAML::Exception& error, const std::string& yaml) {
     return plainer == kPlainer.end() ? error.msg : std::string(plainer->second);
 }
 
+ContentError NotClosed(const LeftOpen& open, const std::string& file, int firstLine) {
+    const char closing = open.mark == '[' ? ']' : open.mark == '{' ? '}' : open.mark;
+    const std::string reason =
+        closing == open.mark
+            ? fmt::format("the text that {0} opens here is not closed: end it with {0}", closing)
+            : fmt::format("this {} is not closed: end it with {}, or indent the lines within it deeper than this one",
+                          open.mark, closing);
+    return {{file, open.line + firstLine}, reason, ContentError::Kind::Unreadable};
+}
+
+/// The refusal of a text that the parser cannot read. A quote or bracket left open is told where it opened: the parser
+/// stops only where what follows cannot be within it, often many lines later.
+ContentError Unparsed(const YAML::Exception& error, const std::string& yaml, const std::string& file, int firstLine) {
+    const size_t end = error.mark.pos < 0 ? yaml.size() : size_t(error.mark.pos);
+    const bool atEnd = end >= yaml.size() || error.msg == YAML::ErrorMsg::EOF_IN_SCALAR;
+    const std::optional<LeftOpen> open =
+        IndentsWithATab(yaml, error.mark.line) ? std::nullopt : FindLeftOpen(yaml, end, atEnd);
+    if (open) return NotClosed(*open, file, firstLine);
+    return {{file, error.mark.line + firstLine}, ReasonOf(error, yaml), ContentError::Kind::Unreadable};
+}
+
 }  // namespace
 
 Tree Tree::Parse(const std::string& yaml, const std::string& file, int firstLine) {
     try {
         // The parser ends a document quietly where a line fits neither the list nor the map above it.
         const std::vector<YAML::Node> documents = YAML::LoadAll(yaml);
+        if (const std::optional<LeftOpen> open = QuoteOpenAtTheEnd(yaml)) throw NotClosed(*open, file, firstLine);
         if (documents.size() > 1) {
             throw ContentError({file, documents[1].Mark().line + firstLine},
                                "this is not part of the list or map above it, so it would not be read",
                                ContentError::Kind::Unreadable);
         }
-        return TreeReader::Read(documents.empty() ? YAML::Node() : documents[0], Interned(file), firstLine);
+        const YAML::Node root = documents.empty() ? YAML::Node() : documents[0];
+        return TreeReader(Interned(file), firstLine).Read(root, root.Mark().line + firstLine);
     } catch (const YAML::Exception& error) {
-        throw ContentError({file, error.mark.line + firstLine}, ReasonOf(error, yaml), ContentError::Kind::Unreadable);
+        throw Unparsed(error, yaml, file, firstLine);
     } catch (ContentError& error) {
         error.kind = ContentError::Kind::Unreadable;
         throw;
@@ -168,11 +209,23 @@ Tree Tree::WithText(std::string newText) const {
     scalar.text = std::move(newText);
     scalar.file_ = file_;
     scalar.line_ = line_;
+    scalar.keyFile_ = keyFile_;
+    scalar.keyLine_ = keyLine_;
     return scalar;
 }
 
 void Tree::Refuse(std::string_view reason) const {
     throw ContentError(Where(), key.empty() ? std::string(reason) : fmt::format("{}: {}", key, reason));
+}
+
+void Tree::RefuseKey(std::string_view reason) const {
+    throw ContentError(KeyWhere(), key.empty() ? std::string(reason) : fmt::format("{}: {}", key, reason));
+}
+
+void Tree::TakeKeyOf(const Tree& member) {
+    key = member.key;
+    keyFile_ = member.keyFile_ ? member.keyFile_ : member.file_;
+    keyLine_ = member.keyFile_ ? member.keyLine_ : member.line_;
 }
 
 }  // namespace pack

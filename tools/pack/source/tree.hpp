@@ -42,6 +42,12 @@ public:
     Tree WithText(std::string newText) const;
     Place Where() const { return {file_ ? *file_ : "", line_}; }
     [[noreturn]] void Refuse(std::string_view reason) const;
+    /// Where its key was written. The value of a variable stands where that was defined, but its key where it was used.
+    Place KeyWhere() const { return keyFile_ ? Place{*keyFile_, keyLine_} : Where(); }
+    /// Refuses its key, as one that has no place where it was written.
+    [[noreturn]] void RefuseKey(std::string_view reason) const;
+    /// Takes the key of the member that it stands for, and the place of that key.
+    void TakeKeyOf(const Tree& member);
 
     Kind kind = Kind::Null;
     /// Its key, when it is a member of a map.
@@ -55,6 +61,9 @@ private:
 
     const std::string* file_ = nullptr;
     int line_ = 0;
+    /// None while the key stands at the value's own place.
+    const std::string* keyFile_ = nullptr;
+    int keyLine_ = 0;
 };
 
 }  // namespace pack

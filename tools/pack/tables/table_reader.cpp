@@ -5,6 +5,7 @@
 
 #include "engine/text/numbers.hpp"
 #include "engine/text/text.hpp"
+#include "pack/source/limits.hpp"
 
 namespace pack {
 namespace {
@@ -14,8 +15,6 @@ using engine::proto::Field;
 using engine::proto::FieldList;
 using engine::proto::Kind;
 using engine::proto::Type;
-
-constexpr int kLongestRange = 100000;
 
 const Type& Unshared(const Type& type) { return type.kind == Kind::Shared ? *type.element : type; }
 bool IsInstruction(std::string_view name) { return name == "$for" || name == "$key" || name == "$value"; }
@@ -63,20 +62,29 @@ std::vector<std::string> LoopValues(std::string_view range, const FormulaScope& 
         }
         const int64_t first = engine::ParseInt(ResultOf(bounds[0], scope));
         const int64_t last = engine::ParseInt(ResultOf(bounds[1], scope));
-        if (last - first > kLongestRange) throw Error("the range {} is too long", piece);
+        if (std::ssize(values) + last - first >= kMostCopies) {
+            throw Error("the range {} brings the loop to {} values, and a loop has at most {}", piece,
+                        std::ssize(values) + last - first + 1, kMostCopies);
+        }
         for (int64_t value = first; value <= last; ++value) values.push_back(engine::ToText(value));
     }
     return values;
 }
 
-void Repeat(std::span<const std::string> loops, FormulaScope scope, const std::function<void(FormulaScope&)>& read) {
+/// `copies` is the product of the loops before this one.
+void Repeat(std::span<const std::string> loops, FormulaScope scope, int64_t copies,
+            const std::function<void(FormulaScope&)>& read) {
+    if (copies > kMostCopies) {
+        throw Error("the loops make {} rows or more, and a row makes at most {}", copies, kMostCopies);
+    }
     if (loops.empty()) return read(scope);
     const std::string& loop = loops.front();
     const size_t equals = loop.find('=');
     if (equals == std::string::npos) throw Error("\"{}\" is not like \"level=1..10\"", loop);
-    for (const std::string& value : LoopValues(loop.substr(equals + 1), scope)) {
+    const std::vector<std::string> values = LoopValues(loop.substr(equals + 1), scope);
+    for (const std::string& value : values) {
         scope.values[engine::Trim(loop.substr(0, equals))] = value;
-        Repeat(loops.subspan(1), scope, read);
+        Repeat(loops.subspan(1), scope, copies * std::ssize(values), read);
     }
 }
 
@@ -88,6 +96,21 @@ void* AddEntry(void* map, const Type& type, std::string& key, const FormulaScope
     StoreScalar(key, parsed, *type.key, scope);
     key = ScalarText(parsed, *type.key);
     return type.add(map, parsed);
+}
+
+/// `AddEntry` for a row of a map. The key of a row written as a map's member is the member's own.
+void* AddKeyed(const Tree& row, void* map, const Type& type, std::string& key, const FormulaScope& scope, bool isTop) {
+    try {
+        return AddEntry(map, type, key, scope);
+    } catch (const Error& error) {
+        const bool holdsRows =
+            isTop && !row.key.empty() && row.IsList() && Unshared(*type.element).kind == Kind::Record;
+        if (!holdsRows) throw;
+        throw Error(
+            "{}: the rows stand under a key, which would name one row; write them at the top of the file, each "
+            "starting with \"- \"",
+            error.what());
+    }
 }
 
 }  // namespace
@@ -104,6 +127,7 @@ void TableReader::ReadTable(const Tree& source, void* table, const Type& type) {
     At(source, [&] { CheckContainer(source, type); });
     for (const Tree& row : source.items) {
         topKey_.reset();
+        copies_ = 0;
         const bool isRead = packer_.Try(row.Where(), [&] { ReadElement(row, table, type, scope, true); });
         if (isRead || !rowRefused) continue;
         // A row of a list, or one that a $for repeats, stands for rows that cannot all be told.
@@ -168,9 +192,12 @@ void TableReader::ReadElement(const Tree& row, void* container, const Type& type
     if (isTop) top_ = row.Where();
     const Tree* loops = row.Find("$for");
     const auto read = [&](FormulaScope& scope) {
+        // Loops within loops multiply.
+        if (++copies_ > kMostCopies) throw Error("with the loops around it, this makes more than {} rows", kMostCopies);
         std::string key;
         if (type.kind == Kind::Map) key = row.key.empty() ? KeyOf(row, *type.element, scope, isTop) : row.key;
-        void* value = type.kind == Kind::Map ? AddEntry(container, type, key, scope) : type.add(container, nullptr);
+        void* value =
+            type.kind == Kind::Map ? AddKeyed(row, container, type, key, scope, isTop) : type.add(container, nullptr);
         if (!value) {
             const std::optional<std::string> first = isTop && rowOf ? rowOf(key) : std::nullopt;
             if (first) throw Error("the key \"{}\" is taken by the row at {}", key, *first);
@@ -182,7 +209,7 @@ void TableReader::ReadElement(const Tree& row, void* container, const Type& type
         }
         ReadRow(row, value, *type.element, scope);
     };
-    At(row, [&] { Repeat(loops ? engine::Split(loops->text, ';') : std::vector<std::string>(), {&outer}, read); });
+    At(row, [&] { Repeat(loops ? engine::Split(loops->text, ';') : std::vector<std::string>(), {&outer}, 1, read); });
 }
 
 void TableReader::ReadRow(const Tree& row, void* value, const Type& type, FormulaScope& scope) {

@@ -52,6 +52,8 @@ private:
     /// The top-level row being read, and its key once it has one.
     Place top_;
     std::optional<std::string> topKey_;
+    /// The rows that the top-level row has made so far, nested ones too.
+    int64_t copies_ = 0;
 };
 
 }  // namespace pack

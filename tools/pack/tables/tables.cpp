@@ -86,8 +86,12 @@ void Tables::ReadFiles(const std::string& source, const std::vector<fs::path>& f
         const bool isRead = packer_.Try(start, [&] {
             const std::string text = ReadText(file);
             const bool isCsv = file.extension() == ".csv";
-            reader.ReadTable(isCsv ? ParseCsvTable(text, start.file, holdsPlainValues) : ParseYamlTable(text, start),
-                             table, type);
+            const Tree rows = isCsv ? ParseCsvTable(text, start.file, holdsPlainValues) : ParseYamlTable(text, start);
+            // Whatever looks up its rows would be refused too; a file that holds no rows at all cannot be meant.
+            if (!rows.IsScalar() && rows.items.empty()) {
+                throw ContentError(start, "this file holds no rows: write the table's rows in it, or take it out");
+            }
+            reader.ReadTable(rows, table, type);
         });
         if (!isRead) incomplete_.insert(source);
     }

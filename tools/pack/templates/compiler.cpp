@@ -48,7 +48,7 @@ void ReadNodeKey(Template::NodeEntry& entry, const Tree& value, const engine::La
 
 void AddComponent(Draft& draft, int node, const Tree& source) {
     const auto* type = engine::ComponentClass::Named(source.key);
-    if (!type) source.Refuse("there is no such component");
+    if (!type) source.RefuseKey("there is no such component");
     const Tree* enabled = source.Find("enabled");
     draft.result.components.push_back({type, node, !enabled || enabled->Flag()});
     draft.sources.push_back(&source);
@@ -77,7 +77,7 @@ public:
         describe(*this);
         for (const Tree& member : source.Members()) {
             if (member.key == "enabled" || std::count(known_.begin(), known_.end(), member.key)) continue;
-            member.Refuse(fmt::format("{} has no such field; it has: {}", source.key, fmt::join(known_, " ")));
+            member.RefuseKey(fmt::format("{} has no such field; it has: {}", source.key, fmt::join(known_, " ")));
         }
         return std::move(values_);
     }

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/text/text.hpp"
+#include "pack/source/limits.hpp"
 
 namespace pack {
 namespace {
@@ -65,7 +66,10 @@ Expander::Expander(const Packer& packer) : packer_(packer) {
     themeValues_.DefineAll(MemberOf(theme_, "values"));
 }
 
-PlainNode Expander::ExpandTemplate(const Tree& source) { return Use(source, kNothing, source, 0); }
+PlainNode Expander::ExpandTemplate(const Tree& source) {
+    int64_t nodes = 0;
+    return Use(source, kNothing, source, 0, nodes);
+}
 
 std::vector<PlainNode> Expander::ExpandLevel(const Tree& source) {
     Scope scope(&themeValues_);
@@ -76,7 +80,8 @@ std::vector<PlainNode> Expander::ExpandLevel(const Tree& source) {
         }
     }
     std::vector<PlainNode> roots;
-    AddNodes(roots, source.IsMap() ? MemberOf(source, "roots") : source, {scope, source, 0});
+    int64_t nodes = 0;
+    AddNodes(roots, source.IsMap() ? MemberOf(source, "roots") : source, {scope, source, 0, nodes});
     return roots;
 }
 
@@ -89,16 +94,22 @@ void Expander::AddNodes(std::vector<PlainNode>& nodes, const Tree& list, const C
             continue;
         }
         context.scope.ForEach(*each, [&](const Scope& turn) {
-            AddNode(nodes, source, {turn, context.file, context.depth});
+            AddNode(nodes, source, {turn, context.file, context.depth, context.nodes});
         });
     }
 }
 
 void Expander::AddNode(std::vector<PlainNode>& nodes, const Tree& source, const Context& context) {
+    // Copies within copies multiply.
+    if (++context.nodes > kMostCopies) {
+        source.Refuse(fmt::format("with the copies around it, this makes more than {} nodes", kMostCopies));
+    }
     Scope scope(&context.scope);
     scope.DefineAll(MemberOf(source, "let"));
     const Tree* condition = source.Find("if");
-    if (!condition || scope.Holds(*condition)) nodes.push_back(Expand(source, {scope, context.file, context.depth}));
+    if (!condition || scope.Holds(*condition)) {
+        nodes.push_back(Expand(source, {scope, context.file, context.depth, context.nodes}));
+    }
 }
 
 PlainNode Expander::Expand(const Tree& source, const Context& context) {
@@ -108,17 +119,18 @@ PlainNode Expander::Expand(const Tree& source, const Context& context) {
         const Tree name = context.scope.Resolve(*use);
         const Tree* own = MemberOf(context.file, "pieces").Find(name.Text());
         const Tree& file = own ? context.file : PieceFile(name);
-        node = Use(own ? *own : file, context.scope.Resolve(MemberOf(source, "with")), file, context.depth + 1);
+        node = Use(own ? *own : file, context.scope.Resolve(MemberOf(source, "with")), file, context.depth + 1,
+                   context.nodes);
         if (node.name.empty()) node.name = fs::path(name.text).filename();
     }
     Overlay(node, source, context);
     return node;
 }
 
-PlainNode Expander::Use(const Tree& piece, const Tree& arguments, const Tree& file, int depth) {
+PlainNode Expander::Use(const Tree& piece, const Tree& arguments, const Tree& file, int depth, int64_t& nodes) {
     const Tree& parameters = MemberOf(piece, "params");
     for (const Tree& argument : arguments.Members()) {
-        if (!parameters.Find(argument.key)) argument.Refuse("the piece has no such parameter");
+        if (!parameters.Find(argument.key)) argument.RefuseKey("the piece has no such parameter");
     }
     Scope scope(&themeValues_);
     for (const Tree& parameter : parameters.Members()) {
@@ -126,7 +138,7 @@ PlainNode Expander::Use(const Tree& piece, const Tree& arguments, const Tree& fi
         scope.Define(parameter.key, argument ? *argument : scope.Resolve(parameter));
     }
     scope.DefineAll(MemberOf(piece, "let"));
-    return Expand(piece, {scope, file, depth});
+    return Expand(piece, {scope, file, depth, nodes});
 }
 
 void Expander::Overlay(PlainNode& node, const Tree& source, const Context& context) {
@@ -140,7 +152,7 @@ void Expander::Overlay(PlainNode& node, const Tree& source, const Context& conte
             MergeComponent(node.keys, context.scope.Resolve(member));
         } else if (!IsOneOf(member.key,
                             {"children", "set", "style", "use", "with", "each", "let", "if", "params", "pieces"})) {
-            member.Refuse("a node has no such key");
+            member.RefuseKey("a node has no such key");
         }
     }
     for (const Tree& change : MemberOf(source, "set").Members()) {
@@ -156,7 +168,7 @@ void Expander::ApplyStyles(PlainNode& node, const Tree& names, const Context& co
         const Tree* style = MemberOf(theme_, "styles").Find(names.text);
         if (!style) names.Refuse(fmt::format("there is no style \"{}\"", names.text));
         if (context.depth > kDeepestUse) names.Refuse("this style uses itself");
-        Overlay(node, *style, {themeValues_, theme_, context.depth + 1});
+        Overlay(node, *style, {themeValues_, theme_, context.depth + 1, context.nodes});
     }
 }
 
