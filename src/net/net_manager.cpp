@@ -40,9 +40,9 @@ void NetManager::Reset() {
 
 void NetManager::SendData(uint16_t cmd, Shared<BaseCommand> data) {
     if (GoesToTheGameServer(cmd)) {
-        PushSendNetData(cmd, std::move(data));
+        QueueForGameServer(cmd, std::move(data), TakeRequestId());
     } else {
-        localSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isLocal = true});
+        localSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isLocal = true, .id = TakeRequestId()});
     }
 }
 
@@ -54,16 +54,20 @@ void NetManager::SendPoll(uint16_t cmd, Shared<BaseCommand> data) {
     if (waiting != netSendCmdQueue_.end()) {
         waiting->data = std::move(data);
     } else {
-        netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isPoll = true});
+        netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isPoll = true, .id = TakeRequestId()});
     }
 }
 
 void NetManager::PushSendNetData(int cmd, Shared<BaseCommand> data) {
-    netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data)});
+    QueueForGameServer(cmd, std::move(data), isAnsweringLocally_ ? localRequest_ : TakeRequestId());
 }
 
-void NetManager::PushReviceData(int cmd, Shared<BaseCommand> data) {
-    netRecivCmdQueue_.push_back({.cmd = cmd, .data = std::move(data)});
+void NetManager::QueueForGameServer(int cmd, Shared<BaseCommand> data, RequestId id) {
+    netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .id = id});
+}
+
+void NetManager::PushReviceData(int cmd, Shared<BaseCommand> data, RequestId answers) {
+    netRecivCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .id = answers});
 }
 
 void NetManager::DoHeartBeat() {
@@ -73,6 +77,15 @@ void NetManager::DoHeartBeat() {
 bool NetManager::IsIdle() const {
     return !isSending && !stopSendData && netRecivCmdQueue_.empty() && netSendCmdQueue_.empty() &&
            localSendCmdQueue_.empty();
+}
+
+bool NetManager::IsOut(RequestId from, RequestId to) const {
+    const auto among = [from, to](RequestId id) { return id >= from && id < to; };
+    const auto holds = [&](const std::deque<NetCMDData>& queue) {
+        return std::ranges::any_of(queue, among, &NetCMDData::id);
+    };
+    return (stopSendData && among(localRequest_)) || (isSending && among(netRequest_)) || holds(localSendCmdQueue_) ||
+           holds(netSendCmdQueue_) || holds(netRecivCmdQueue_);
 }
 
 void NetManager::OnLateUpdate() {
@@ -91,6 +104,7 @@ void NetManager::SendLocalDataThread() {
     if (stopSendData || localSendCmdQueue_.empty()) return;
     const NetCMDData command = TakeFirst(localSendCmdQueue_);
     stopSendData = true;
+    localRequest_ = command.id;
     MainManager::Instance().StartRoutine(PostDataToLocal(command.cmd, command.data));
 }
 
@@ -98,6 +112,7 @@ void NetManager::SendDataThread() {
     if (isSending || netSendCmdQueue_.empty()) return;
     const NetCMDData command = TakeFirst(netSendCmdQueue_);
     curIsPoll_ = command.isPoll;
+    netRequest_ = command.id;
     FormFields fields = command.data ? command.data->paramData() : FormFields();
     if (command.cmd != NetWorkCMD::GET_NOTICE_MESSAGE && command.cmd != NetWorkCMD::CHECK_VERSION)
         AddLocalState(fields);
@@ -110,6 +125,7 @@ Routine NetManager::PostDataToLocal(int cmd, Shared<BaseCommand> data) {
     engine::Guarded(nullptr, [&] {
         try {
             BaseManager::ShowLoading(true);
+            isAnsweringLocally_ = true;
             const std::string text = Socket<LocalServer>::Get().HandleCMD(cmd, data);
             if (!text.empty()) ParseNetData(cmd, text, true);
         } catch (const engine::DamagedFile& damage) {
@@ -118,6 +134,7 @@ Routine NetManager::PostDataToLocal(int cmd, Shared<BaseCommand> data) {
             throw;
         }
     });
+    isAnsweringLocally_ = false;
     stopSendData = false;
     BaseManager::ShowLoading(false);
 }
