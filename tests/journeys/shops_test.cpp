@@ -45,6 +45,22 @@ TEST_F(Shops, EachTabSellsForItsOwnCurrencyAndWithinTheLimit) {
     EXPECT_FALSE(IsShown("ShopWindow/28"));
 }
 
+TEST_F(Shops, TwoFingersOnBuyBuyOnceInTheGameAndInTheSave) {
+    support::StageSave({.level = 5, .honour = 60});
+    GoHome();
+    const int tickets = Held(kDrawTicket);
+    Tap("HomeInfoWindow/btnShop");
+    TapWithTwoFingers("11/btnBuy");
+    Wait(1);
+    EXPECT_EQ(Player().honour, 35);
+    EXPECT_EQ(Held(kDrawTicket), tickets + 1);
+
+    Quit();
+    GoHome();
+    EXPECT_EQ(Player().honour, 35);
+    EXPECT_EQ(Held(kDrawTicket), tickets + 1);
+}
+
 TEST_F(Shops, TooLittleMoneyBuysNothingAndLeadsToTheCashOffers) {
     support::StageSave({.level = 5, .cash = 10});
     GoHome();
