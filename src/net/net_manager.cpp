@@ -40,7 +40,7 @@ void NetManager::Reset() {
 
 void NetManager::SendData(uint16_t cmd, Shared<BaseCommand> data) {
     if (GoesToTheGameServer(cmd)) {
-        QueueForGameServer(cmd, std::move(data), TakeRequestId());
+        PushSendNetData(cmd, std::move(data));
     } else {
         localSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isLocal = true, .id = TakeRequestId()});
     }
@@ -59,11 +59,7 @@ void NetManager::SendPoll(uint16_t cmd, Shared<BaseCommand> data) {
 }
 
 void NetManager::PushSendNetData(int cmd, Shared<BaseCommand> data) {
-    QueueForGameServer(cmd, std::move(data), isAnsweringLocally_ ? localRequest_ : TakeRequestId());
-}
-
-void NetManager::QueueForGameServer(int cmd, Shared<BaseCommand> data, RequestId id) {
-    netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .id = id});
+    netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .id = TakeRequestId()});
 }
 
 void NetManager::PushReviceData(int cmd, Shared<BaseCommand> data, RequestId answers) {
@@ -125,7 +121,6 @@ Routine NetManager::PostDataToLocal(int cmd, Shared<BaseCommand> data) {
     engine::Guarded(nullptr, [&] {
         try {
             BaseManager::ShowLoading(true);
-            isAnsweringLocally_ = true;
             const std::string text = Socket<LocalServer>::Get().HandleCMD(cmd, data);
             if (!text.empty()) ParseNetData(cmd, text, true);
         } catch (const engine::DamagedFile& damage) {
@@ -134,7 +129,6 @@ Routine NetManager::PostDataToLocal(int cmd, Shared<BaseCommand> data) {
             throw;
         }
     });
-    isAnsweringLocally_ = false;
     stopSendData = false;
     BaseManager::ShowLoading(false);
 }

@@ -59,8 +59,7 @@ public:
     /// Queues a command that the game sends on its own. While the player is asked about a failed request it is
     /// dropped, and while the same poll waits it takes that one's place, so that polls never pile up.
     void SendPoll(uint16_t cmd, Shared<BaseCommand> data = {});
-    /// Queues a command for the game server, whatever its route. Passed on by a local command, it counts as part of
-    /// that one, which is out until it too is answered.
+    /// Queues a command for the game server, whatever its route.
     void PushSendNetData(int cmd, Shared<BaseCommand> data);
     void PushReviceData(int cmd, Shared<BaseCommand> data, RequestId answers = 0);
 
@@ -132,7 +131,6 @@ private:
     };
 
     RequestId TakeRequestId() { return nextRequest_++; }
-    void QueueForGameServer(int cmd, Shared<BaseCommand> data, RequestId id);
     void ReceiveDataThread();
     void SendLocalDataThread();
     void SendDataThread();
@@ -163,9 +161,8 @@ private:
     std::deque<NetCMDData> netSendCmdQueue_;
     std::deque<NetCMDData> localSendCmdQueue_;
     RequestId nextRequest_ = 1;
-    /// The local command running, while `stopSendData`; that which the local server is answering, while it does.
+    /// The local command running, while `stopSendData`.
     RequestId localRequest_ = 0;
-    bool isAnsweringLocally_ = false;
     /// The request to the game server last started, while `isSending`.
     RequestId netRequest_ = 0;
     std::optional<Snapshots> lastSent_;
