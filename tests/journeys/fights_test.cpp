@@ -254,6 +254,7 @@ TEST_F(Fights, TwoFingersOrTwoQuickTapsOnTheCashButtonReviveOnceForOnePriceInThe
         }
         AwaitGone("ReLifePanel", 1);
         Wait(1);
+        Snap(fmt::format("revived-for-{}", left));
         EXPECT_EQ(Me().cash, left);
         EXPECT_FALSE(Battle().Player->IsDeath());
     }

@@ -52,6 +52,7 @@ TEST_F(Shops, TwoFingersOnBuyBuyOnceInTheGameAndInTheSave) {
     Tap("HomeInfoWindow/btnShop");
     TapWithTwoFingers("11/btnBuy");
     Wait(1);
+    Snap("bought-once");
     EXPECT_EQ(Player().honour, 35);
     EXPECT_EQ(Held(kDrawTicket), tickets + 1);
 
