@@ -48,18 +48,16 @@ TEST_F(Shops, EachTabSellsForItsOwnCurrencyAndWithinTheLimit) {
 TEST_F(Shops, TwoFingersOnBuyBuyOnceInTheGameAndInTheSave) {
     support::StageSave({.level = 5, .honour = 60});
     GoHome();
-    const int tickets = Held(kDrawTicket);
+    const std::pair once(35, Held(kDrawTicket) + 1);
     Tap("HomeInfoWindow/btnShop");
     TapWithTwoFingers("11/btnBuy");
-    Wait(1);
-    Snap("bought-once");
-    EXPECT_EQ(Player().honour, 35);
-    EXPECT_EQ(Held(kDrawTicket), tickets + 1);
-
-    Quit();
-    GoHome();
-    EXPECT_EQ(Player().honour, 35);
-    EXPECT_EQ(Held(kDrawTicket), tickets + 1);
+    for (const char* when : {"game", "save"}) {
+        Wait(1);
+        Snap(when);
+        EXPECT_EQ(std::pair(Player().honour, Held(kDrawTicket)), once) << when;
+        Quit();
+        GoHome();
+    }
 }
 
 TEST_F(Shops, TooLittleMoneyBuysNothingAndLeadsToTheCashOffers) {
