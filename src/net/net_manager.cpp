@@ -42,7 +42,7 @@ void NetManager::SendData(uint16_t cmd, Shared<BaseCommand> data) {
     if (GoesToTheGameServer(cmd)) {
         PushSendNetData(cmd, std::move(data));
     } else {
-        localSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isLocal = true});
+        localSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isLocal = true, .id = TakeRequestId()});
     }
 }
 
@@ -54,16 +54,16 @@ void NetManager::SendPoll(uint16_t cmd, Shared<BaseCommand> data) {
     if (waiting != netSendCmdQueue_.end()) {
         waiting->data = std::move(data);
     } else {
-        netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isPoll = true});
+        netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isPoll = true, .id = TakeRequestId()});
     }
 }
 
 void NetManager::PushSendNetData(int cmd, Shared<BaseCommand> data) {
-    netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data)});
+    netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .id = TakeRequestId()});
 }
 
-void NetManager::PushReviceData(int cmd, Shared<BaseCommand> data) {
-    netRecivCmdQueue_.push_back({.cmd = cmd, .data = std::move(data)});
+void NetManager::PushReviceData(int cmd, Shared<BaseCommand> data, RequestId answers) {
+    netRecivCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .id = answers});
 }
 
 void NetManager::DoHeartBeat() {
@@ -73,6 +73,15 @@ void NetManager::DoHeartBeat() {
 bool NetManager::IsIdle() const {
     return !isSending && !stopSendData && netRecivCmdQueue_.empty() && netSendCmdQueue_.empty() &&
            localSendCmdQueue_.empty();
+}
+
+bool NetManager::IsOut(RequestId from, RequestId to) const {
+    const auto among = [from, to](RequestId id) { return id >= from && id < to; };
+    const auto holds = [&](const std::deque<NetCMDData>& queue) {
+        return std::ranges::any_of(queue, among, &NetCMDData::id);
+    };
+    return (stopSendData && among(localRequest_)) || (isSending && among(netRequest_)) || holds(localSendCmdQueue_) ||
+           holds(netSendCmdQueue_) || holds(netRecivCmdQueue_);
 }
 
 void NetManager::OnLateUpdate() {
@@ -91,6 +100,7 @@ void NetManager::SendLocalDataThread() {
     if (stopSendData || localSendCmdQueue_.empty()) return;
     const NetCMDData command = TakeFirst(localSendCmdQueue_);
     stopSendData = true;
+    localRequest_ = command.id;
     MainManager::Instance().StartRoutine(PostDataToLocal(command.cmd, command.data));
 }
 
@@ -98,6 +108,7 @@ void NetManager::SendDataThread() {
     if (isSending || netSendCmdQueue_.empty()) return;
     const NetCMDData command = TakeFirst(netSendCmdQueue_);
     curIsPoll_ = command.isPoll;
+    netRequest_ = command.id;
     FormFields fields = command.data ? command.data->paramData() : FormFields();
     if (command.cmd != NetWorkCMD::GET_NOTICE_MESSAGE && command.cmd != NetWorkCMD::CHECK_VERSION)
         AddLocalState(fields);

@@ -22,6 +22,9 @@ struct NetConnectData {
     std::string msg;
 };
 
+/// Which request it is, of all those sent since the start: each takes the next number.
+using RequestId = uint64_t;
+
 /// One queued request or reply.
 struct NetCMDData {
     int cmd = 0;
@@ -29,6 +32,8 @@ struct NetCMDData {
     bool isLocal = false;
     /// Sent by the game on its own, as on a timer, and not by the player.
     bool isPoll = false;
+    /// Of the request, also on the reply to it.
+    RequestId id = 0;
 };
 
 /// The one gate between the game and its two servers. Each fixed step it delivers one reply, starts one local command
@@ -42,6 +47,12 @@ public:
     void OnLateUpdate();
     /// Whether nothing is queued, running or in flight.
     bool IsIdle() const;
+    /// The number that the next request will take.
+    RequestId NextRequest() const { return nextRequest_; }
+    /// Whether a request numbered from `from` up to `to`, not included, is still out: queued, running, waiting for the
+    /// player's answer to its failure, or answered by a reply that has not yet been handed out. A refusal or a failure
+    /// ends it as a reply does.
+    bool IsOut(RequestId from, RequestId to) const;
 
     /// Queues a command for the server that answers it.
     void SendData(uint16_t cmd, Shared<BaseCommand> data = {});
@@ -50,7 +61,7 @@ public:
     void SendPoll(uint16_t cmd, Shared<BaseCommand> data = {});
     /// Queues a command for the game server, whatever its route.
     void PushSendNetData(int cmd, Shared<BaseCommand> data);
-    void PushReviceData(int cmd, Shared<BaseCommand> data);
+    void PushReviceData(int cmd, Shared<BaseCommand> data, RequestId answers = 0);
 
     /// Reads a reply text of either server, updates the state managers and queues the reply for delivery. A reply
     /// with an error text only shows it. Throws when the text cannot be read.
@@ -119,6 +130,7 @@ private:
         bool operator==(const Snapshots&) const = default;
     };
 
+    RequestId TakeRequestId() { return nextRequest_++; }
     void ReceiveDataThread();
     void SendLocalDataThread();
     void SendDataThread();
@@ -148,6 +160,11 @@ private:
     std::deque<NetCMDData> netRecivCmdQueue_;
     std::deque<NetCMDData> netSendCmdQueue_;
     std::deque<NetCMDData> localSendCmdQueue_;
+    RequestId nextRequest_ = 1;
+    /// The local command running, while `stopSendData`.
+    RequestId localRequest_ = 0;
+    /// The request to the game server last started, while `isSending`.
+    RequestId netRequest_ = 0;
     std::optional<Snapshots> lastSent_;
     /// The network-error window waits for the player's answer.
     bool isAsking_ = false;

@@ -243,6 +243,27 @@ TEST_F(Fights, TheDeadReviveForCashWhileItLastsAndGoHomeWhenTheCountRunsOut) {
     EXPECT_EQ(Map(101).star_1, 0);
 }
 
+TEST_F(Fights, TwoFingersOrTwoQuickTapsOnTheCashButtonReviveOnceForOnePriceInTheGameAndInTheSave) {
+    EnterMap({.cash = 100});
+    for (const int left : {75, 50}) {
+        StandStillAndDie();
+        if (left == 75) {
+            TapWithTwoFingers("btnCash");
+        } else {
+            DoubleTap("btnCash");
+        }
+        AwaitGone("ReLifePanel", 1);
+        Wait(1);
+        Snap(fmt::format("revived-for-{}", left));
+        EXPECT_EQ(Me().cash, left);
+        EXPECT_FALSE(Battle().Player->IsDeath());
+    }
+
+    Quit();
+    GoHome();
+    EXPECT_EQ(Me().cash, 50);
+}
+
 TEST_F(Fights, AnAdvertRevivesForFreeAndGivingUpLeadsHome) {
     EnterMap({.cash = 30});
     StandStillAndDie();

@@ -45,6 +45,21 @@ TEST_F(Shops, EachTabSellsForItsOwnCurrencyAndWithinTheLimit) {
     EXPECT_FALSE(IsShown("ShopWindow/28"));
 }
 
+TEST_F(Shops, TwoFingersOnBuyBuyOnceInTheGameAndInTheSave) {
+    support::StageSave({.level = 5, .honour = 60});
+    GoHome();
+    const std::pair once(35, Held(kDrawTicket) + 1);
+    Tap("HomeInfoWindow/btnShop");
+    TapWithTwoFingers("11/btnBuy");
+    for (const char* when : {"game", "save"}) {
+        Wait(1);
+        Snap(when);
+        EXPECT_EQ(std::pair(Player().honour, Held(kDrawTicket)), once) << when;
+        Quit();
+        GoHome();
+    }
+}
+
 TEST_F(Shops, TooLittleMoneyBuysNothingAndLeadsToTheCashOffers) {
     support::StageSave({.level = 5, .cash = 10});
     GoHome();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/time.hpp"
 #include "engine/scene/loop.hpp"
 #include "net/command_table.hpp"
 #include "net/net_manager.hpp"
@@ -78,6 +79,33 @@ TEST_F(Queue, ALocalCommandThatFailsHoldsUpNoOther) {
     EXPECT_TRUE(support::TakeError("result"));
     EXPECT_FALSE(game.hud->loading);
     EXPECT_TRUE(game.Ask(GET_LIBAO));
+}
+
+TEST_F(Queue, ALocalCommandIsOutUntilItsReplyIsHandedOutOrItsRunEndsWithout) {
+    game.local->replies[GET_TASK_AWARD] = R"({"error": "Taken already."})";
+    game.local->replies[GOODS_STREN] = "{}";
+    const struct {
+        int cmd;
+        bool isAnswered;
+    } ends[] = {{GET_LIBAO, true}, {GET_TASK_AWARD, false}, {HEART_BEAT, false}, {GOODS_STREN, false}};
+    for (const auto& end : ends) {
+        const RequestId from = net.NextRequest();
+        net.SendData(end.cmd);
+        const RequestId to = net.NextRequest();
+        net.SendData(LOGIN);
+        int frames = 0;
+        for (; net.IsOut(from, to); ++frames) {
+            ASSERT_LT(frames, 10) << end.cmd;
+            EXPECT_THAT(Delivered(), testing::Not(testing::Contains(end.cmd))) << end.cmd;
+            engine::Loop::RunFrame(engine::Time::kFixedStep);
+        }
+        EXPECT_GT(frames, 0) << end.cmd;
+        EXPECT_EQ(std::ranges::count(Delivered(), end.cmd), end.isAnswered ? 1 : 0) << end.cmd;
+        EXPECT_TRUE(net.IsOut(to, net.NextRequest())) << "the command behind it";
+        game.Settle();
+        EXPECT_FALSE(net.IsOut(to, net.NextRequest()));
+    }
+    EXPECT_TRUE(support::TakeError("result"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/journey.hpp"
 
 #include <iostream>
+#include <optional>
 
 #include "battle/home/home_camera_controll.hpp"
 #include "battle/home/home_scene.hpp"
@@ -76,6 +77,25 @@ void Journey::Dismiss(std::string_view window) {
     Wait(kEntranceSeconds);
     TapAnywhere();
     AwaitGone(window);
+}
+
+void Journey::TapWithTwoFingers(std::string_view path) {
+    const engine::Vec2 point = PointOn(path);
+    std::optional<Finger> first(std::in_place, point);
+    Frame();
+    const Finger second(point);
+    Frame();
+    first.reset();
+    Frame();
+}
+
+void Journey::DoubleTap(std::string_view path) {
+    const engine::Vec2 point = PointOn(path);
+    for (int tap = 0; tap < 2; ++tap) {
+        const Finger finger(point);
+        Frame();
+    }
+    Frame();
 }
 
 std::string Journey::Play(std::string_view script) {

@@ -54,6 +54,10 @@ protected:
     void TapAnywhere() { TapAt({40, 300}); }
     /// Waits for a window that any tap closes, and closes it.
     void Dismiss(std::string_view window);
+    /// Two fingers on the node, going down a frame apart and lifting a frame apart, as a hasty player presses.
+    void TapWithTwoFingers(std::string_view path);
+    /// Two taps on the node, the second going down the frame after the first lifts.
+    void DoubleTap(std::string_view path);
 
     /// Runs lines of a driver script, and answers with what they print.
     std::string Play(std::string_view script);

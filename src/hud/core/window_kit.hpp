@@ -8,6 +8,7 @@
 #include "hud/core/habits/captions.hpp"
 #include "hud/core/habits/goods_slots.hpp"
 #include "hud/core/habits/parking.hpp"
+#include "hud/core/habits/paying.hpp"
 #include "hud/core/habits/ranking_row.hpp"
 #include "hud/core/habits/rows.hpp"
 #include "hud/core/habits/tabs.hpp"

@@ -71,7 +71,7 @@ void NetManager::ReadReply(int cmd, const Shared<BaseCommand>& reply, const std:
     if (cmd == NetWorkCMD::LOGIN) ReadLoginKeys(*reply, json);
 
     reply->ReadInfo(json);
-    PushReviceData(cmd, reply);
+    PushReviceData(cmd, reply, isLocal ? localRequest_ : netRequest_);
     if (!reply->infoMsg.empty()) BaseManager::AlertMessageTip(reply->infoMsg);
 }
 

@@ -46,6 +46,25 @@ TEST_F(UiTouch, EachFingerStaysWithTheWidgetItPressed) {
     EXPECT_FALSE(FingerById(1));
 }
 
+TEST_F(UiTouch, ASecondFingerOnAHeldNodeTakesNothingThereWhicheverLiftsFirst) {
+    Spy("buy", {});
+    for (const int firstUp : {1, 2}) {
+        Press({}, 1);
+        Press({}, 2);
+        Move({50, 0}, 2);
+        Release(firstUp);
+        Release(3 - firstUp);
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("buy down 1", "buy up 1", "buy click")) << firstUp;
+    }
+    Press({}, 1);
+    Press({}, 2);
+    Release(1);
+    Press({}, 3);
+    Release(2);
+    Release(3);
+    EXPECT_THAT(heard, ElementsAre("buy down 1", "buy up 1", "buy click", "buy down 3", "buy up 3", "buy click"));
+}
+
 TEST_F(UiTouch, AWobbleStillClicksButADragDoesNot) {
     Spy("a", {});
     Drag({}, {8, 0}, 2);

@@ -50,7 +50,9 @@ void Router::Route() {
 }
 
 void Router::Begin(const Touch& touch) {
-    const Ref<Node> node = HitAt(touch.position);
+    Ref<Node> node = HitAt(touch.position);
+    // A second finger on a node that one already holds takes nothing there, so that one press is one click.
+    if (node && std::ranges::find(captures_, node, &Capture::pressed) != captures_.end()) node = nullptr;
     Capture& capture = captures_.emplace_back(Capture{{touch.id, touch.position, touch.position, node}});
     if (!node) return;
 

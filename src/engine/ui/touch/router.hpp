@@ -13,7 +13,8 @@ namespace engine::ui {
 
 class ScrollView;
 
-/// Turns raw touches into presses, drags and clicks. Each finger stays with the node it went down on.
+/// Turns raw touches into presses, drags and clicks. Each finger stays with the node it went down on, unless another
+/// finger holds that node already: then it takes nothing.
 class Router final : public Object, public Single<Router> {
 public:
     Router();

@@ -2,6 +2,7 @@
 
 #include "hud/core/ads_util.hpp"
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -34,6 +35,8 @@ private:
     int downTime = 10;
     /// The count stands still meanwhile.
     bool _isAdLoading = false;
+    /// Both ways lead to the one revive.
+    Paying revive;
 };
 
 }  // namespace nightreap

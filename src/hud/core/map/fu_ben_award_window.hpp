@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -28,6 +29,7 @@ private:
 
     Shared<CityVO> cityVO;
     std::vector<Ref<FubenAwardItem>> fubenAwardItemList;
+    Paying taking;
 };
 
 }  // namespace nightreap

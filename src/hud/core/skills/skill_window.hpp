@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -57,6 +58,8 @@ private:
     /// The highlighted row. Equipping rebuilds the list without one, while the skill stays selected.
     Ref<SkillListItem> selItem;
     std::optional<int> selSkillId;
+    /// Its upgrades and its equipping, one at a time.
+    Paying upgrading;
 };
 
 }  // namespace nightreap

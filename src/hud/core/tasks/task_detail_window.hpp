@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -23,6 +24,7 @@ private:
     Ref<ui::Label> labTitle;
     Ref<ui::Label> labDesc;
     std::vector<Ref<Node>> award;
+    Paying taking;
 };
 
 }  // namespace nightreap

@@ -3,6 +3,7 @@
 #include "engine/ui/fwd.hpp"
 #include "game/base/game_behaviour.hpp"
 #include "game/base/records/fwd.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -25,6 +26,7 @@ private:
     Ref<ui::Sprite> icon;
     std::vector<Ref<Node>> award;
     Ref<Node> btnViewInfo;
+    Paying taking;
 };
 
 }  // namespace nightreap

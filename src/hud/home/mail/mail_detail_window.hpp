@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -28,6 +29,7 @@ private:
     Ref<Node> btnGetGoods;
 
     Shared<MailVO> mailVO;
+    Paying taking;
 };
 
 }  // namespace nightreap

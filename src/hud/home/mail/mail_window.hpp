@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -32,6 +33,7 @@ private:
     Ref<ui::ScrollView> listView;
     Ref<Node> listContent;
     Ref<Node> emptyNote;
+    Paying taking;
 };
 
 }  // namespace nightreap

@@ -45,7 +45,8 @@ void BetWindow::OnAwake() {
     ui::Show(selContent);
     for (const Ref<Node>& panel : {betContent, gunInfo, btnSkip}) ui::Show(panel, false);
     for (const Ref<Node>& kind : {btnGold, btnCash, btnLove}) ui::OnClick(kind, {this, &BetWindow::OnSelBetType});
-    for (const Ref<Node>& draw : {betOneBtn, betTenBtn, betMaterailBtn}) ui::OnClick(draw, {this, &BetWindow::OnDoBet});
+    for (const Ref<Node>& draw : {betOneBtn, betTenBtn, betMaterailBtn})
+        ui::OnClick(draw, drawing.Guard({this, &BetWindow::OnDoBet}));
     ui::OnClick(materailIcon->Host().Parent(), {this, &BetWindow::OnShowMaterailInfo});
     ui::OnClick(btnSkip, {this, &BetWindow::OnSkip});
     OnReply(NetWorkCMD::BET_GOODS, &BetWindow::OnBetResult);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -100,6 +101,7 @@ private:
     Ref<Node> newStarCotent;
     Ref<Node> jinxiangzi;
     std::vector<Ref<Node>> goList;
+    Paying drawing;
 };
 
 }  // namespace nightreap

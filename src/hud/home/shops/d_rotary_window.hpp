@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -54,6 +55,8 @@ private:
     /// The wheel is in its slow last half-turn, in which `count` counts the frames between steps.
     bool isstop = false;
     int count = 0;
+    /// The spin and its claim.
+    Paying spinning;
 };
 
 }  // namespace nightreap

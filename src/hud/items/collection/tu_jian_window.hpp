@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -27,6 +28,7 @@ private:
     Ref<ui::Label> labMemo;
 
     std::vector<Ref<TuJianGunItem>> tuJianGunItemList;
+    Paying taking;
 };
 
 }  // namespace nightreap

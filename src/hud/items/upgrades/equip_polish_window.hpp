@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/paying.hpp"
 #include "hud/core/habits/rows.hpp"
 #include "hud/items/grid/item_lists.hpp"
 
@@ -64,6 +65,8 @@ private:
     Shared<EquipVO> selEquipVo;
     Shared<EquipVO> equipVO;
     Shared<EquipPolishStarVO> polishStarVO;
+    /// The rolls and the taking of one.
+    Paying polishing;
 };
 
 }  // namespace nightreap

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -63,6 +64,7 @@ private:
     Shared<MaterialComposeVO> materialComposeVO;
     int maxNum = 99;
     CURMODE curMode = CURMODE::NORMAL;
+    Paying composing;
 };
 
 }  // namespace nightreap

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -67,6 +68,7 @@ private:
     OrderedMap<std::string, float> prevValue;
     OrderedMap<std::string, float> valueChangeDic;
     bool isSuccess = false;
+    Paying strengthening;
 };
 
 }  // namespace nightreap

@@ -62,8 +62,8 @@ void UpPowerWindow::OnAwake() {
     ShowRows(false);
     SetState(STATE1);
 
-    for (const Ref<Node>& button : {btnOk, btncCancel, btnReFull})
-        ui::OnClick(button, {this, &UpPowerWindow::OnButton});
+    for (const Ref<Node>& button : {btncCancel, btnReFull}) ui::OnClick(button, {this, &UpPowerWindow::OnButton});
+    ui::OnClick(btnOk, training.Guard({this, &UpPowerWindow::OnButton}));
     RoleManager::Instance().OnMainRoleInfoUpdateDelegateEvent.Add(this, &UpPowerWindow::StartRefill);
     OnReply(NetWorkCMD::PLAYER_UPPOWER, &UpPowerWindow::OnTrained);
     goodsListView->ShowEquipNum = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -39,6 +40,7 @@ private:
     Ref<Node> btnOK;
 
     Shared<EquipVO> curEquipVO;
+    Paying starring;
 };
 
 }  // namespace nightreap

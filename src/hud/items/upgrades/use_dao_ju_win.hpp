@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -30,6 +31,7 @@ private:
 
     /// The level before the last use.
     int curPlayerLevel = 0;
+    Paying usingOne;
 };
 
 }  // namespace nightreap
