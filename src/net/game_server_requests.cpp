@@ -97,7 +97,7 @@ void NetManager::RePostData() {
 void NetManager::setBeginSending() {
     isAsking_ = false;
     isSending = false;
-    LeaveFightOf(curCMD);
+    OnRefused(curCMD);
 }
 
 void NetManager::AlertNetErrorMessage() {

@@ -152,8 +152,10 @@ private:
 
     void ReadReply(int cmd, const Shared<BaseCommand>& reply, const std::string& text, bool isLocal);
     void ReactToError(int cmd, const std::string& error);
-    /// A fight whose result is lost opens no result window, which is its only way out.
-    static void LeaveFightOf(int cmd);
+    /// Where a command lands that an error text refused, or whose failure the player gave up on. A fight whose result
+    /// is lost opens no result window, which is its only way out, so it goes home; a refused scene entry is told to
+    /// whoever waits for it.
+    static void OnRefused(int cmd);
     void HandOverSections(const BaseCommand& reply);
     void ReadLoginKeys(const BaseCommand& reply, const engine::Json& json);
 

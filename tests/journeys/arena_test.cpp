@@ -5,11 +5,30 @@
 #include "game/data/state/friend_manager.hpp"
 #include "game/data/state/skill_manager.hpp"
 #include "hud/core/floating/flow_font_tips.hpp"
+#include "localserver/local_manager.hpp"
 #include "net/commands/social_commands.hpp"
+#include "support/logins.hpp"
 #include "support/proving_ground.hpp"
 
 namespace nightreap {
 namespace {
+
+/// Stands before the local server and takes the player out of its scene-entry replies.
+struct EntryWithoutThePlayer final : LocalServer {
+    std::string HandleCMD(int cmd, const Shared<BaseCommand>& data) override {
+        const std::string reply = save.HandleCMD(cmd, data);
+        if (cmd != NetWorkCMD::ENTER_SCENE) return reply;
+        engine::Json json = engine::Json::Parse(reply);
+        json.Remove("playerinfo");
+        return json.Write();
+    }
+    std::string GetPlayerInfo() override { return save.GetPlayerInfo(); }
+    std::string GetPlayerEquipInfo() override { return save.GetPlayerEquipInfo(); }
+    std::string GetPlayerAtt() override { return save.GetPlayerAtt(); }
+    void MakeLocalMail(MailVO& mail) override { save.MakeLocalMail(mail); }
+
+    LocalManager& save = LocalManager::Instance();
+};
 
 class Arena : public ContestJourney {
 protected:
@@ -213,6 +232,28 @@ TEST_F(Arena, AWinAfterTheCountdownBringsHonourThatSurvivesARestart) {
     GoHome();
     EXPECT_EQ(Me().honour, 110);
     EXPECT_EQ(Me().arena_score, 1020);
+}
+
+TEST_F(Arena, AWinWhileTheNewDaysRecordWaitsBringsItsHonourHomeThoughTheWayHomeCarriesNoPlayer) {
+    MoveWallClock({2026, 3, 15, 23, 59, 30});
+    OpenLadder();
+    Challenge(kCinder);
+    support::Logins logins;
+    MoveWallClock({2026, 3, 16, 0, 0, 5});
+    ASSERT_TRUE(WaitUntil([&] { return logins.count == 1; }, 5)) << "the new day's login comes in the fight";
+    AwaitGo();
+    ShootUntil("ArenaResultWindow");
+    EXPECT_EQ(Me().honour, 110);
+
+    Socket<LocalServer>::Plug(Make<EntryWithoutThePlayer>());
+    LeaveResult();
+    Wait(1);
+    Snap("home");
+    EXPECT_EQ(Text("MainInfoWindow/value3/labValue"), "110");
+    EXPECT_EQ(std::pair(Me().honour, Me().arena_score), std::pair(110, 1020));
+    Quit();
+    GoHome();
+    EXPECT_EQ(std::pair(Me().honour, Me().arena_score), std::pair(110, 1020));
 }
 
 TEST_F(Arena, HonourFromTheServerStopsAtTheTopAndAtZeroAndTheSaveKeepsIt) {

@@ -21,6 +21,28 @@ protected:
         const auto& maps = MapManager::Instance().GetCityVOById(kOutskirts)->maps;
         return (*std::ranges::find_if(maps, [](const Shared<MapVO>& map) { return map->isShow; }))->id;
     }
+
+    /// "Fight again" is refused with that tip and costs nothing, and the result stays with its way home, which leads
+    /// to the city's maps: that one is picked there.
+    void ExpectReplayRefusedAndPick(const std::string& tip, int map) {
+        const auto purse = [] { return std::tuple(Player().energy, Player().gold, Player().level); };
+        const auto before = purse();
+        Tap("FightOverPanel/btnReplay");
+        Wait(0.5f);
+        Snap("refused");
+        ExpectTip(tip);
+        EXPECT_EQ(purse(), before);
+        EXPECT_FALSE(IsShown("EnterAreaWin")) << "no fight begins";
+
+        Tap("FightOverPanel/btnBack");
+        const std::string card = fmt::format("FuBenWindow/content/{}", map);
+        Await(card);
+        AwaitGone("SceneLoadingWnd");
+        Wait(1);
+        Snap("city");
+        Tap(card);
+        Await("MapInfo/btnStart");
+    }
 };
 
 TEST_F(Playthrough, ANewPlayerClearsTheFirstMapsAndGrowsStronger) {
@@ -104,7 +126,20 @@ TEST_F(Playthrough, APlayerOutOfEnergyWaitsForItAndFights) {
     EXPECT_NEAR(minutesWaited, MapOf(1, 102).energy1 * MapManager::Instance().EnergyTime(), 2);
 }
 
-TEST_F(Playthrough, FightAgainAfterSundaysMidnightIsRefusedAndCostsNothing) {
+TEST_F(Playthrough, FightAgainWithTooLittleEnergyIsRefusedOnTheResultWhichLeadsBackToTheCitysMaps) {
+    const int cost = support::ReadShippedTable<TableById<CityVO>>("map").Get(1)->GetMapVo(104)->energy1;
+    support::StageSave(
+        {.level = 7, .energy = cost, .items = {{40100, 1, 1, true}, {21001, 1, 1, true}}, .clearedUpTo = 103});
+    GoHome();
+    SetOut({1, 104});
+    ASSERT_TRUE(FightToTheEnd());
+    Await("FightOverPanel/btnReplay", 10);
+    Wait(1);
+    ASSERT_LT(Player().energy, cost);
+    ExpectReplayRefusedAndPick("ENERGY_NOT_ENOUGH", 104);
+}
+
+TEST_F(Playthrough, FightAgainAfterSundaysMidnightIsRefusedOnTheResultWhichLeadsToTheNewDaysMap) {
     support::StageSave({.level = 7, .items = {{40100, 1, 1, true}, {21001, 1, 1, true}}, .clearedUpTo = 104});
     MoveWallClock({2026, 3, 15, 23, 50});
     GoHome();
@@ -117,18 +152,12 @@ TEST_F(Playthrough, FightAgainAfterSundaysMidnightIsRefusedAndCostsNothing) {
     MoveWallClock({2026, 3, 16, 0, 0, 30});
     // The new day's login restores the energy of the minutes gone by.
     Wait(1);
-    const auto purse = [] { return std::tuple(Player().energy, Player().gold, Player().level); };
-    const auto before = purse();
-
-    Tap("FightOverPanel/btnReplay");
-    Wait(1);
-    Snap("refused");
-    ExpectTip("FUBEN_NOT_TODAY");
-    EXPECT_EQ(purse(), before);
-    EXPECT_FALSE(IsShown("EnterAreaWin")) << "no fight begins";
+    const int gold = Player().gold;
+    const int monday = TodaysOuting();
+    ASSERT_NE(monday, sunday);
+    ExpectReplayRefusedAndPick("FUBEN_NOT_TODAY", monday);
     ComeBackLater();
-    EXPECT_EQ(Player().gold, std::get<1>(before));
-    EXPECT_NE(TodaysOuting(), sunday);
+    EXPECT_EQ(Player().gold, gold);
 }
 
 TEST_F(Playthrough, AFightThatMidnightFallsInIsWonAndPaysAsAnyOther) {

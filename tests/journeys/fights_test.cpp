@@ -19,27 +19,17 @@
 #include "hud/core/fight/health.hpp"
 #include "hud/core/habits/captions.hpp"
 #include "hud/core/habits/goods_slots.hpp"
-#include "net/net_manager.hpp"
 #include "support/combat_test.hpp"
 #include "support/journey.hpp"
+#include "support/logins.hpp"
 #include "support/tables.hpp"
 
 namespace nightreap {
 namespace {
 
+using support::Logins;
 using support::StageSave;
 using testing::HasSubstr;
-
-/// Counts the logins answered from its making on: one comes when the local day turns.
-struct Logins {
-    Logins() {
-        NetManager::Instance().OnReceiveServerData.Add([this](int cmd, const Shared<BaseCommand>&) {
-            if (cmd == NetWorkCMD::LOGIN) ++count;
-        });
-    }
-
-    int count = 0;
-};
 
 class Fights : public support::Journey {
 protected:

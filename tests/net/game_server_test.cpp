@@ -480,5 +480,28 @@ TEST_F(GameServer, AFightWhoseResultIsLostLeadsHome) {
     }
 }
 
+TEST_F(GameServer, ASceneEntryRefusedByTheServerOrGivenUpOnIsTold) {
+    game.main->gameModel = GAME_MODEL::NETWORK;
+    int refusals = 0;
+    SceneManager::Instance().IntoSenceFailedDelegateEvent.Add([&] { ++refusals; });
+    const auto enter = [&] {
+        SceneManager::Instance().RequestEnterScence(1, 104);
+        game.Settle();
+        return refusals;
+    };
+    Reply(R"({"error":"Not today"})");
+    EXPECT_EQ(enter(), 1);
+    Reply(R"({"result":0,"sceneid":104,"revivecost":6})");
+    EXPECT_EQ(enter(), 2);
+
+    Break(Fault::NoAddress);
+    EXPECT_EQ(enter(), 2) << "the player is asked first";
+    net.RePostData();
+    game.Settle();
+    EXPECT_EQ(refusals, 2);
+    net.setBeginSending();
+    EXPECT_EQ(refusals, 3);
+}
+
 }  // namespace
 }  // namespace nightreap

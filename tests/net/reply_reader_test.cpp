@@ -255,6 +255,28 @@ TEST_F(Reader, ThePlayerThatAReplyBringsInAFightWaitsForItsEndOrItsNextTake) {
     EXPECT_EQ(std::tuple(roles.roleBaseInfo()->gold, told), std::tuple(40, 3)) << "out of a fight a reply takes over";
 }
 
+TEST_F(Reader, AChangeThatAReplyTellsOfInAFightReachesTheRecordThatWaitsButNotOneThatComesAfterIt) {
+    RoleManager& roles = RoleManager::Instance();
+    const auto reply = [&](int honour) {
+        Read(Json::Object({{"playerinfo", With(support::SamplePlayer(), {{"honour", honour}})}}).Write());
+    };
+    const auto win = [&] { roles.ChangePlayer([](PlayerBaseVo& player) { player.honour += 10; }); };
+    const auto honour = [&] { return roles.roleBaseInfo()->honour; };
+
+    roles.TakeForFight()->honour = 100;
+    reply(100);
+    win();
+    EXPECT_EQ(honour(), 110) << "the fighter's own record";
+    roles.EndFight();
+    EXPECT_EQ(honour(), 110) << "the record that waited";
+
+    roles.TakeForFight();
+    win();
+    reply(120);
+    roles.EndFight();
+    EXPECT_EQ(honour(), 120) << "a record sent after the change holds it already";
+}
+
 TEST_F(Reader, ThePlayersPartsGoToTheirSlotsAndAWildEnergyTimeIsIgnored) {
     for (int slot = 0; slot <= 6; ++slot) AddTemplate(10 + slot, 3, slot);
     const Json weapon = Json::Object({{"gunbody", 1}, {"parts", "15|14||13|99|16|12|11|10|"}});

@@ -89,11 +89,12 @@ void NetManager::ReactToError(int cmd, const std::string& error) {
         DebugPrint::Log(engine::Quoted(error));
     }
     BaseManager::AlertMessageTip(error);
-    LeaveFightOf(cmd);
+    OnRefused(cmd);
 }
 
-void NetManager::LeaveFightOf(int cmd) {
+void NetManager::OnRefused(int cmd) {
     auto& scenes = SceneManager::Instance();
+    if (cmd == NetWorkCMD::ENTER_SCENE) return scenes.IntoSenceFailedDelegateEvent();
     const int scene = scenes.CurSceneInfoVo->type;
     if ((cmd == NetWorkCMD::ARENA_SUBMIT_RESULT && scene == GameSenceType::ARENA_SENCE) ||
         (cmd == NetWorkCMD::CHALLENGE_SUBMIT && scene == GameSenceType::CHALLENGE_SENCE)) {

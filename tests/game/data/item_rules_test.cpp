@@ -19,6 +19,8 @@ using testing::ElementsAre;
 using testing::Pair;
 
 constexpr int kGun = 900, kStock = 910, kBetterStock = 911, kSight = 912, kCharm = 913, kOtherCharm = 914;
+/// Parts for the slots that the gun's own parts leave empty.
+constexpr int kSling = 915, kMagazine = 916, kSilencer = 917, kGuard = 918;
 
 /// The shipped texts and holes, with one gun and its parts whose numbers no rebalancing will change.
 class ItemRules : public testing::Test {
@@ -45,8 +47,15 @@ protected:
                      .crit = 7,
                      .range = 9.5f,
                      .maxAttack = 31});
-        for (const auto& [id, slot] :
-             {std::pair{kStock, 0}, {kBetterStock, 0}, {kSight, 1}, {kCharm, 6}, {kOtherCharm, 6}}) {
+        for (const auto& [id, slot] : {std::pair{kStock, 0},
+                                       {kBetterStock, 0},
+                                       {kSight, 1},
+                                       {kSling, 2},
+                                       {kMagazine, 3},
+                                       {kSilencer, 4},
+                                       {kGuard, 5},
+                                       {kCharm, 6},
+                                       {kOtherCharm, 6}}) {
             AddTemplate({.goods_id = id, .type = 3, .subtype = slot});
         }
     }
@@ -129,6 +138,7 @@ TEST_F(ItemRules, AWeaponsStatsGoOntoAPlayerAndComeOffAgain) {
     Own({.id = 7, .goods_id = kStock, .attack = 2, .skill_cd = 3});
     const auto gun = Own({.id = 1,
                           .goods_id = kGun,
+                          .parts = fmt::format("{}|{}|{}|{}", kSling, kMagazine, kSilencer, kGuard),
                           .attack = 30,
                           .weapon_speed = 300,
                           .skill_cd = 2500,
@@ -141,17 +151,21 @@ TEST_F(ItemRules, AWeaponsStatsGoOntoAPlayerAndComeOffAgain) {
     };
     const auto bare = stats();
 
-    const auto parts = [&player] { return std::pair(player.gunBodyId, player.buttstockId); };
+    const auto parts = [&player] {
+        return std::vector{player.gunBodyId,   player.buttstockId, player.finderAdapterId, player.saggingId,
+                           player.cartridgeId, player.mufflerId,   player.guardTimberId};
+    };
+    const std::vector wielded{kGun, kStock, kSight, kSling, kMagazine, kSilencer, kGuard};
 
     EquipUtils::RetPlayerProperty(player, *gun, true);
     EXPECT_EQ(stats(), std::tuple(30, 300.f, 0.25f, 2 + 2, 8, 0.05f, 1.f, 3.f));
-    EXPECT_EQ(parts(), std::pair(kGun, kStock));
+    EXPECT_EQ(parts(), wielded);
     const auto charm = Own({.id = 8, .goods_id = kCharm});
     for (const bool isAdd : {true, false}) EquipUtils::RetPlayerProperty(player, *charm, isAdd);
-    EXPECT_EQ(parts(), std::pair(kGun, kStock)) << "other gear leaves the gun in the hands";
+    EXPECT_EQ(parts(), wielded) << "other gear leaves the gun in the hands";
     EquipUtils::RetPlayerProperty(player, *gun, false);
     EXPECT_EQ(stats(), bare);
-    EXPECT_EQ(parts(), std::pair(0, 0)) << "the gun taken off leaves the hands empty";
+    EXPECT_EQ(parts(), std::vector(wielded.size(), 0)) << "the gun taken off leaves the hands empty";
 }
 
 TEST_F(ItemRules, DifferencesListOnlyWhatRoseOrOnlyWhatFell) {

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/text/text.hpp"
+#include "framework/log/player_notices.hpp"
+#include "game/data/config/language_manager.hpp"
 #include "game/data/items/equip_vo.hpp"
 #include "game/data/state/bag_pack_manager.hpp"
 #include "game/data/state/goods_list_manage.hpp"
 #include "game/data/state/notice_manager.hpp"
 #include "game/data/state/role_manager.hpp"
+#include "support/bundles.hpp"
 #include "support/running_game.hpp"
 
 namespace nightreap {
@@ -103,6 +107,22 @@ TEST_F(Inventory, OwningAGunOpensItsCollectionEntryUnlessItsAwardWasTaken) {
     EXPECT_EQ(goods.GetTuJianVO("10_0")->status, TUJIAN_STATUS::OPEN);
     EXPECT_EQ(goods.GetTuJianVO("11_0")->status, TUJIAN_STATUS::AWARD);
     EXPECT_EQ(goods.GetTuJianVO("10_1")->status, TUJIAN_STATUS::CLOSE);
+}
+
+TEST_F(Inventory, GoodsThatTheGameNoLongerHasAreToldOnceEachAndAnOldRowByItsGoodsId) {
+    support::UseShippedBundles();
+    LanguageManager::Instance().InitData();
+    const auto gone = [](int id, int goodsId, std::string name) {
+        auto item = Item(id, goodsId);
+        item->name = std::move(name);
+        return item;
+    };
+    goods.UpdateGoodsInfo({gone(501, 901, "Boots"), gone(502, 901, "Boots"), gone(503, 902, ""), gone(504, 902, "")});
+
+    const std::vector<Loomkit::PlayerNotice> told = Loomkit::PlayerNotices::Instance().TakeAll();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].textKey, "GEAR_TAKEN_OUT");
+    EXPECT_EQ(told[0].name, "Boots, " + engine::Replace(TextOf("GEAR_UNNAMED"), "#", "902"));
 }
 
 TEST_F(Inventory, EquipRepliesSwapItemsAndTellTheBag) {

@@ -102,9 +102,12 @@ void SceneManager::OnRequestEnterSenceCallBack(const SCMD12005& data) {
         main.gameState = GameState::ENTER_SENCE;
         main.OnGameStartDelegateEvent();
     }
-    if (data.result != kEntryGranted) return;
+    if (data.result != kEntryGranted) return IntoSenceFailedDelegateEvent();
     const std::optional<SceneInfoVo> scene = DescribeScene(CurCityId, data.sceneid);
-    if (!scene) return DebugPrint::LogError(fmt::format("City {} has no map {} to enter", CurCityId, data.sceneid));
+    if (!scene) {
+        DebugPrint::LogError(fmt::format("City {} has no map {} to enter", CurCityId, data.sceneid));
+        return IntoSenceFailedDelegateEvent();
+    }
 
     clearData();
     reviveCost = data.reviveCost;

@@ -110,6 +110,7 @@ public:
     nightreap::OnPlayerConjureDelegateEvent OnPlayerConjureDelegateEvent;
     RemoveMonsterDelegateEvent OnRemoveMonsterDelegateEvent;
     MonsterBeginDeathDelegateEvent OnMonsterBeginDeathDelegateEvent;
+    /// An entry was refused, by the server or by a failure that the player gave up on.
     DelegateEvent IntoSenceFailedDelegateEvent;
     /// The replies that are passed on to the running scene.
     Event<int, const Shared<BaseCommand>&> OnReceiveServerDataDelegate;

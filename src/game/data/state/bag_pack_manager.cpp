@@ -43,7 +43,10 @@ void BagPackManager::EquipGoodsCallBack(const SCMD15030& reply) {
     if (putOn) {
         inventory.OnEquipment(reply.b_id, reply.c_oldId);
         const auto item = inventory.getGoodsInfo(reply.b_id);
-        if (item && item->type == GoodsType::TYPE_1) RoleManager::Instance().roleBaseInfo()->gunBodyId = item->goods_id;
+        if (item && item->type == GoodsType::TYPE_1) {
+            RoleManager::Instance().ChangePlayer(
+                [gun = item->goods_id](PlayerBaseVo& player) { player.gunBodyId = gun; });
+        }
     } else {
         inventory.OnUnEquipment(reply.b_id);
     }

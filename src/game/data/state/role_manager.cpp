@@ -19,9 +19,13 @@ void RoleManager::setRoleBaseInfo(const Shared<PlayerBaseVo>& player) {
     PutInPlace(player);
 }
 
+void RoleManager::ChangePlayer(const std::function<void(PlayerBaseVo&)>& change) {
+    change(*roleBaseInfo_);
+    if (waiting_) change(*waiting_);
+}
+
 void RoleManager::SetPlayerId(int id) {
-    roleBaseInfo_->id = id;
-    if (waiting_) waiting_->id = id;
+    ChangePlayer([id](PlayerBaseVo& player) { player.id = id; });
 }
 
 Shared<PlayerBaseVo> RoleManager::TakeForFight() {

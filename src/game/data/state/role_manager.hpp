@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/single.hpp"
 #include "game/base/events.hpp"
 #include "game/base/records/account_records.hpp"
@@ -16,7 +18,10 @@ public:
     Shared<PlayerBaseVo> roleBaseInfo() const { return roleBaseInfo_; }
     Shared<PlayerAttributeVo> AttributeVo() const { return roleBaseInfo_->attributeVo; }
     void setRoleBaseInfo(const Shared<PlayerBaseVo>& player);
-    /// The id that a reply names, for the record in place and one that waits.
+    /// Makes a change that a reply tells of on the record in place and on one that waits: the server has made it
+    /// too, after the waiting record left it. A record that comes later holds it already.
+    void ChangePlayer(const std::function<void(PlayerBaseVo&)>& change);
+    /// The id that a reply names.
     void SetPlayerId(int id);
 
     /// The fight takes the player, as it stands after any record that waited: at its start and at a revive.

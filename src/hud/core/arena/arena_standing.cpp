@@ -8,10 +8,11 @@ namespace nightreap {
 
 void SaveArenaStanding(int rank, int score, int honourGained) {
     RoleManager& roles = RoleManager::Instance();
-    PlayerBaseVo& player = *roles.roleBaseInfo();
-    player.arena_rank = rank;
-    player.arena_score = score;
-    player.honour = engine::AddToBalance(player.honour, honourGained);
+    roles.ChangePlayer([&](PlayerBaseVo& player) {
+        player.arena_rank = rank;
+        player.arena_score = score;
+        player.honour = engine::AddToBalance(player.honour, honourGained);
+    });
 
     LocalManager& save = LocalManager::Instance();
     save.UpdatePlayer("arena_rank", std::to_string(rank));

@@ -140,19 +140,31 @@ void FightOverPanel::ShowItemsAndButtons() {
 
 void FightOverPanel::OnItemClick(const Shared<EquipVO>& item) { EquipUtils::ShowGoodsTips(item->id); }
 
-void FightOverPanel::OnBackHome() {
-    SceneManager::Instance().EnterHomeScence();
+void FightOverPanel::OnBackHome() { Leave(true); }
+
+void FightOverPanel::ReEnterScence() { Leave(false); }
+
+void FightOverPanel::Leave(bool isHome) {
+    // The panel goes with the scene, so that an entry refused for energy, the day or the server leaves the player
+    // here with both ways on.
+    SceneManager& scenes = SceneManager::Instance();
+    buttons->SetActive(false);
+    scenes.IntoSenceFailedDelegateEvent.Add(this, &FightOverPanel::OnEntryRefused);
     Loomkit::AnalyticsManager::Instance().Success(kReportedScore);
-    Close();
+    if (isHome) {
+        scenes.EnterHomeScence();
+    } else {
+        scenes.ReEnterScence();
+    }
 }
 
-void FightOverPanel::ReEnterScence() {
-    Close();
-    Loomkit::AnalyticsManager::Instance().Success(kReportedScore);
-    SceneManager::Instance().ReEnterScence();
+void FightOverPanel::OnEntryRefused() {
+    SceneManager::Instance().IntoSenceFailedDelegateEvent.Remove(this, &FightOverPanel::OnEntryRefused);
+    buttons->SetActive(true);
 }
 
 void FightOverPanel::OnClose(Ref<Node> button) {
+    SceneManager::Instance().IntoSenceFailedDelegateEvent.RemoveAllOf(*this);
     DropManager::Instance().Reset();
     ui::StopTweens(battleWin);
     BaseWindow::OnClose(button);

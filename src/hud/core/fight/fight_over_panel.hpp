@@ -36,6 +36,9 @@ private:
     static void OnItemClick(const Shared<EquipVO>& item);
     void OnBackHome();
     void ReEnterScence();
+    /// Asks for home or for the same map again, and waits for it.
+    void Leave(bool isHome);
+    void OnEntryRefused();
 
     Ref<Node> btnBack;
     Ref<Node> btnReplay;
