@@ -1074,8 +1074,10 @@ TEST_F(SavePass, AfterAnyOneFailureTheNextPassSavesEverything) {
 }
 
 TEST_F(SavePass, AFailureIsToldOnceByItsKindUntilAPassSucceedsAndAtQuitOnStandardError) {
-    support::SubstituteTable("lan", OrderedMap<std::string, std::string>{{"SAVE_FAILED_DISK_FULL", "Full: %name%"},
-                                                                         {"SAVE_FAILED", "Other: %name%, %reason%"}});
+    support::SubstituteTable("lan",
+                             OrderedMap<std::string, std::string>{{"SAVE_FAILED_DISK_FULL", "Full: %name%"},
+                                                                  {"SAVE_FAILED_NO_PERMISSION", "Denied: %name%"},
+                                                                  {"SAVE_FAILED", "Other: %name%, %reason%"}});
     LanguageManager::Instance().InitData();
     // The boxes that a pass and a frame bring.
     const auto passAndTell = [this] {
@@ -1094,6 +1096,12 @@ TEST_F(SavePass, AFailureIsToldOnceByItsKindUntilAPassSucceedsAndAtQuitOnStandar
         const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
         EXPECT_THAT(passAndTell(), ElementsAre(testing::MatchesRegex("Full: " + folder + "[A-Za-z_]+\\.db")));
         EXPECT_THAT(passAndTell(), IsEmpty()) << "the player was told already";
+    }
+    EXPECT_THAT(passAndTell(), IsEmpty());
+    EXPECT_TRUE(support::TakeError("could not be saved"));
+    {
+        const FileFault refused(1, FileFault::Lasting::FromThenOn, EACCES);
+        EXPECT_THAT(passAndTell(), ElementsAre(testing::MatchesRegex("Denied: " + folder + "[A-Za-z_]+\\.db")));
     }
     EXPECT_THAT(passAndTell(), IsEmpty());
     EXPECT_TRUE(support::TakeError("could not be saved"));

@@ -29,8 +29,7 @@ std::optional<engine::FileError> unreadable;
 std::string FailedPassTextKeyOf(engine::FileError::Kind kind) {
     using Kind = engine::FileError::Kind;
     if (kind == Kind::LinkToNothing) return "SAVE_FAILED_LINK";
-    if (kind == Kind::NoPermission) return "SAVE_FAILED_NO_PERMISSION";
-    return Loomkit::TextKeyByKind("SAVE_FAILED", kind);
+    return Loomkit::SaveFailureTextKey("SAVE_FAILED", kind);
 }
 
 /// The box's text by what failed: reading a file, or making the folder ready when the writer starts.
