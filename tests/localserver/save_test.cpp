@@ -81,6 +81,15 @@ TEST_F(SaveFiles, OlderFilesLoadAndAreThenWrittenEncrypted) {
     Restart();
     EXPECT_EQ(Decrypt(ReadFile(PathOf("pnewstep")), kKey), R"([{"key":"1"},{"key":"8"}])");
     EXPECT_EQ(M("pnewstep").Count(), 2);
+
+    // As an editor saves the cipher text again: with a byte-order mark, or an end of line.
+    const std::string cipher = ReadFile(PathOf("pnewstep"));
+    for (const std::string& edited : {"\xEF\xBB\xBF" + cipher, cipher + "\n", "\xEF\xBB\xBF" + cipher + "\r\n"}) {
+        SCOPED_TRACE(engine::Quoted(edited));
+        WriteFile(PathOf("pnewstep"), edited);
+        Restart();
+        EXPECT_EQ(M("pnewstep").Count(), 2);
+    }
 }
 
 /// A survivor who has played, and whose player.db is then gone.
