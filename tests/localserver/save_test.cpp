@@ -270,9 +270,12 @@ TEST_F(SetAside, IsJudgedOnTheSaveThatTheLastPassLeft) {
     engine::MoveFile(PathOf("player"), PathOf("player") + ".next");
     WriteFile(folder + "save.complete", "");
     Restart();
+    EXPECT_FALSE(M("player").IsNull());
+    // Before a command, which would save the player anew.
+    Wait();
+    EXPECT_EQ(ReadFile(PathOf("player")), player);
     EXPECT_EQ(Login()["goods"].Count(), 3);
     EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
-    EXPECT_EQ(ReadFile(PathOf("player")), player);
     EXPECT_FALSE(engine::NameExists(folder + "earlier-survivor"));
 }
 
