@@ -791,7 +791,11 @@ TEST_F(SaveFiles, AFightThatADamagedFileKeepsFromStartingCostsNoEnergy) {
     // As a sync tool might, once the tables are open.
     WriteFile(PathOf("player_fuben"), "not hex");
     EXPECT_THROW(Ask<CCMD12005>(ENTER_SCENE, 1, 101, 1), Error);
+    engine::DeleteFile(PathOf("player_fuben"));
     EXPECT_EQ(Held("energy"), energy);
+    Wait();
+    Restart();
+    EXPECT_EQ(Held("energy"), energy) << "nor was any of it saved";
 }
 
 TEST_F(SaveFiles, AWrongKeyOpensNothingAndIsNeverShown) {
