@@ -140,9 +140,10 @@ TEST_F(FailedSave, ADeviceRecordNotWrittenIsSaidAndTheGameClosesOnceTheBoxIsRead
     // The gift's save pass fails too, on the writer's thread, before the box is read and the game closes.
     WaitUntil([&] { return Player().gold > 0; });
     localserver::TableStore::Instance().WaitForSaves();
-    EXPECT_THAT(ReadTheBoxes("DB/a\\.db could not be written", "device-record"),
+    // The copy in the game's own folder is written first, and is the file that the full disk refused.
+    EXPECT_THAT(ReadTheBoxes("DBCache/a\\.db could not be written", "device-record"),
                 AllOf(HasSubstr("The game could not be saved, because the disk is full: " +
-                                engine::PersistentDataPath() + "/DB/a.db could not be written"),
+                                engine::PersistentDataPath() + "/DBCache/a.db could not be written"),
                       HasSubstr("the game closes now")));
     EXPECT_TRUE(engine::Loop::IsQuitRequested());
     FreeTheDisk();
