@@ -1,3 +1,4 @@
+#include "engine/core/random.hpp"
 #include "engine/io/file_error.hpp"
 #include "engine/text/text.hpp"
 #include "game/base/debug_print.hpp"
@@ -66,6 +67,8 @@ void NetManager::CheckReply(int cmd, const std::string& text) {
     if (text.empty()) return;
     ReadWithContext(cmd, text, [&](const Shared<BaseCommand>& reply) {
         const engine::Json json = JsonOfReply(text);
+        // The records that it makes draw chances, which the game's own reading of the reply must draw the same.
+        const engine::RandomAside aside;
         reply->ReadError(json);
         if (!reply->errorMsg.empty()) return;
         reply->CommonInfo(json);
