@@ -1,5 +1,7 @@
 #include "localserver/local_manager.hpp"
 
+#include <algorithm>
+
 #include "engine/core/log.hpp"
 #include "engine/text/numbers.hpp"
 #include "game/base/records/social_records.hpp"
@@ -14,13 +16,39 @@
 #include "localserver/models/skill_model.hpp"
 #include "localserver/models/task_model.hpp"
 #include "localserver/rules/attack_correction.hpp"
+#include "net/net_manager.hpp"
 #include "net/net_work_cmd.hpp"
+#include "net/reply/reply_object.hpp"
 
 namespace nightreap {
 
 using namespace localserver;
 
 namespace {
+
+/// The table whose rows, or record, a section of a reply carries as they stand.
+constexpr std::pair<std::string_view, std::string_view> kTableOfSection[] = {{"playerinfo", "player"},
+                                                                             {"player_map", "player_map"},
+                                                                             {"goods", "goods"},
+                                                                             {"skills", "skill"},
+                                                                             {"task", "player_task"},
+                                                                             {"dialycheck", "player_dialycheck"},
+                                                                             {"fubenaward", "player_fuben_award"},
+                                                                             {"tujian", "player_tujian"},
+                                                                             {"newstep", "pnewstep"},
+                                                                             {"mail", "mail"}};
+
+/// A reply that the game cannot read holds a value of a table that it cannot use, as a hand edit leaves it.
+void CheckReply(int cmd, const std::string& reply) {
+    try {
+        NetManager::CheckReply(cmd, reply);
+    } catch (const UnreadableReply& failure) {
+        const auto* table =
+            std::ranges::find(kTableOfSection, failure.section, &std::pair<std::string_view, std::string_view>::first);
+        if (table == std::end(kTableOfSection)) throw;
+        throw TableStore::Instance().Unusable(table->second, failure.what());
+    }
+}
 
 std::unique_ptr<BaseModle> ModelFor(int cmd) {
     using namespace NetWorkCMD;
@@ -55,10 +83,17 @@ std::unique_ptr<BaseModle> ModelFor(int cmd) {
 }  // namespace
 
 std::string LocalManager::HandleCMD(int cmd, const Shared<BaseCommand>& data) {
-    if (cmd == NetWorkCMD::LOGIN) CheckAnti();
-    std::string reply = ModelFor(cmd)->HandleCMD(cmd, data);
-    SaveData();
-    return reply;
+    try {
+        if (cmd == NetWorkCMD::LOGIN) CheckAnti();
+        std::string reply = ModelFor(cmd)->HandleCMD(cmd, data);
+        CheckReply(cmd, reply);
+        SaveData();
+        return reply;
+    } catch (const engine::DamagedFile&) {
+        // Nothing of a command that met a damaged table is kept: the next one reads every table from its file again.
+        TableStore::Instance().Forget();
+        throw;
+    }
 }
 
 std::string LocalManager::GetPlayerInfo() { return HashtableToString(BaseModle().PLAYER_INFO); }

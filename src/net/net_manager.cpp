@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.hpp"
+#include "engine/io/file_error.hpp"
 #include "engine/text/text.hpp"
 #include "game/base/base_manager.hpp"
 #include "game/base/main_manager.hpp"
@@ -115,6 +116,20 @@ void NetManager::SendDataThread() {
     PostData(command.cmd, std::move(fields));
 }
 
+void NetManager::ParseLocalReply(int cmd, const std::string& text) {
+    try {
+        ParseNetData(cmd, text, true);
+    } catch (const engine::DamagedFile&) {
+        throw;
+    } catch (const engine::FileError&) {
+        throw;
+    } catch (const Error& failure) {
+        // As the network game opens its window for a reply that it cannot read, so that no tap goes unanswered.
+        BaseManager::AlertMessageBox(engine::Replace(TextOf("LOCAL_REPLY_UNREADABLE"), "%reason%", failure.what()));
+        throw;
+    }
+}
+
 Routine NetManager::PostDataToLocal(int cmd, Shared<BaseCommand> data) {
     co_await Wait::Frame();
     // A command that fails gets no reply, but it must not hold up the ones behind it.
@@ -122,7 +137,7 @@ Routine NetManager::PostDataToLocal(int cmd, Shared<BaseCommand> data) {
         try {
             BaseManager::ShowLoading(true);
             const std::string text = Socket<LocalServer>::Get().HandleCMD(cmd, data);
-            if (!text.empty()) ParseNetData(cmd, text, true);
+            if (!text.empty()) ParseLocalReply(cmd, text);
         } catch (const engine::DamagedFile& damage) {
             // Nothing the player does can go on until the save is mended, so they must hear of it.
             BaseManager::AlertMessageBox(engine::Replace(TextOf("DAMAGED_SAVE"), "%name%", damage.path));

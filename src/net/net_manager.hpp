@@ -66,6 +66,8 @@ public:
     /// Reads a reply text of either server, updates the state managers and queues the reply for delivery. A reply
     /// with an error text only shows it. Throws when the text cannot be read.
     void ParseNetData(int cmd, const std::string& text, bool isLocal = false);
+    /// Reads a reply text into a reply of its own and hands nothing over, throwing where `ParseNetData` would.
+    static void CheckReply(int cmd, const std::string& text);
 
     void PostData(int cmd, FormFields fields = {});
     /// The two answers to the network-error window: post the failed request again, or drop it.
@@ -151,6 +153,8 @@ private:
     void AnswerFailure(int cmd, engine::HttpFailure failure, std::string_view line);
 
     void ReadReply(int cmd, const Shared<BaseCommand>& reply, const std::string& text, bool isLocal);
+    /// `ParseNetData` for the local server's reply; one that cannot be read is told in a box.
+    void ParseLocalReply(int cmd, const std::string& text);
     void ReactToError(int cmd, const std::string& error);
     /// Where a command lands that an error text refused, or whose failure the player gave up on. A fight whose result
     /// is lost opens no result window, which is its only way out, so it goes home; a refused scene entry is told to

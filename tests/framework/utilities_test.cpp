@@ -144,7 +144,7 @@ TEST(DBDictionary, ARecordIsCountedAsUnsavedOnlyUntilItSavesAgain) {
     const auto notices = PlayerNotices::Instance().TakeAll();
     ASSERT_EQ(notices.size(), 1) << "the game closes once, for the first";
     EXPECT_EQ(notices[0].textKey, "RECORD_NOT_SAVED_DISK_FULL");
-    EXPECT_EQ(notices[0].name, engine::PersistentDataPath() + "/DB/first.db");
+    EXPECT_EQ(notices[0].name, engine::PersistentDataPath() + "/DBCache/first.db") << "the copy that was refused";
 
     saveBothOnAFullDisk();
     support::TakeErrors();
@@ -173,8 +173,10 @@ TEST(DBDictionary, AFailedSaveThroughALinkNamesTheFileThatTheLinkLeadsTo) {
         if (!fault.Happened()) break;
     }
     support::TakeErrors();
+    const std::string cache = engine::PersistentDataPath() + "/DBCache/scores.db";
     EXPECT_THAT(named, testing::Contains(target)) << "a refusal where the link leads names the file there";
-    EXPECT_THAT(named, testing::IsSubsetOf({link, target}));
+    EXPECT_THAT(named, testing::Contains(cache)) << "and one in the game's own folder the copy there";
+    EXPECT_THAT(named, testing::IsSubsetOf({link, target, cache, engine::FolderOf(cache)}));
 }
 
 TEST(DBDictionary, LeavesAFileThatCouldNotBeReadAndSaysSo) {

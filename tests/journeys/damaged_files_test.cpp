@@ -3,14 +3,17 @@
 #include "engine/data/crypto.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
+#include "engine/io/resources.hpp"
 #include "engine/scene/loop.hpp"
 #include "engine/text/text.hpp"
+#include "localserver/tables/table_file.hpp"
 #include "support/bundles.hpp"
 #include "support/journey.hpp"
 
 namespace {
 
 using namespace engine;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -71,6 +74,42 @@ TEST_F(DamagedFiles, ADamagedTableIsNamedOnScreenAndKeptAsItIs) {
     Tap("satrtGameBtn");
     Await("MainInfoWindow");
     EXPECT_FALSE(IsShown("AlertWin"));
+}
+
+TEST_F(DamagedFiles, ATableWithAValueThatTheGameCannotUseIsNamedAtTheTitleAndKeptAsItIs) {
+    support::StageSave({.clearedUpTo = 101});
+    const std::string key = Trim(resources::Read("table_key", ".txt").value());
+    // As a hand edit leaves them, in sound cipher text.
+    const struct {
+        std::string table, member;
+        Json value;
+    } edits[] = {{"player_map", "level", 0.5}, {"player", "sex", 0}};
+    for (const auto& [table, member, value] : edits) {
+        SCOPED_TRACE(table);
+        const std::string path = DataPath("DB/" + table + ".db");
+        const std::string sound = ReadFile(path);
+        const Json rows = Json::Parse(nightreap::localserver::Decrypt(sound, key));
+        (rows.IsArray() ? rows[0] : rows).Set(member, value);
+        const std::string edited = nightreap::localserver::Encrypt(rows.Write(), key);
+        WriteFile(path, edited);
+        ExpectError(path);
+        Start();
+        Await("StartWindow");
+        for (int tap = 0; tap < 2; ++tap) {
+            Tap("satrtGameBtn");
+            Await("AlertWin");
+            EXPECT_THAT(Text("AlertWin/Messsage"), AllOf(HasSubstr(path), HasSubstr("damaged")));
+            Wait(1);
+            Snap("unusable-" + table);
+            Tap("AlertWin/OkBtn");
+            AwaitGone("AlertWin");
+        }
+        EXPECT_FALSE(IsShown("MainInfoWindow"));
+        Quit();
+        EXPECT_EQ(ReadFile(path), edited) << "nothing was written over it";
+        WriteFile(path, sound);
+    }
+    GoHome();
 }
 
 TEST_F(DamagedFiles, APackagedFileThatIsDamagedTooIsSaidOnScreen) {

@@ -23,7 +23,11 @@ protected:
         ExpectError("could not be saved");
     }
 
-    void FillTheDisk() { fullDisk_.emplace(); }
+    /// Or, by its error number, makes every folder refuse what is written in it.
+    void FillTheDisk(int errorNumber = ENOSPC) {
+        errorNumber_ = errorNumber;
+        fullDisk_.emplace(engine::FileFault::Lasting::FromThenOn, errorNumber);
+    }
 
     void FreeTheDisk() { fullDisk_.reset(); }
 
@@ -61,7 +65,7 @@ protected:
                 // The shot needs room of its own. No save is made meanwhile.
                 FreeTheDisk();
                 Snap(shot);
-                FillTheDisk();
+                FillTheDisk(errorNumber_);
             }
             Tap("AlertWin/OkBtn");
             Wait(1);
@@ -75,6 +79,7 @@ protected:
 
 private:
     std::optional<support::FullDisk> fullDisk_;
+    int errorNumber_ = ENOSPC;
     const engine::LogListener passCounter_{[this](engine::LogLevel, std::string_view, std::string_view message) {
         failedPasses_ += message.starts_with("The game could not be saved:");
     }};
@@ -140,9 +145,10 @@ TEST_F(FailedSave, ADeviceRecordNotWrittenIsSaidAndTheGameClosesOnceTheBoxIsRead
     // The gift's save pass fails too, on the writer's thread, before the box is read and the game closes.
     WaitUntil([&] { return Player().gold > 0; });
     localserver::TableStore::Instance().WaitForSaves();
-    EXPECT_THAT(ReadTheBoxes("DB/a\\.db could not be written", "device-record"),
+    // The copy in the game's own folder is written first, and is the file that the full disk refused.
+    EXPECT_THAT(ReadTheBoxes("DBCache/a\\.db could not be written", "device-record"),
                 AllOf(HasSubstr("The game could not be saved, because the disk is full: " +
-                                engine::PersistentDataPath() + "/DB/a.db could not be written"),
+                                engine::PersistentDataPath() + "/DBCache/a.db could not be written"),
                       HasSubstr("the game closes now")));
     EXPECT_TRUE(engine::Loop::IsQuitRequested());
     FreeTheDisk();
@@ -150,6 +156,35 @@ TEST_F(FailedSave, ADeviceRecordNotWrittenIsSaidAndTheGameClosesOnceTheBoxIsRead
     // With room again, the record is saved as the game quits, and the game ends as one that kept everything.
     EXPECT_FALSE(Loomkit::DataBaseFile::TakeFailedSave());
     EXPECT_NE(engine::ReadFile(engine::PersistentDataPath() + "/DB/a.db"), "") << "the advert watched is counted";
+}
+
+TEST_F(FailedSave, AFolderThatRefusesASaveIsNamedWithWhatToDoInEachBox) {
+    GoHome();
+    FillTheDisk(EACCES);
+    ExpectError("Save DB <");
+    ExpectError("The settings were not saved");
+    Tap("btnCoinAD");
+    WaitUntil([&] { return Player().gold > 0; });
+    localserver::TableStore::Instance().WaitForSaves();
+    Await("AlertWin");
+    Wait(1);
+    std::vector<std::string> boxes;
+    for (int box = 0; box < 4 && IsShown("AlertWin"); ++box) {
+        boxes.push_back(Text("AlertWin/Messsage"));
+        FreeTheDisk();
+        Snap(fmt::format("refused-{}", box));
+        FillTheDisk(EACCES);
+        Tap("AlertWin/OkBtn");
+        Wait(1);
+    }
+    // The tables' pass, the device record's copy in the game's own folder, and the settings.
+    const std::string data = engine::PersistentDataPath();
+    for (const std::string& folder : {data + "/DB/", data + "/DBCache/", data + "/"}) {
+        EXPECT_THAT(boxes, testing::Contains(
+                               AllOf(HasSubstr("not allowed to make or replace files in the folder " + folder + ","),
+                                     HasSubstr("Give your user the right to write that folder"))));
+    }
+    FreeTheDisk();
 }
 
 TEST_F(FailedSave, AFailureAsTheGameGoesHomeIsSaidAtHome) {

@@ -81,6 +81,15 @@ TEST_F(SaveFiles, OlderFilesLoadAndAreThenWrittenEncrypted) {
     Restart();
     EXPECT_EQ(Decrypt(ReadFile(PathOf("pnewstep")), kKey), R"([{"key":"1"},{"key":"8"}])");
     EXPECT_EQ(M("pnewstep").Count(), 2);
+
+    // As an editor saves the cipher text again: with a byte-order mark, or an end of line.
+    const std::string cipher = ReadFile(PathOf("pnewstep"));
+    for (const std::string& edited : {"\xEF\xBB\xBF" + cipher, cipher + "\n", "\xEF\xBB\xBF" + cipher + "\r\n"}) {
+        SCOPED_TRACE(engine::Quoted(edited));
+        WriteFile(PathOf("pnewstep"), edited);
+        Restart();
+        EXPECT_EQ(M("pnewstep").Count(), 2);
+    }
 }
 
 /// A survivor who has played, and whose player.db is then gone.
@@ -261,9 +270,12 @@ TEST_F(SetAside, IsJudgedOnTheSaveThatTheLastPassLeft) {
     engine::MoveFile(PathOf("player"), PathOf("player") + ".next");
     WriteFile(folder + "save.complete", "");
     Restart();
+    EXPECT_FALSE(M("player").IsNull());
+    // Before a command, which would save the player anew.
+    Wait();
+    EXPECT_EQ(ReadFile(PathOf("player")), player);
     EXPECT_EQ(Login()["goods"].Count(), 3);
     EXPECT_THAT(Loomkit::PlayerNotices::Instance().TakeAll(), IsEmpty());
-    EXPECT_EQ(ReadFile(PathOf("player")), player);
     EXPECT_FALSE(engine::NameExists(folder + "earlier-survivor"));
 }
 
@@ -779,7 +791,11 @@ TEST_F(SaveFiles, AFightThatADamagedFileKeepsFromStartingCostsNoEnergy) {
     // As a sync tool might, once the tables are open.
     WriteFile(PathOf("player_fuben"), "not hex");
     EXPECT_THROW(Ask<CCMD12005>(ENTER_SCENE, 1, 101, 1), Error);
+    engine::DeleteFile(PathOf("player_fuben"));
     EXPECT_EQ(Held("energy"), energy);
+    Wait();
+    Restart();
+    EXPECT_EQ(Held("energy"), energy) << "nor was any of it saved";
 }
 
 TEST_F(SaveFiles, AWrongKeyOpensNothingAndIsNeverShown) {
@@ -1074,8 +1090,10 @@ TEST_F(SavePass, AfterAnyOneFailureTheNextPassSavesEverything) {
 }
 
 TEST_F(SavePass, AFailureIsToldOnceByItsKindUntilAPassSucceedsAndAtQuitOnStandardError) {
-    support::SubstituteTable("lan", OrderedMap<std::string, std::string>{{"SAVE_FAILED_DISK_FULL", "Full: %name%"},
-                                                                         {"SAVE_FAILED", "Other: %name%, %reason%"}});
+    support::SubstituteTable("lan",
+                             OrderedMap<std::string, std::string>{{"SAVE_FAILED_DISK_FULL", "Full: %name%"},
+                                                                  {"SAVE_FAILED_NO_PERMISSION", "Denied: %name%"},
+                                                                  {"SAVE_FAILED", "Other: %name%, %reason%"}});
     LanguageManager::Instance().InitData();
     // The boxes that a pass and a frame bring.
     const auto passAndTell = [this] {
@@ -1094,6 +1112,12 @@ TEST_F(SavePass, AFailureIsToldOnceByItsKindUntilAPassSucceedsAndAtQuitOnStandar
         const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
         EXPECT_THAT(passAndTell(), ElementsAre(testing::MatchesRegex("Full: " + folder + "[A-Za-z_]+\\.db")));
         EXPECT_THAT(passAndTell(), IsEmpty()) << "the player was told already";
+    }
+    EXPECT_THAT(passAndTell(), IsEmpty());
+    EXPECT_TRUE(support::TakeError("could not be saved"));
+    {
+        const FileFault refused(1, FileFault::Lasting::FromThenOn, EACCES);
+        EXPECT_THAT(passAndTell(), ElementsAre(testing::MatchesRegex("Denied: " + folder + "[A-Za-z_]+\\.db")));
     }
     EXPECT_THAT(passAndTell(), IsEmpty());
     EXPECT_TRUE(support::TakeError("could not be saved"));

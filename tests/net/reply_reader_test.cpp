@@ -17,6 +17,7 @@
 #include "game/data/state/skill_manager.hpp"
 #include "game/data/state/task_manager.hpp"
 #include "net/net_manager.hpp"
+#include "net/reply/reply_object.hpp"
 #include "support/engine_test.hpp"
 #include "support/running_game.hpp"
 #include "support/sample_sections.hpp"
@@ -156,6 +157,24 @@ TEST_F(Reader, AFileThatFailsWhileAReplyIsReadKeepsItsKindAndPath) {
     ASSERT_EQ(game.hud->boxes.size(), 1u);
     EXPECT_EQ(game.hud->boxes[0].message, "/saves/player.db is damaged");
     EXPECT_TRUE(support::TakeError("player.db is damaged"));
+}
+
+TEST_F(Reader, ALocalReplyThatCannotBeReadIsToldInABoxAndNamesItsSection) {
+    const std::string text = R"({"player_map":[{"city_id":1,"map_id":101,"level":0.5}]})";
+    try {
+        NetManager::CheckReply(ENTER_SCENE, text);
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const UnreadableReply& failure) {
+        EXPECT_EQ(failure.section, "player_map");
+    }
+    support::SubstituteTable("lan",
+                             OrderedMap<std::string, std::string>{{"LOCAL_REPLY_UNREADABLE", "Unread: %reason%"}});
+    LanguageManager::Instance().InitData();
+    game.local->replies[ENTER_SCENE] = text;
+    EXPECT_FALSE(game.Ask(ENTER_SCENE));
+    ASSERT_EQ(game.hud->boxes.size(), 1u);
+    EXPECT_THAT(game.hud->boxes[0].message, testing::StartsWith("Unread: The reply to command 12005 cannot be read"));
+    EXPECT_TRUE(support::TakeError("cannot be read"));
 }
 
 TEST_F(Reader, NotLoggedInOpensOneBoxAndOnlyAfterALogin) {

@@ -19,4 +19,14 @@ public:
     static void Replace(std::function<double()> source);
 };
 
+/// While it lives, draws come from a copy of the stream, which is then thrown away: what runs meanwhile, such as a read
+/// made only to see whether it can be made, leaves every later draw as it would have been.
+class RandomAside {
+public:
+    RandomAside();
+    ~RandomAside();
+    RandomAside(const RandomAside&) = delete;
+    RandomAside& operator=(const RandomAside&) = delete;
+};
+
 }  // namespace engine

@@ -21,11 +21,14 @@ namespace {
 constexpr off_t kLargestFile = 512 << 20;
 /// Narrowed by the process's mask, as for any folder.
 constexpr mode_t kFolderMode = 0777;
+/// For `fchown`: the owner stays as it is.
+constexpr uid_t kKeptOwner = -1;
 
 // Set only while a `FileFault` lives. Saves run on a thread of their own, so these are atomic.
 std::atomic<int> failingOperation;
 std::atomic<bool> keepsFailing;
 std::atomic<int> operationsMade;
+std::atomic<int> faultNumber;
 
 // Set only while a `ReadFault` lives.
 std::atomic<bool> hasReadFault;
@@ -55,8 +58,11 @@ void PassFault(std::string_view action, const std::string& path) {
     const int failing = failingOperation;
     if (failing == 0) return;
     const int operation = ++operationsMade;
-    if (operation == failing || (operation > failing && keepsFailing)) file_layer::Fail(action, path, ENOSPC);
+    if (operation == failing || (operation > failing && keepsFailing)) file_layer::Fail(action, path, faultNumber);
 }
+
+/// Says whether the system let us.
+bool Give(int descriptor, uid_t owner, gid_t group) { return fchown(descriptor, owner, group) == 0; }
 
 }  // namespace
 
@@ -85,8 +91,9 @@ FileError::FileError(std::string_view action, std::string path, int errorNumber,
 
 std::string FileError::Cause() const { return std::generic_category().message(errorNumber); }
 
-FileFault::FileFault(int operation, Lasting lasting) {
+FileFault::FileFault(int operation, Lasting lasting, int errorNumber) {
     operationsMade = 0;
+    faultNumber = errorNumber;
     keepsFailing = lasting == Lasting::FromThenOn;
     failingOperation = operation;
 }
@@ -168,8 +175,10 @@ void File::SetOwnerAndMode(uid_t owner, gid_t group, mode_t mode) {
     PassFault("set the owner and mode of", path_);
     struct stat status {};
     if (fstat(descriptor_, &status) != 0) Fail("set the owner and mode of", path_, errno);
+    // Only root may give a file away, and a user only the groups that the user is in. What the system refuses, the
+    // file takes from us, as a trusted editor would write it; the player's rights allow the save, so it goes on.
     const bool isOwned = status.st_uid == owner && status.st_gid == group;
-    if (!isOwned && fchown(descriptor_, owner, group) != 0) Fail("set the owner and mode of", path_, errno);
+    if (!isOwned && !Give(descriptor_, owner, group) && status.st_gid != group) Give(descriptor_, kKeptOwner, group);
     // After the owner, whose change may clear some bits; and past the process's mask, which narrowed the creation.
     if (fchmod(descriptor_, mode) != 0) Fail("set the owner and mode of", path_, errno);
 }

@@ -23,7 +23,7 @@ public:
 
     std::string ReadAll();
     void Write(std::string_view bytes);
-    /// An owner or group that we may not give fails as `NoPermission`.
+    /// An owner or group that we may not give is left as the system made it: ours.
     void SetOwnerAndMode(uid_t owner, gid_t group, mode_t mode);
     void Sync();
     /// Some file systems report a failed write only here.

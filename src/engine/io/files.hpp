@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,13 +66,13 @@ void CreateFolder(const std::string& path);
 void DeleteFile(const std::string& path);
 void DeleteFolder(const std::string& path);
 
-/// While it lives, one of the system calls that change files fails as on a full disk. For tests.
+/// While it lives, one of the system calls that change files fails, as on a full disk by default. For tests.
 class FileFault {
 public:
     enum class Lasting { Once, FromThenOn };
 
     /// Operations count from 1, on all threads together.
-    explicit FileFault(int operation, Lasting lasting = Lasting::Once);
+    explicit FileFault(int operation, Lasting lasting = Lasting::Once, int errorNumber = ENOSPC);
     ~FileFault();
     FileFault(const FileFault&) = delete;
     FileFault& operator=(const FileFault&) = delete;

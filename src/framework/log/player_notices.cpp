@@ -12,9 +12,14 @@ std::string TextKeyByKind(std::string_view prefix, engine::FileError::Kind kind)
     return std::string(prefix).append(suffix);
 }
 
+std::string SaveFailureTextKey(std::string_view prefix, engine::FileError::Kind kind) {
+    if (kind == engine::FileError::Kind::NoPermission) return std::string(prefix).append("_NO_PERMISSION");
+    return TextKeyByKind(prefix, kind);
+}
+
 std::vector<PlayerNotice> PlayerNotices::TakeAll() {
     if (const std::optional<engine::FileError> failure = engine::settings::TakeSaveFailure()) {
-        Tell({TextKeyByKind("SETTINGS_NOT_SAVED", failure->kind), failure->path, failure->Cause()});
+        Tell({SaveFailureTextKey("SETTINGS_NOT_SAVED", failure->kind), failure->path, failure->Cause()});
     }
     return std::exchange(waiting_, {});
 }

@@ -99,25 +99,23 @@ void DataBaseFile::Fail(const Error& error, const std::string& refused) const {
     if (std::exchange(isClosingTold, true)) return;
     const auto* fileError = dynamic_cast<const engine::FileError*>(&error);
     PlayerNotices::Instance().Tell(
-        {TextKeyByKind("RECORD_NOT_SAVED", fileError ? fileError->kind : engine::FileError::Kind::Other), refused,
+        {SaveFailureTextKey("RECORD_NOT_SAVED", fileError ? fileError->kind : engine::FileError::Kind::Other), refused,
          ReasonOf(error), true});
 }
 
 void DataBaseFile::Save(std::string_view bytes) const {
     if (!_mayReplaceFile) return;
-    bool isCopying = false;
     try {
         if (!_isLoaded) throw Error("the record has no file yet");
         engine::WriteFile(_cachePath, bytes);
-        isCopying = true;
         engine::CopyFile(_cachePath, _filePath);
         std::erase_if(failedSaves, IsOf(_filePath));
     } catch (const Error& error) {
         DebugPrint::LogError(fmt::format("Save DB <{0}> Error : {1}", _filePath, error.what()));
-        // The copy in the game's own folder stands for the file that the player knows. The file named by the failure
-        // is that one, or of a link the one that it leads to, whose folder the player can put right.
+        // The file named by the failure is the one that refused: the copy in the game's own folder, the player's file,
+        // or of a link the one that it leads to, whose folder the player can put right.
         const auto* fileError = dynamic_cast<const engine::FileError*>(&error);
-        Fail(error, isCopying && fileError ? fileError->path : _filePath);
+        Fail(error, fileError ? fileError->path : _filePath);
     }
 }
 

@@ -40,6 +40,12 @@ void AccountModel::GetUserAccount(const CCMD90000& request) {
 void AccountModel::OnLogin() {
     Reply("session_id", 0);
     if (PLAYER_INFO.IsEmpty()) return;
+    // The survivor is drawn and armed as one of the game's own figures.
+    const int career = PLAYER_INFO.Int("career"), sex = PLAYER_INFO.Int("sex");
+    if (!RoleBasicConfig::Instance().GetBasicRoleById(career, sex)) {
+        throw TableStore::Instance().Unusable("player",
+                                              fmt::format("no survivor is of career {} and sex {}", career, sex));
+    }
     LocalManager::Instance().RevisedGoodsAttribute();
     Reply("hbt", C("HEART_BEAT_INTERVAL"));
     Reply("lot", C("OFFLINE_INTERVAL"));

@@ -29,8 +29,7 @@ std::optional<engine::FileError> unreadable;
 std::string FailedPassTextKeyOf(engine::FileError::Kind kind) {
     using Kind = engine::FileError::Kind;
     if (kind == Kind::LinkToNothing) return "SAVE_FAILED_LINK";
-    if (kind == Kind::NoPermission) return "SAVE_FAILED_NO_PERMISSION";
-    return Loomkit::TextKeyByKind("SAVE_FAILED", kind);
+    return Loomkit::SaveFailureTextKey("SAVE_FAILED", kind);
 }
 
 /// The box's text by what failed: reading a file, or making the folder ready when the writer starts.
@@ -108,10 +107,19 @@ void TableStore::ReadEveryTable() {
         for (const std::string& name : TablesIn(dataPath_, StaticM(TABLE_SYS))) StaticM(name);
     } catch (...) {
         // Nothing is played on a save read in part: the next command reads them all again.
-        dbCacheDic_.clear();
-        isEveryTableRead_ = false;
+        Forget();
         throw;
     }
+}
+
+engine::DamagedFile TableStore::Unusable(std::string_view name, std::string_view why) const {
+    std::string path = TablePath(dataPath_, name);
+    return {path, fmt::format("{} holds what the game cannot use: {}", path, why)};
+}
+
+void TableStore::Forget() {
+    dbCacheDic_.clear();
+    isEveryTableRead_ = false;
 }
 
 std::optional<engine::FileError> TableStore::LostTable() const {

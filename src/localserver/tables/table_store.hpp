@@ -38,6 +38,11 @@ public:
     MData& StaticM(std::string_view name);
     /// Reads a table from its file, past the cache.
     MData M_DB(std::string_view name);
+    /// Drops every table read, so that what the last command changed is never saved and the next command reads each
+    /// from its file again, as after a damaged one.
+    void Forget();
+    /// The failure of a table whose file is sound but holds what the game cannot use: it is told as damaged.
+    engine::DamagedFile Unusable(std::string_view name, std::string_view why) const;
     MData LoadData(std::string_view name, bool isEncrypt);
 
     /// A table stays registered for good, so a later change to it is saved whether or not anyone registers it again.

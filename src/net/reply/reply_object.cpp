@@ -32,6 +32,7 @@ ReplyObject ReplyObject::WithOwnOffset() const {
 ReplyObject ReplyObject::Object(std::string_view key) const {
     ReplyObject member(json_[key]);
     member.offset_ = offset_;
+    member.section_ = SectionOf(key);
     return member;
 }
 
@@ -47,7 +48,7 @@ int ReplyObject::Masked(std::string_view key) const { return engine::WrapSubtrac
 
 float ReplyObject::Rate(std::string_view key) const { return static_cast<float>(Masked(key)) / DataTran::BASE_PER; }
 
-std::string ReplyObject::Text(std::string_view key) const { return BaseCommand::ReadString(json_[key]); }
+std::string ReplyObject::Text(std::string_view key) const { return Value(key, &BaseCommand::ReadString); }
 
 int ReplyObject::OptionalInt(std::string_view key, int absent) const { return Has(key) ? Int(key) : absent; }
 
@@ -66,7 +67,10 @@ std::string ReplyObject::OptionalText(std::string_view key) const { return Has(k
 std::vector<ReplyObject> ReplyObject::Elements(std::string_view key) const {
     std::vector<ReplyObject> elements;
     if (const engine::Json* array = json_.Find(key); array && array->IsArray()) {
-        for (engine::Json& item : array->Items()) elements.emplace_back(std::move(item));
+        for (engine::Json& item : array->Items()) {
+            elements.emplace_back(std::move(item));
+            elements.back().section_ = SectionOf(key);
+        }
     }
     return elements;
 }

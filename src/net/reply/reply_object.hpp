@@ -1,9 +1,20 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/data/json.hpp"
 #include "engine/vocabulary.hpp"
 
 namespace nightreap {
+
+/// A reply that the client cannot read, with the section of it that holds what it cannot take: its top-level key.
+class UnreadableReply : public Error {
+public:
+    UnreadableReply(std::string section, std::string_view message)
+        : Error("{}", message), section(std::move(section)) {}
+
+    const std::string section;
+};
 
 /// One JSON object of a reply, read by the protocol's rules: a member that is asked for must be there, and null reads
 /// as 0 or the empty text. Only the `Optional` readers and the lists allow an absent member.
@@ -34,14 +45,18 @@ public:
     int IntWithin(std::string_view key, int lowest, int highest) const;
     std::string OptionalText(std::string_view key) const;
 
-    /// What `read(value)` makes of the member's value. A value that it cannot take throws an error naming the key.
+    /// What `read(value)` makes of the member's value. A value that it cannot take throws `UnreadableReply`, naming
+    /// the key.
     template <class Read>
     auto Value(std::string_view key, Read read) const {
-        const engine::Json value = json_[key];
+        std::optional<engine::Json> value;
         try {
-            return read(value);
+            value = json_[key];
+            return read(*value);
         } catch (const Error& failure) {
-            throw Error("\"{}\": {}", key, failure.what());
+            // An absent member names itself.
+            throw UnreadableReply(SectionOf(key),
+                                  value ? fmt::format("\"{}\": {}", key, failure.what()) : failure.what());
         }
     }
 
@@ -58,8 +73,12 @@ public:
     }
 
 private:
+    /// The section that holds `key`: this object's, or the key itself at the top.
+    std::string SectionOf(std::string_view key) const { return section_.empty() ? std::string(key) : section_; }
+
     engine::Json json_;
     int offset_ = 0;
+    std::string section_;
 };
 
 }  // namespace nightreap

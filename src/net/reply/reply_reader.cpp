@@ -1,3 +1,4 @@
+#include "engine/core/random.hpp"
 #include "engine/io/file_error.hpp"
 #include "engine/text/text.hpp"
 #include "game/base/debug_print.hpp"
@@ -28,9 +29,9 @@ void HandOverMapView(const BaseCommand& reply) {
     if (!reply.openMapList.empty()) MapManager::Instance().UpdateMapInfo(reply.openMapList);
 }
 
-}  // namespace
-
-void NetManager::ParseNetData(int cmd, const std::string& text, bool isLocal) {
+/// Runs `read` on the reply to the command, unless the command has none; a failure says which reply it was.
+template <class Read>
+void ReadWithContext(int cmd, const std::string& text, Read read) {
     const auto makeReply = CommandInfoOf(cmd).makeReply;
     if (!makeReply || text == "null") return;
     const auto context = [cmd](const std::exception& failure) {
@@ -38,19 +39,45 @@ void NetManager::ParseNetData(int cmd, const std::string& text, bool isLocal) {
     };
     // Whoever catches a file's failure tells the player of it by its kind, so it keeps it.
     try {
-        ReadReply(cmd, makeReply(), text, isLocal);
+        read(makeReply());
     } catch (const engine::FileError&) {
         throw;
     } catch (const engine::DamagedFile& damage) {
         throw engine::DamagedFile(damage.path, context(damage));
+    } catch (const UnreadableReply& failure) {
+        throw UnreadableReply(failure.section, context(failure));
     } catch (const Error& failure) {
         throw Error("{}", context(failure));
     }
 }
 
-void NetManager::ReadReply(int cmd, const Shared<BaseCommand>& reply, const std::string& text, bool isLocal) {
-    const engine::Json json = LocalDataManager::Instance().LoadStringToJson(text);
+engine::Json JsonOfReply(const std::string& text) {
+    engine::Json json = LocalDataManager::Instance().LoadStringToJson(text);
     if (!json.IsObject()) throw Error("it is not a JSON object");
+    return json;
+}
+
+}  // namespace
+
+void NetManager::ParseNetData(int cmd, const std::string& text, bool isLocal) {
+    ReadWithContext(cmd, text, [&](const Shared<BaseCommand>& reply) { ReadReply(cmd, reply, text, isLocal); });
+}
+
+void NetManager::CheckReply(int cmd, const std::string& text) {
+    if (text.empty()) return;
+    ReadWithContext(cmd, text, [&](const Shared<BaseCommand>& reply) {
+        const engine::Json json = JsonOfReply(text);
+        // The records that it makes draw chances, which the game's own reading of the reply must draw the same.
+        const engine::RandomAside aside;
+        reply->ReadError(json);
+        if (!reply->errorMsg.empty()) return;
+        reply->CommonInfo(json);
+        reply->PaseData(json);
+    });
+}
+
+void NetManager::ReadReply(int cmd, const Shared<BaseCommand>& reply, const std::string& text, bool isLocal) {
+    const engine::Json json = JsonOfReply(text);
     reply->ReadError(json);
     if (!reply->errorMsg.empty()) {
         reply->ReadMapView(json);

@@ -31,6 +31,15 @@ TEST(Random, RangesLeaveOutTheUpperBoundAndRepeatForASeed) {
     EXPECT_THAT(std::set(first.begin(), first.end()), testing::ElementsAre(0, 1, 2));
     EXPECT_EQ(Random::Range(4, 4), 4);
 
+    // Draws made aside leave the stream where it was.
+    Random::Seed(5);
+    {
+        const RandomAside aside;
+        Random::Range(0, 1000);
+        EXPECT_EQ(Random::Range(3, 0), first[1]);
+    }
+    EXPECT_EQ(Random::Range(3, 0), first[0]);
+
     Random::Replace([] { return 1 - 1e-16; });
     EXPECT_EQ(Random::Range(INT32_MIN, INT32_MAX), INT32_MAX - 1);
     EXPECT_LT(Random::Value(), 1);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/data/json.hpp"
@@ -148,10 +149,11 @@ TEST(SafeWrite, AFileWrittenAgainKeepsItsModeOwnerAndGroupThroughALinkToo) {
     const uid_t owner = isRoot ? 4321 : geteuid();
     const gid_t group = isRoot ? 5432 : getegid();
     for (const char* name : {"there/file", "link"}) {
-        for (const mode_t mode : {0600, 0640, 0664}) {
+        for (const mode_t mode : {0600, 0640, 0664, 04750, 02640, 01644}) {
             SCOPED_TRACE(fmt::format("{} {:o}", name, mode));
-            ASSERT_EQ(chmod(file.c_str(), mode), 0);
+            // In this order, since a change of owner clears the set-user and set-group bits.
             ASSERT_EQ(chown(file.c_str(), owner, group), 0);
+            ASSERT_EQ(chmod(file.c_str(), mode), 0);
             WriteFile(folder + name, "new", FileAccess::OwnerOnly);
             EXPECT_EQ(ReadFile(file), "new");
             EXPECT_EQ(AttributesOf(file), (Attributes{mode, owner, group}));
@@ -163,39 +165,62 @@ TEST(SafeWrite, AFileWrittenAgainKeepsItsModeOwnerAndGroupThroughALinkToo) {
     EXPECT_EQ(AttributesOf(SetFileAside(folder + "link")), AttributesOf(file));
 }
 
-TEST(SafeWrite, AFileWhoseOwnerOrGroupWeMayNotGiveIsLeftAsItIs) {
+TEST(SafeWrite, AFileWhoseOwnerOrGroupWeMayNotGiveIsWrittenAsOursWithItsMode) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can make a file that another user may replace but not own";
     constexpr uid_t kPlayer = 65534;
-    const std::string folder = support::TestFolder() + "/others/", file = folder + "save";
+    constexpr gid_t kPlayersGroup = 65534, kPlayersOtherGroup = 4242;
+    const std::string folder = support::TestFolder() + "/others/";
     CreateFolder(folder);
     // The player may replace any file of the folder, as the system sees it.
     ASSERT_EQ(chmod(support::TestFolder().c_str(), 0711), 0);
     ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
-    for (const auto& [owner, group] : {std::pair<uid_t, gid_t>(0, 0), std::pair<uid_t, gid_t>(kPlayer, 0)}) {
-        SCOPED_TRACE(fmt::format("{}:{}", owner, group));
-        WriteFile(file, "old");
-        ASSERT_EQ(chown(file.c_str(), owner, group), 0);
-        ASSERT_EQ(chmod(file.c_str(), 0644), 0);
-        const pid_t player = fork();
-        if (player == 0) {
-            int outcome = 1;
-            if (setgroups(0, nullptr) == 0 && setgid(kPlayer) == 0 && setuid(kPlayer) == 0) {
-                try {
-                    WriteFile(file, "new");
-                    outcome = 2;
-                } catch (const FileError& error) {
-                    outcome = error.kind == FileError::Kind::NoPermission && error.path == file ? 0 : 3;
-                }
-            }
-            _exit(outcome);
+    const struct {
+        std::string name;
+        Attributes left, written;
+    } cases[] = {
+        // As a run with sudo leaves them.
+        {"root's", {0640, 0, 0}, {0640, kPlayer, kPlayersGroup}},
+        {"with root's group", {0600, kPlayer, 0}, {0600, kPlayer, kPlayersGroup}},
+        {"with a group of the player's", {0664, 0, kPlayersOtherGroup}, {0664, kPlayer, kPlayersOtherGroup}},
+    };
+    for (const auto& [name, left, written] : cases) {
+        for (const std::string& file : {folder + name, folder + name + " table"}) {
+            WriteFile(file, "old");
+            ASSERT_EQ(chown(file.c_str(), left.owner, left.group), 0);
+            ASSERT_EQ(chmod(file.c_str(), left.mode), 0);
         }
-        int status = -1;
-        ASSERT_EQ(waitpid(player, &status, 0), player);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit status " << status;
-        EXPECT_EQ(ReadFile(file), "old");
-        EXPECT_EQ(AttributesOf(file), (Attributes{0644, owner, group}));
-        EXPECT_THAT(ListFiles(folder), testing::ElementsAre("save"));
     }
+    const pid_t player = fork();
+    if (player == 0) {
+        int outcome = 1;
+        if (setgroups(1, &kPlayersOtherGroup) == 0 && setgid(kPlayersGroup) == 0 && setuid(kPlayer) == 0) {
+            try {
+                for (const auto& each : cases) {
+                    WriteFile(folder + each.name, "new");
+                    // A save pass: the next text beside the table, made like it, then put in its place.
+                    const std::string table = folder + each.name + " table";
+                    WriteFileLike(table + ".next", "new", table);
+                    MoveFile(table + ".next", table);
+                }
+                outcome = 0;
+            } catch (const FileError& error) {
+                std::fprintf(stderr, "%s\n", error.what());
+                outcome = 2;
+            }
+        }
+        _exit(outcome);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(player, &status, 0), player);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit status " << status;
+    for (const auto& [name, left, written] : cases) {
+        for (const std::string& file : {folder + name, folder + name + " table"}) {
+            SCOPED_TRACE(file);
+            EXPECT_EQ(ReadFile(file), "new");
+            EXPECT_EQ(AttributesOf(file), written);
+        }
+    }
+    EXPECT_EQ(ListFiles(folder).size(), 2 * std::size(cases)) << "nothing is left beside them";
 }
 
 TEST(FileFailures, SayWhetherTheFileWasReadOrChangedAndWhatStoodInItsPlace) {
