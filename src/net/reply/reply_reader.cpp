@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include "engine/core/random.hpp"
 #include "engine/io/file_error.hpp"
 #include "engine/text/text.hpp"
@@ -57,6 +60,23 @@ engine::Json JsonOfReply(const std::string& text) {
     return json;
 }
 
+/// The last reply that the local server had checked, whose reading by the game follows at once: a large reply, as a
+/// login's with a full bag, is then parsed once.
+struct CheckedReply {
+    std::string text;
+    engine::Json json;
+};
+
+std::optional<CheckedReply>& LastChecked() {
+    static std::optional<CheckedReply> checked;
+    return checked;
+}
+
+engine::Json JsonOfCheckedReply(const std::string& text) {
+    std::optional<CheckedReply> checked = std::exchange(LastChecked(), std::nullopt);
+    return checked && checked->text == text ? checked->json : JsonOfReply(text);
+}
+
 }  // namespace
 
 void NetManager::ParseNetData(int cmd, const std::string& text, bool isLocal) {
@@ -67,6 +87,7 @@ void NetManager::CheckReply(int cmd, const std::string& text) {
     if (text.empty()) return;
     ReadWithContext(cmd, text, [&](const Shared<BaseCommand>& reply) {
         const engine::Json json = JsonOfReply(text);
+        LastChecked() = CheckedReply{text, json};
         // The records that it makes draw chances, which the game's own reading of the reply must draw the same.
         const engine::RandomAside aside;
         reply->ReadError(json);
@@ -77,7 +98,7 @@ void NetManager::CheckReply(int cmd, const std::string& text) {
 }
 
 void NetManager::ReadReply(int cmd, const Shared<BaseCommand>& reply, const std::string& text, bool isLocal) {
-    const engine::Json json = JsonOfReply(text);
+    const engine::Json json = JsonOfCheckedReply(text);
     reply->ReadError(json);
     if (!reply->errorMsg.empty()) {
         reply->ReadMapView(json);
