@@ -133,11 +133,13 @@ void NetManager::ParseLocalReply(int cmd, const std::string& text) {
 Routine NetManager::PostDataToLocal(int cmd, Shared<BaseCommand> data) {
     co_await Wait::Frame();
     // A command that fails gets no reply, but it must not hold up the ones behind it.
+    bool isRead = false;
     engine::Guarded(nullptr, [&] {
         try {
             BaseManager::ShowLoading(true);
             const std::string text = Socket<LocalServer>::Get().HandleCMD(cmd, data);
             if (!text.empty()) ParseLocalReply(cmd, text);
+            isRead = !text.empty();
         } catch (const engine::DamagedFile& damage) {
             // Nothing the player does can go on until the save is mended, so they must hear of it.
             BaseManager::AlertMessageBox(engine::Replace(TextOf("DAMAGED_SAVE"), "%name%", damage.path));
@@ -146,6 +148,8 @@ Routine NetManager::PostDataToLocal(int cmd, Shared<BaseCommand> data) {
     });
     stopSendData = false;
     BaseManager::ShowLoading(false);
+    // What waits for the answer must hear that none comes, as when a server refuses.
+    if (!isRead) OnRefused(cmd);
 }
 
 }  // namespace nightreap

@@ -3,6 +3,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/scene/loop.hpp"
+#include "game/base/scene/scene_manager.hpp"
 #include "net/command_table.hpp"
 #include "net/net_manager.hpp"
 #include "support/engine_test.hpp"
@@ -106,6 +107,24 @@ TEST_F(Queue, ALocalCommandIsOutUntilItsReplyIsHandedOutOrItsRunEndsWithout) {
         EXPECT_FALSE(net.IsOut(to, net.NextRequest()));
     }
     EXPECT_TRUE(support::TakeError("result"));
+}
+
+TEST_F(Queue, ALocalSceneEntryThatEndsWithNoReplyToReadIsRefused) {
+    int refusals = 0;
+    SceneManager::Instance().IntoSenceFailedDelegateEvent.Add([&] { ++refusals; });
+    const struct {
+        const char* reply;
+        bool isDamaged;
+    } ends[] = {{"", false}, {"[]", false}, {"{}", true}};
+    for (const auto& end : ends) {
+        game.local->replies[ENTER_SCENE] = end.reply;
+        if (end.isDamaged) game.local->damaged.insert(ENTER_SCENE);
+        SceneManager::Instance().RequestEnterScence(1, 104);
+        game.Settle();
+    }
+    EXPECT_EQ(refusals, 3);
+    EXPECT_TRUE(support::TakeError("cannot be read"));
+    EXPECT_TRUE(support::TakeError("damaged"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <set>
 
+#include "engine/core/error.hpp"
 #include "game/base/records/social_records.hpp"
 #include "net/local_server.hpp"
 
@@ -19,6 +21,7 @@ public:
 
     std::string HandleCMD(int cmd, const engine::Shared<nightreap::BaseCommand>& data) override {
         commands.push_back({cmd, data});
+        if (damaged.contains(cmd)) throw engine::DamagedFile("DB/player.db", "damaged");
         return replies[cmd];
     }
 
@@ -33,6 +36,8 @@ public:
 
     /// The reply text by command number; a command that has none gets no reply.
     std::map<int, std::string> replies;
+    /// The commands whose run meets a damaged table.
+    std::set<int> damaged;
     std::string playerInfo;
     std::string equipInfo;
     std::string playerAtt;
