@@ -6,8 +6,8 @@
 #include "game/base/scene/scene_manager.hpp"
 #include "hud/core/guide/new_step_manager.hpp"
 #include "localserver/local_manager.hpp"
-#include "net/commands/scene_commands.hpp"
 #include "support/proving_ground.hpp"
+#include "tutorial_journey.hpp"
 
 namespace nightreap {
 namespace {
@@ -88,17 +88,7 @@ public:
         Start();
         Await("StartWindow");
         Tap("satrtGameBtn");
-        const auto pass = [&](const std::string& step) {
-            ASSERT_TRUE(WaitUntil([&] { return NewStepManager::Instance().CurStep == step; }));
-            Wait(1);
-            Tap("NewStepWindow");
-        };
-        pass("1");
-        pass("2");
-        SCMD12007 butcher = SceneManager::GetMonsterData(2000);
-        butcher.h_lev = 1;
-        SceneManager::Instance().OnAddMonster(butcher);
-        pass("3");
+        BringOnTheButcher(*this);
         ASSERT_TRUE(WaitUntil([&] { return NewStepManager::Instance().CurStep == "4"; }, 10));
         Wait(1);
     }
