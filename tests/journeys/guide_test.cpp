@@ -6,7 +6,7 @@
 #include "game/data/state/role_manager.hpp"
 #include "home_room_journey.hpp"
 #include "hud/core/guide/new_step_manager.hpp"
-#include "net/commands/scene_commands.hpp"
+#include "tutorial_journey.hpp"
 
 namespace {
 
@@ -95,17 +95,7 @@ TEST_F(Guide, TheMonstersStandStillAfterTheStepThatBringsOnTheBoss) {
     Start();
     Await("StartWindow");
     Tap("satrtGameBtn");
-    const auto pass = [&](const std::string& step) {
-        ASSERT_TRUE(WaitUntil([&] { return NewStepManager::Instance().CurStep == step; }));
-        Wait(1);
-        Tap("NewStepWindow");
-    };
-    pass("1");
-    pass("2");
-    SCMD12007 butcher = SceneManager::GetMonsterData(2000);
-    butcher.h_lev = 1;
-    SceneManager::Instance().OnAddMonster(butcher);
-    pass("3");
+    BringOnTheButcher(*this);
     EXPECT_FALSE(IsShown("NewStepWindow"));
     EXPECT_TRUE(BaseAIController::isStop());
 }

@@ -129,15 +129,19 @@ TEST_F(SceneSwitch, TheBuildAddsOneRecordAFrame) {
     EXPECT_THAT(std::vector(progress.end() - 6, progress.end()), ElementsAre(0, 33, 66, 100, 99, 100));
 }
 
-TEST_F(SceneSwitch, ARefusedOrUnknownSceneLeavesTheRunningOneAttached) {
+TEST_F(SceneSwitch, ARefusedOrUnknownSceneLeavesTheRunningOneAttachedAndIsToldAsRefused) {
+    int refusals = 0;
+    switcher.IntoSenceFailedDelegateEvent.Add([&] { ++refusals; });
     Grant(kStreet, 0);
     EXPECT_EQ(main->gameState, GameState::ENTER_SENCE);
     EXPECT_FALSE(scene);
+    EXPECT_EQ(refusals, 1);
 
     Enter();
     const Shared<NotingScene> running = scene;
     Grant(4242);
     EXPECT_TRUE(support::TakeError("4242"));
+    EXPECT_EQ(refusals, 2) << "what asked for it must hear of it";
     NetManager::Instance().PushReviceData(kSomeCommand, Make<BaseCommand>());
     Play();
     EXPECT_EQ(CurrentScene(), running.Get());

@@ -53,7 +53,6 @@ void ArenaPanelWindow::ShowResultData(int result, int score, int honour, int sco
     arenaResultWindow = ShowWindow<ArenaResultWindow>("ArenaResultWindow");
     ui::Show(arenaResultWindow, false);
     arenaResultWindow->ShowData(result, score, honour, score1, honour1);
-    arenaResultWindow->OnCloseEvent.Add(&SceneManager::Instance(), &SceneManager::EnterHomeScence);
     After(kArenaResultDelay, &ArenaPanelWindow::ShowResultWind);
 }
 

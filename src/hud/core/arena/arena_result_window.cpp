@@ -1,6 +1,7 @@
 #include "hud/core/arena/arena_result_window.hpp"
 
 #include "game/base/audio/audio_manager.hpp"
+#include "game/base/scene/scene_manager.hpp"
 #include "game/data/state/arena_manager.hpp"
 #include "game/data/state/role_manager.hpp"
 #include "hud/core/window_kit.hpp"
@@ -15,7 +16,10 @@ constexpr int kDefeatSound = 1117;
 
 REGISTER_COMPONENT(ArenaResultWindow);
 
-void ArenaResultWindow::Initialize() { SetCaptions(*this, {{"Anchor/btnOK/Label", "LABLE_33"}}); }
+void ArenaResultWindow::Initialize() {
+    SetCaptions(*this, {{"Anchor/btnOK/Label", "LABLE_33"}});
+    ui::OnClick(btnOK, wayHome_.Way({&SceneManager::Instance(), &SceneManager::EnterHomeScence}));
+}
 
 void ArenaResultWindow::ShowData(int result, int score, int honour, int score1, int honour1) {
     isWin = result == ArenaResult::WON;
@@ -40,11 +44,14 @@ void ArenaResultWindow::ShowFighter(int side, const PlayerBaseVo& fighter, int s
 
 void ArenaResultWindow::PlayVerdict() { PlaySound(isWin ? kVictorySound : kDefeatSound, Host()); }
 
+void ArenaResultWindow::OfferWayHome(bool isOffered) { ui::Show(btnOK, isOffered); }
+
 void ArenaResultWindow::Describe(engine::Fields& field) {
     BaseWindow::Describe(field);
     field("labTitle1", labTitle1);
     field("labTitle2", labTitle2);
     field("labBack", labBack);
+    field("btnOK", btnOK);
 }
 
 }  // namespace nightreap

@@ -2,10 +2,11 @@
 
 #include "game/base/records/fwd.hpp"
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/way_on.hpp"
 
 namespace nightreap {
 
-/// Who won an arena fight, and what it brought each of the two.
+/// Who won an arena fight, and what it brought each of the two. Its button leads home.
 class ArenaResultWindow final : public BaseWindow {
 public:
     void Initialize() override;
@@ -19,11 +20,15 @@ public:
 private:
     /// `side` is 1 for the player and 2 for the opponent, as in the names of the card's widgets.
     void ShowFighter(int side, const PlayerBaseVo& fighter, int score, int honour);
+    void OfferWayHome(bool isOffered);
 
     Ref<Node> labTitle1;
     Ref<Node> labTitle2;
     Ref<ui::Label> labBack;
+    Ref<Node> btnOK;
     bool isWin = false;
+    /// The card goes with the scene, so that a refused way home leaves its button on.
+    WayOn wayHome_{{this, &ArenaResultWindow::OfferWayHome}};
 };
 
 }  // namespace nightreap

@@ -12,6 +12,7 @@ void ChallengeResultWindow::Initialize() {
                         {"Anchor/btnOK/Label", "LABLE_229"},
                         {"Anchor/labLun", "LABLE_231"},
                         {"Anchor/Label", "LABLE_232"}});
+    ui::OnClick(btnOK, wayHome_.Way({&SceneManager::Instance(), &SceneManager::EnterHomeScence}));
 }
 
 void ChallengeResultWindow::ShowData(int wave, int score, int gold, int delayShowTime) {
@@ -24,17 +25,14 @@ void ChallengeResultWindow::ShowData(int wave, int score, int gold, int delaySho
 
 void ChallengeResultWindow::ShowResultWind() { ui::Show(*this); }
 
-void ChallengeResultWindow::OnClose(Ref<Node> button) {
-    BaseWindow::OnClose(button);
-    // Closed by a scene switch, such as a log-out, it must not start another.
-    if (!isDispose) SceneManager::Instance().EnterHomeScence();
-}
+void ChallengeResultWindow::OfferWayHome(bool isOffered) { ui::Show(btnOK, isOffered); }
 
 void ChallengeResultWindow::Describe(engine::Fields& field) {
     BaseWindow::Describe(field);
     field("labScore", labScore);
     field("labLun", labLun);
     field("labGold", labGold);
+    field("btnOK", btnOK);
 }
 
 }  // namespace nightreap

@@ -53,8 +53,8 @@ void FightOverPanel::Initialize() {
     SetCaptions(*this, {{"Anchor/offset/buttons/back/Label", "LABLE_62"},
                         {"Anchor/offset/buttons/OneMore/Label", "REPLAY"},
                         {"Anchor/offset/ScoreConent/labScoreTitle", "ZHUI_ZHONG_DEFEN"}});
-    ui::OnClick(btnBack, {this, &FightOverPanel::OnBackHome});
-    ui::OnClick(btnReplay, {this, &FightOverPanel::ReEnterScence});
+    ui::OnClick(btnBack, wayOn_.Way({this, &FightOverPanel::OnBackHome}));
+    ui::OnClick(btnReplay, wayOn_.Way({this, &FightOverPanel::ReEnterScence}));
     for (const Ref<Node>& star : starArr) star->SetActive(false);
 }
 
@@ -140,35 +140,23 @@ void FightOverPanel::ShowItemsAndButtons() {
 
 void FightOverPanel::OnItemClick(const Shared<EquipVO>& item) { EquipUtils::ShowGoodsTips(item->id); }
 
-void FightOverPanel::OnBackHome() { Leave(true); }
-
-void FightOverPanel::ReEnterScence() { Leave(false); }
-
-void FightOverPanel::Leave(bool isHome) {
-    // The panel goes with the scene, so that an entry refused for energy, the day or the server leaves the player
-    // here with both ways on.
-    SceneManager& scenes = SceneManager::Instance();
-    buttons->SetActive(false);
-    scenes.IntoSenceFailedDelegateEvent.Add(this, &FightOverPanel::OnEntryRefused);
+void FightOverPanel::OnBackHome() {
     Loomkit::AnalyticsManager::Instance().Success(kReportedScore);
-    if (isHome) {
-        scenes.EnterHomeScence();
-    } else {
-        scenes.ReEnterScence();
-    }
+    SceneManager::Instance().EnterHomeScence();
 }
 
-void FightOverPanel::OnEntryRefused() {
-    SceneManager::Instance().IntoSenceFailedDelegateEvent.Remove(this, &FightOverPanel::OnEntryRefused);
-    buttons->SetActive(true);
+void FightOverPanel::ReEnterScence() {
+    Loomkit::AnalyticsManager::Instance().Success(kReportedScore);
+    SceneManager::Instance().ReEnterScence();
 }
 
 void FightOverPanel::OnClose(Ref<Node> button) {
-    SceneManager::Instance().IntoSenceFailedDelegateEvent.RemoveAllOf(*this);
     DropManager::Instance().Reset();
     ui::StopTweens(battleWin);
     BaseWindow::OnClose(button);
 }
+
+void FightOverPanel::OfferWaysOn(bool isOffered) { ui::Show(buttons, isOffered); }
 
 void FightOverPanel::Describe(engine::Fields& field) {
     BaseWindow::Describe(field);

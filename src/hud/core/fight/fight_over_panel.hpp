@@ -2,6 +2,7 @@
 
 #include "game/base/records/fwd.hpp"
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/way_on.hpp"
 
 namespace nightreap {
 
@@ -36,9 +37,7 @@ private:
     static void OnItemClick(const Shared<EquipVO>& item);
     void OnBackHome();
     void ReEnterScence();
-    /// Asks for home or for the same map again, and waits for it.
-    void Leave(bool isHome);
-    void OnEntryRefused();
+    void OfferWaysOn(bool isOffered);
 
     Ref<Node> btnBack;
     Ref<Node> btnReplay;
@@ -62,6 +61,8 @@ private:
     std::vector<Tally> tallies_;
     int curStarIndex = 0;
     bool showScore = false;
+    /// The panel goes with the scene, so that a refused entry leaves both ways on.
+    WayOn wayOn_{{this, &FightOverPanel::OfferWaysOn}};
 };
 
 }  // namespace nightreap

@@ -57,8 +57,16 @@ void ReLifePanel::OnAdResult(AdsUtil::AdsEnum result) {
 
 void ReLifePanel::FailureBack() {
     Cancel(&ReLifePanel::ShowDownTime);
+    wayOn_.Take({this, &ReLifePanel::GoHome});
+}
+
+void ReLifePanel::GoHome() {
     SceneManager::Instance().EnterHomeScence();
     Loomkit::AnalyticsManager::Instance().Failure(0);
+}
+
+void ReLifePanel::OfferWaysOn(bool isOffered) {
+    for (const Ref<Node>& button : {OKBtn, ADBtn, CancleBtn}) ui::Show(button, isOffered);
 }
 
 void ReLifePanel::OnRevived(const SCMD20004& reply) {

@@ -3,6 +3,7 @@
 #include "hud/core/ads_util.hpp"
 #include "hud/core/base_window.hpp"
 #include "hud/core/habits/paying.hpp"
+#include "hud/core/habits/way_on.hpp"
 
 namespace nightreap {
 
@@ -25,6 +26,8 @@ private:
     void WatchAd();
     void OnAdResult(AdsUtil::AdsEnum result);
     void FailureBack();
+    void GoHome();
+    void OfferWaysOn(bool isOffered);
     void OnRevived(const SCMD20004& reply);
 
     Ref<Node> OKBtn;
@@ -37,6 +40,8 @@ private:
     bool _isAdLoading = false;
     /// Both ways lead to the one revive.
     Paying revive;
+    /// Giving up leads home; a refused way home gives every way back.
+    WayOn wayOn_{{this, &ReLifePanel::OfferWaysOn}};
 };
 
 }  // namespace nightreap

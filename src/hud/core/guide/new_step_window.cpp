@@ -138,6 +138,7 @@ void NewStepWindow::TakeTaps(bool takes) {
 void NewStepWindow::OnDoClick() {
     if (IsLeaving()) return;
     const int action = CurNewStepVO->clickfunction;
+    if (isTutorialEnded_) return EndTutorial();
     if (const int report = CurNewStepVO->updatestep) NewStepManager::SendNewStep(std::to_string(report));
     if (action == kTapObjectThenNext || action == kTapObjectThenClose) ClickRoomObject();
     if (action == kPressThenNext || action == kPressThenClose) ClickButton();
@@ -158,10 +159,11 @@ void NewStepWindow::OnDoClick() {
 }
 
 void NewStepWindow::EndTutorial() {
-    SendDataToServer(NetWorkCMD::GET_LIBAO, Make<CCMD30007>(kTutorialGift));
-    Close();
-    NewStepManager::SendNewStep(NEW_STEP::NEW_STEP_SCENE_START);
-    SceneManager::Instance().EnterHomeScence();
+    if (!std::exchange(isTutorialEnded_, true)) {
+        SendDataToServer(NetWorkCMD::GET_LIBAO, Make<CCMD30007>(kTutorialGift));
+        NewStepManager::SendNewStep(NEW_STEP::NEW_STEP_SCENE_START);
+    }
+    wayHome_.Take({&SceneManager::Instance(), &SceneManager::EnterHomeScence});
 }
 
 void NewStepWindow::ClickRoomObject() const {

@@ -2,6 +2,7 @@
 
 #include "game/base/records/guide_records.hpp"
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/way_on.hpp"
 
 namespace nightreap {
 
@@ -49,6 +50,11 @@ private:
     Ref<Node> followTarget;
     /// One more than the characters typed so far.
     int curIndex = 1;
+    /// The gift and the guide's report went with the tutorial's last tap.
+    bool isTutorialEnded_ = false;
+    /// At the tutorial's end the last step stays up until home replaces it, so that a refused way home leaves a tap
+    /// that asks again.
+    WayOn wayHome_;
 };
 
 }  // namespace nightreap
