@@ -18,6 +18,8 @@ private:
     void EachStep() override { StayInSight(); }
 
     void StayInSight();
+    /// Moves the tip off whatever it must never cover.
+    void MakeWay();
 
     Ref<ui::Label> labMsg;
     Ref<ui::Panel> mPanel;

@@ -1,0 +1,93 @@
+#include <fmt/format.h>
+
+#include "engine/display/display.hpp"
+#include "game/data/state/arena_manager.hpp"
+#include "hud/core/arena/arena_result_window.hpp"
+#include "hud/core/arena/challenge_result_window.hpp"
+#include "hud/core/fight/fight_over_panel.hpp"
+#include "hud/core/floating/flow_font_tips.hpp"
+#include "hud/core/hud_manager.hpp"
+#include "net/commands/scene_commands.hpp"
+#include "support/window_test.hpp"
+
+namespace nightreap {
+namespace {
+
+/// A result as the player meets it, by the end of its entrance, and the path of its title.
+struct Result {
+    const char* name;
+    const char* title;
+    std::function<Ref<BaseWindow>()> open;
+};
+
+const Result kResults[] = {
+    {"map", "FightOverPanel/Anchor/offset/spriteVictory/plate",
+     []() -> Ref<BaseWindow> {
+         auto reply = Make<SCMD15305>();
+         reply->star = 3;
+         reply->gold = 120;
+         const auto panel = support::WindowTest::Open<FightOverPanel>("FightOverPanel");
+         panel->SumMethod(reply);
+         return panel;
+     }},
+    {"arena_won", "ArenaResultWindow/Anchor/labTitle1/plate",
+     []() -> Ref<BaseWindow> {
+         const auto window = support::WindowTest::Open<ArenaResultWindow>("ArenaResultWindow");
+         window->ShowData(ArenaResult::WON, 3, 5, 1, 2);
+         return window;
+     }},
+    {"arena_lost", "ArenaResultWindow/Anchor/labTitle2/plate",
+     []() -> Ref<BaseWindow> {
+         const auto window = support::WindowTest::Open<ArenaResultWindow>("ArenaResultWindow");
+         window->ShowData(ArenaResult::LOST, 1, 2, 3, 5);
+         return window;
+     }},
+    {"challenge", "ChallengeResultWindow/Anchor/titlePlate",
+     []() -> Ref<BaseWindow> {
+         const auto window = support::WindowTest::Open<ChallengeResultWindow>("ChallengeResultWindow");
+         window->ShowData(7, 420, 60, 0);
+         return window;
+     }},
+};
+
+class TipsOverResults : public support::WindowTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    TipsOverResults() {
+        engine::Display::Instance().Resize(GetParam());
+        ArenaManager::Instance().OtherPlayerBaseVO = Make<PlayerBaseVo>();
+    }
+
+    /// Where that lies on the screen, in UI units from its middle.
+    static ui::Rect OnScreen(const Node& node) {
+        return ui::BoundsOf(node, *HUDManager::Instance().windowsPanel).value();
+    }
+};
+
+TEST_P(TipsOverResults, ATipNeverCoversTheTitleAndStaysOnTheScreen) {
+    const ui::Rect screen = ui::Rect::Around({0, 0}, ui::ViewSize());
+    for (const Result& result : kResults) {
+        SCOPED_TRACE(result.name);
+        const Ref<BaseWindow> window = result.open();
+        Play(3);
+        const ui::Rect title = OnScreen(At(result.title));
+        CurrentScene()->AlertMessageTip("Too little energy for this map: come back when it has filled up again.");
+        const Ref<FlowFontTips> tip = FontTipsManager::Instance().tipsCls;
+        for (int frame = 0; tip; ++frame) {
+            const ui::Rect covered = OnScreen(tip->Host());
+            EXPECT_FALSE(covered.Overlaps(title)) << "frame " << frame;
+            EXPECT_EQ(covered.Intersection(screen), covered) << "frame " << frame;
+            if (frame == 10) Shot(fmt::format("tip_over_{}_{}x{}", result.name, GetParam().x, GetParam().y));
+            Play(1 / 30.f);
+        }
+        window->Close(true);
+        Play();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TipsOverResults,
+                         testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720),
+                                         glm::ivec2(1366, 768), glm::ivec2(1920, 1080), glm::ivec2(2560, 1080)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+}  // namespace
+}  // namespace nightreap
