@@ -178,10 +178,7 @@ TEST_P(MessageBoxes, ALongTipGrowsTallerAndOneTooLongForTheScreenShrinksWithinIt
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(NarrowToLarge, MessageBoxes,
-                         testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720),
-                                         glm::ivec2(1366, 768), glm::ivec2(1920, 1080), glm::ivec2(2560, 1080)),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+INSTANTIATE_TEST_SUITE_P(NarrowToLarge, MessageBoxes, support::kScreenSizes, support::ScreenName);
 
 }  // namespace
 }  // namespace nightreap
