@@ -57,30 +57,42 @@ protected:
         ArenaManager::Instance().OtherPlayerBaseVO = Make<PlayerBaseVo>();
     }
 
-    /// Where that lies on the screen, in UI units from its middle.
-    static ui::Rect OnScreen(const Node& node) {
-        return ui::BoundsOf(node, *HUDManager::Instance().windowsPanel).value();
+    /// Where the shown widgets on and below the node lie on the screen, in UI units from its middle.
+    static std::optional<ui::Rect> OnScreen(std::string_view path) {
+        const Ref<Node> node = Node::FindInScene(path);
+        return node ? ui::BoundsOf(*node, *HUDManager::Instance().windowsPanel) : std::nullopt;
     }
 };
 
 TEST_P(TipsOverResults, ATipNeverCoversTheTitleAndStaysOnTheScreen) {
     const ui::Rect screen = ui::Rect::Around({0, 0}, ui::ViewSize());
     for (const Result& result : kResults) {
-        SCOPED_TRACE(result.name);
-        const Ref<BaseWindow> window = result.open();
-        Play(3);
-        const ui::Rect title = OnScreen(At(result.title));
-        CurrentScene()->AlertMessageTip("Too little energy for this map: come back when it has filled up again.");
-        const Ref<FlowFontTips> tip = FontTipsManager::Instance().tipsCls;
-        for (int frame = 0; tip; ++frame) {
-            const ui::Rect covered = OnScreen(tip->Host());
-            EXPECT_FALSE(covered.Overlaps(title)) << "frame " << frame;
-            EXPECT_EQ(covered.Intersection(screen), covered) << "frame " << frame;
-            if (frame == 10) Shot(fmt::format("tip_over_{}_{}x{}", result.name, GetParam().x, GetParam().y));
-            Play(1 / 30.f);
+        // A refusal comes over the result; another tip may be up already when the result opens.
+        for (const bool isResultFirst : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", result.name, isResultFirst ? "tip over it" : "opened under a tip"));
+            Ref<BaseWindow> window;
+            if (isResultFirst) {
+                window = result.open();
+                Play(3);
+            }
+            CurrentScene()->AlertMessageTip("Too little energy for this map: come back when it has filled up again.");
+            const Ref<FlowFontTips> tip = FontTipsManager::Instance().tipsCls;
+            for (int frame = 0; tip; ++frame) {
+                SCOPED_TRACE(fmt::format("frame {}", frame));
+                const ui::Rect covered = OnScreen("FlowFontTips").value();
+                const std::optional<ui::Rect> title = OnScreen(result.title);
+                EXPECT_FALSE(title && covered.Overlaps(*title));
+                EXPECT_EQ(covered.Intersection(screen), covered);
+                if (isResultFirst && frame == 10) {
+                    Shot(fmt::format("tip_over_{}_{}x{}", result.name, GetParam().x, GetParam().y));
+                }
+                if (!window && frame == 15) window = result.open();
+                Play(1 / 30.f);
+            }
+            ASSERT_TRUE(window);
+            window->Close(true);
+            Play();
         }
-        window->Close(true);
-        Play();
     }
 }
 

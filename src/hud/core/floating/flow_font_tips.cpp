@@ -2,7 +2,6 @@
 
 #include "game/base/resources/resources_manager.hpp"
 #include "hud/core/floating/clear_of_tips.hpp"
-#include "hud/core/hud_manager.hpp"
 #include "hud/core/window_kit.hpp"
 
 namespace nightreap {
@@ -40,7 +39,7 @@ REGISTER_COMPONENT(FlowFontTips);
 
 void FlowFontTips::Show(const std::string& msg, float time) {
     labMsg->SetText(msg);
-    Host().SetLocalPosition({Vec2(Host().LocalPosition()), kTipZ});
+    place_ = {Vec2(Host().LocalPosition()), kTipZ};
     MakeWay();
     After(time, &FlowFontTips::OnFinished);
 }
@@ -48,16 +47,18 @@ void FlowFontTips::Show(const std::string& msg, float time) {
 void FlowFontTips::MakeWay() {
     const Node& space = *Host().Parent();
     std::vector<ui::Rect> kept;
-    for (const Ref<ClearOfTips>& each : HUDManager::Instance().mRoot->Host().GetAllInTree<ClearOfTips>()) {
+    for (const Ref<ClearOfTips>& each : ClearOfTips::Shown()) {
         if (const std::optional<ui::Rect> bounds = ui::BoundsOf(each->Host(), space)) kept.push_back(*bounds);
     }
-    if (kept.empty()) return;
-    // The banner slides in to its place, and covers the way it comes as well.
-    const ui::PositionTween& slide = *Host().GetInTree<ui::PositionTween>();
-    const ui::Rect banner = ui::BoundsOf(slide.Host(), slide.Host()).value();
-    const float y = Host().LocalPosition().y;
-    const ui::Rect tip = Raised(banner, y + slide.from.y).Union(Raised(banner, y + slide.to.y));
-    Host().SetLocalPosition(Host().LocalPosition() + Vec3(0, WayUp(tip, kept), 0));
+    float way = 0;
+    if (!kept.empty()) {
+        // The banner slides in to its place, and covers the way it comes as well.
+        const ui::PositionTween& slide = *Host().GetInTree<ui::PositionTween>();
+        const ui::Rect banner = ui::BoundsOf(slide.Host(), slide.Host()).value();
+        const ui::Rect tip = Raised(banner, place_.y + slide.from.y).Union(Raised(banner, place_.y + slide.to.y));
+        way = WayUp(tip, kept);
+    }
+    Host().SetLocalPosition(place_ + Vec3(0, way, 0));
 }
 
 void FlowFontTips::OnStart() {

@@ -15,14 +15,19 @@ public:
     void Describe(engine::Fields& field) override;
 
 private:
-    void EachStep() override { StayInSight(); }
+    void EachStep() override {
+        StayInSight();
+        MakeWay();
+    }
 
     void StayInSight();
-    /// Moves the tip off whatever it must never cover.
+    /// Moves the tip off whatever it must never cover, which may come or go while it is shown.
     void MakeWay();
 
     Ref<ui::Label> labMsg;
     Ref<ui::Panel> mPanel;
+    /// Where it is shown when nothing is in the way.
+    Vec3 place_{0};
 };
 
 /// Shows floating tips. They are not queued: each lies over the ones before.
