@@ -50,15 +50,15 @@ void FlowFontTips::MakeWay() {
     for (const Ref<ClearOfTips>& each : ClearOfTips::Shown()) {
         if (const std::optional<ui::Rect> bounds = ui::BoundsOf(each->Host(), space)) kept.push_back(*bounds);
     }
-    float way = 0;
-    if (!kept.empty()) {
-        // The banner slides in to its place, and covers the way it comes as well.
-        const ui::PositionTween& slide = *Host().GetInTree<ui::PositionTween>();
-        const ui::Rect banner = ui::BoundsOf(slide.Host(), slide.Host()).value();
-        const ui::Rect tip = Raised(banner, place_.y + slide.from.y).Union(Raised(banner, place_.y + slide.to.y));
-        way = WayUp(tip, kept);
-    }
-    Host().SetLocalPosition(place_ + Vec3(0, way, 0));
+    Host().SetLocalPosition(place_ + Vec3(0, kept.empty() ? 0 : WayUp(Footprint(), kept), 0));
+}
+
+ui::Rect FlowFontTips::Footprint() const {
+    const ui::Rect own = Raised(ui::BoundsOf(Host(), Host()).value_or(ui::Rect{}), place_.y);
+    const Ref<ui::PositionTween> slide = Host().GetInTree<ui::PositionTween>();
+    if (!slide) return own;
+    const float at = slide->Host().LocalPosition().y;
+    return Raised(own, slide->from.y - at).Union(Raised(own, slide->to.y - at));
 }
 
 void FlowFontTips::OnStart() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/single.hpp"
+#include "engine/ui/rect.hpp"
 #include "hud/core/base_window.hpp"
 
 namespace nightreap {
@@ -23,6 +24,8 @@ private:
     void StayInSight();
     /// Moves the tip off whatever it must never cover, which may come or go while it is shown.
     void MakeWay();
+    /// What it covers from its place, in its parent's units: the banner slides in, and covers the way it comes too.
+    ui::Rect Footprint() const;
 
     Ref<ui::Label> labMsg;
     Ref<ui::Panel> mPanel;
