@@ -59,29 +59,50 @@ protected:
         return {window, tip};
     }
 
-    /// The room's objects that show whole on the screen, and their titles too.
+    /// The room's objects that show whole on the screen, with their titles and what goes with them.
     std::set<std::string> WholeInView() const {
         const engine::Camera& camera = *engine::Camera::Main();
         const Vec2 screen = engine::ScreenSize();
         const auto within = [&](Vec2 point) { return point == glm::clamp(point, Vec2(0), screen); };
-        std::set<std::string> whole;
-        for (const RoomObject& object : kRoomObjects) {
-            bool shown = true;
-            for (const auto& renderer : Find(object.name)->GetAllInTree<engine::Renderer>()) {
+        const auto isWhole = [&](std::string_view name) {
+            for (const auto& renderer : Find(name)->GetAllInTree<engine::Renderer>()) {
                 const engine::Bounds bounds = renderer->WorldBounds();
                 for (int corner = 0; corner < 8; ++corner) {
                     const Vec3 at = glm::mix(bounds.min, bounds.max, Vec3(corner & 1, (corner >> 1) & 1, corner >> 2));
                     // Across only: the pan moves nothing up or down.
                     const float x = camera.WorldToScreen(at).x;
-                    shown &= x >= 0 && x <= screen.x;
+                    if (x < 0 || x > screen.x) return false;
                 }
             }
+            return true;
+        };
+        std::set<std::string> whole;
+        for (const RoomObject& object : kRoomObjects) {
             Node& plate = HomeScene::Current()->titleList.At(object.titleKey)->Host().At("plate");
             const Vec2 middle = ui::ScreenPointOf(plate).value();
             const Vec2 half = ui::At<ui::Sprite>(plate).size() * ui::PixelsPerUnit() / 2.f;
-            if (shown && within(middle - half) && within(middle + half)) whole.insert(object.name);
+            if (isWhole(object.name) && (!object.companion || isWhole(object.companion)) && within(middle - half) &&
+                within(middle + half)) {
+                whole.insert(object.name);
+            }
         }
         return whole;
+    }
+
+    /// From one end of the room to the other, a quarter of a unit at a time, as far as a finger gets.
+    void ExpectEachObjectWholeOnAPan() {
+        DragFrom(engine::ScreenSize() / 2.f, {-2000, 0}, 0.5f);
+        Wait(3);
+        Snap("right-end");
+        std::set<std::string> seen = WholeInView();
+        for (float before = CameraX() - 1; CameraX() > before + 0.01f;) {
+            before = CameraX();
+            DragFrom(engine::ScreenSize() / 2.f, {25, 0}, 0.3f);
+            Wait(2);
+            seen.merge(WholeInView());
+        }
+        Snap("left-end");
+        for (const RoomObject& object : kRoomObjects) EXPECT_TRUE(seen.contains(object.name)) << object.name;
     }
 };
 
@@ -112,27 +133,29 @@ TEST_P(RoomTitles, TheTitleOfALockedObjectSaysWhatTheObjectSays) {
     EXPECT_GE(locked, 5) << "a new player has most of the room still locked";
 }
 
-TEST_P(RoomTitles, ThePanShowsEachObjectWholeWithItsTitle) {
+TEST_P(RoomTitles, ThePanShowsEachObjectWholeWithItsTitleAndWhatGoesWithIt) {
     support::StageSave({.level = 20});
     GoHome();
-    // From one end to the other, a unit at a time, as far as a finger gets.
-    DragFrom(engine::ScreenSize() / 2.f, {-2000, 0}, 0.5f);
-    Wait(3);
-    Snap("right-end");
-    std::set<std::string> seen = WholeInView();
-    for (float before = CameraX() - 1; CameraX() > before + 0.01f;) {
-        before = CameraX();
-        DragFrom(engine::ScreenSize() / 2.f, {100, 0}, 0.3f);
-        Wait(2);
-        seen.merge(WholeInView());
+    ExpectEachObjectWholeOnAPan();
+}
+
+TEST_P(RoomTitles, ThePanShowsWholeATitleWiderThanItsObject) {
+    // No title of the room is wider than its object; were one so, the camera would have to go further for it.
+    screen = GetParam() + glm::ivec2(100, 0);
+    support::StageSave({.level = 20});
+    GoHome();
+    for (const auto& [key, title] : HomeScene::Current()->titleList) {
+        auto& plate = ui::At<ui::Sprite>(title->Host(), "plate");
+        plate.SetSize(plate.size() * Vec2(3, 1));
     }
-    Snap("left-end");
-    for (const RoomObject& object : kRoomObjects) EXPECT_TRUE(seen.contains(object.name)) << object.name;
+    // The camera finds how far it may go again for the screen that the window is resized to.
+    engine::Display::Instance().Resize(GetParam());
+    ExpectEachObjectWholeOnAPan();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RoomTitles,
                          testing::Values(glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1920, 1080),
-                                         glm::ivec2(1680, 720)));
+                                         glm::ivec2(1680, 720), glm::ivec2(720, 1280)));
 
 }  // namespace
 }  // namespace nightreap

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/kit.hpp"
@@ -7,6 +8,15 @@
 #include "support/running_game.hpp"
 
 namespace support {
+
+/// Screens from 4:3 to 21:9, and sizes between the usual ones, on which a window must fit and be read.
+inline const auto kScreenSizes = testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720),
+                                                 glm::ivec2(1366, 768), glm::ivec2(1920, 1080), glm::ivec2(2560, 1080));
+
+/// Names a test of a screen size by it.
+inline std::string ScreenName(const testing::TestParamInfo<glm::ivec2>& info) {
+    return fmt::format("{}x{}", info.param.x, info.param.y);
+}
 
 /// The fixture for testing windows as a player meets them: a running game with the shipped tables and the real HUD.
 /// A path is the end of an active node's path, such as "AlertWin/Anchor/OkBtn" or just "OkBtn".

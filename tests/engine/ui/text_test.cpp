@@ -51,6 +51,11 @@ TEST(UiText, LinesBreakBetweenWordsAfterSlashesAndHyphensAndBetweenChineseCharac
         {"full: /data/files", "full: /", {5, 6, 5}},
         {"/kept-on-the-shared", "/kept-on-the", {9, 10}},
         {"to -30", "to -", {2, 3}},
+        // A minus or a slash that starts the text or a line stays with what follows it.
+        {"-1234567", "-123", {7, 1}},
+        {"/mmmmmmm", "/mmm", {7, 1}},
+        {"ok\n-1234567", "-123", {2, 7, 1}},
+        {"ok\n/mmmmmmm", "/mmm", {2, 7, 1}},
         // A word wider than the line shrinks, and only at the smallest size is it broken.
         {"mmmmmmm", "mmm", {6, 1}},
         {"坚守最后防线", "坚守最后", {4, 2}},

@@ -153,22 +153,32 @@ TEST_P(MessageBoxes, TheSetAsideAndSaveFailureBoxesBreakTheirPathsAtSlashesAndHy
     }
 }
 
-TEST_P(MessageBoxes, ALongTipGrowsTaller) {
-    std::string message = "Nothing was saved in " + std::string(kSaveFolder) + ".";
-    for (int i = 0; i < 4; ++i) message += " The scrapyard opens on Mondays, Wednesdays and Fridays.";
-    CurrentScene()->AlertMessageBox(message);
-    Play();
-    Shot(ShotName("long_tip"));
-    engine::Node& box = At("TipWin");
-    ExpectReadable(box, "Messsage", "frame/plate");
-    EXPECT_GT(ui::At<ui::Sprite>(box, "frame/plate").size().y, 152);
-    const auto& label = ui::At<ui::Label>(box, "Messsage");
-    EXPECT_EQ(label.PrintedFontSize(), label.fontSize());
+TEST_P(MessageBoxes, ALongTipGrowsTallerAndOneTooLongForTheScreenShrinksWithinIt) {
+    std::string longTip = "Nothing was saved in " + std::string(kSaveFolder) + ".";
+    for (int i = 0; i < 4; ++i) longTip += " The scrapyard opens on Mondays, Wednesdays and Fridays.";
+    std::string tooLong = "Nothing was saved.";
+    for (int i = 0; i < 60; ++i) tooLong += " The scrapyard opens on Mondays, Wednesdays and Fridays.";
+    const struct {
+        const char* name;
+        std::string message;
+        bool isAtOwnSize;
+    } cases[] = {{"long_tip", longTip, true}, {"too_long_tip", tooLong, false}};
+    for (const auto& [name, message, isAtOwnSize] : cases) {
+        SCOPED_TRACE(name);
+        CurrentScene()->AlertMessageBox(message);
+        Play();
+        Shot(ShotName(name));
+        engine::Node& box = At("TipWin");
+        ExpectReadable(box, "Messsage", "frame/plate");
+        EXPECT_GT(ui::At<ui::Sprite>(box, "frame/plate").size().y, 152);
+        const auto& label = ui::At<ui::Label>(box, "Messsage");
+        EXPECT_EQ(label.PrintedFontSize() == label.fontSize(), isAtOwnSize);
+        box.Get<BaseWindow>()->Close();
+        Play();
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(NarrowToLarge, MessageBoxes,
-                         testing::Values(glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1920, 1080)),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+INSTANTIATE_TEST_SUITE_P(NarrowToLarge, MessageBoxes, support::kScreenSizes, support::ScreenName);
 
 }  // namespace
 }  // namespace nightreap

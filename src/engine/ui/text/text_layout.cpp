@@ -19,10 +19,12 @@ struct Character : MarkedCharacter {
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t'; }
 
 /// A path may break after each of its slashes but the one it starts with, which would stand alone at a line's end, and
-/// a long name after its hyphens; a minus before a number stays with it.
+/// a long name after its hyphens; a minus before a number stays with it. A word starts the text, a line or after a
+/// space: `twoBefore` is 0 at the text's start.
 bool MayBreakBetween(char32_t twoBefore, char32_t before, char32_t after) {
     if (IsSpace(after) || kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
-    const bool isInnerJoint = (before == '/' || before == '-') && twoBefore != 0 && !IsSpace(twoBefore);
+    const bool startsWord = twoBefore == 0 || twoBefore == '\n' || IsSpace(twoBefore);
+    const bool isInnerJoint = (before == '/' || before == '-') && !startsWord;
     return IsSpace(before) || isInnerJoint || before >= kFirstWideCharacter || after >= kFirstWideCharacter;
 }
 

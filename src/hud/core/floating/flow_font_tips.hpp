@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/single.hpp"
+#include "engine/ui/rect.hpp"
 #include "hud/core/base_window.hpp"
 
 namespace nightreap {
@@ -15,12 +16,21 @@ public:
     void Describe(engine::Fields& field) override;
 
 private:
-    void EachStep() override { StayInSight(); }
+    void EachStep() override {
+        StayInSight();
+        MakeWay();
+    }
 
     void StayInSight();
+    /// Moves the tip off whatever it must never cover, which may come or go while it is shown.
+    void MakeWay();
+    /// What it covers from its place, in its parent's units: the banner slides in, and covers the way it comes too.
+    ui::Rect Footprint() const;
 
     Ref<ui::Label> labMsg;
     Ref<ui::Panel> mPanel;
+    /// Where it is shown when nothing is in the way.
+    Vec3 place_{0};
 };
 
 /// Shows floating tips. They are not queued: each lies over the ones before.
