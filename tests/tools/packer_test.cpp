@@ -211,6 +211,9 @@ TEST(Packer, CopiesFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
          "model thing: with the copies around it, this makes more than 100000 copies"},
         {"models/a.yaml", "models:\n  thing: {box: 1, spots: [[0, 0], [1, 0]], repeat: [1e9, 1, 0]}\n", 2,
          "model thing: repeat: it makes 2000000000 copies, and an entry makes at most 100000"},
+        // Each spot has a row of its own.
+        {"models/a.yaml", "models:\n  thing: {box: 1, spots: [[0, 0], [1, 0]], repeat: [60000, 1, 0]}\n", 2,
+         "model thing: repeat: it makes 120000 copies, and an entry makes at most 100000"},
         {"models/a.yaml", "models:\n  thing: {box: 1, scatter: [2147483648, 1, 1]}\n", 2,
          "model thing: scatter: it makes 2147483648 copies"},
         {"models/a.yaml", "models:\n  thing: {each: {i: 0..999}, sphere: 1, sides: 64}\n", 2,
@@ -232,21 +235,89 @@ TEST(Packer, CopiesFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
                  return anchors;
              }(),
          7, "with its aliases, this holds more than 1000000 values"},
-        {"levels/wide.yaml", "- {name: ground, at: [0, -0.5, 0], BoxCollider: {size: [100000, 1, 100000]}}\n", 0,
-         "its ground is 100002 by 100002 metres, and the navigation covers at most 250000 square metres"},
+        {"levels/wide.yaml",
+         "- {name: ground, at: [0, -0.5, 0], BoxCollider: {size: [300, 1, 300]}}\n"
+         "- {name: more, at: [0, -0.5, 600], BoxCollider: {size: [300, 1, 300]}}\n",
+         2, "with this floor, the ground is 302 by 902 metres, and the navigation covers at most 250000 square metres"},
         {"sounds/a.yaml", "beep:\n  layers: [{wave: sine, length: 100000000}]\n", 1,
          "beep: it would last 100000000 seconds, and a sound lasts at most 300"},
         {"sounds/a.yaml", "beep:\n  tracks: [{play: tone, notes: A4, step: 0.000000001, until: 64}]\n", 2,
          "it plays 64000000000 steps, and a track plays at most 100000"},
     };
     for (const auto& [file, text, line, reason] : cases) {
-        const auto start = std::chrono::steady_clock::now();
-        // A level is refused as a whole.
-        const std::string place = fs::path(file).filename().string() + (line > 0 ? fmt::format(":{}", line) : "");
-        EXPECT_THAT(Bake({{file, text}, {"sounds/instruments.yaml", "tone: [{wave: sine}]\n"}}),
+        const std::string place = fmt::format("{}:{}", fs::path(file).filename().string(), line);
+        EXPECT_THAT(support::BakeWithinBounds({{file, text}, {"sounds/instruments.yaml", "tone: [{wave: sine}]\n"}}),
                     ElementsAre(HasSubstr(fmt::format("{}: {}", place, reason))))
             << text;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << text;
+    }
+}
+
+// Input that would take the packer's stack, memory or time is refused at the line that asks for it, whatever a
+// contributor writes.
+TEST(Packer, WhatWouldCrashOrExhaustThePackerIsRefusedAtItsLine) {
+    const auto many = [](int count, std::string_view text) {
+        std::string copies;
+        for (int i = 0; i < count; ++i) copies += text;
+        return copies;
+    };
+    const std::string brackets = many(50'000, "(") + "1" + many(50'000, ")");
+    const struct {
+        std::string file, text;
+        int line;
+        const char* reason;
+    } cases[] = {
+        // An alias within its own anchor would hold itself without end.
+        {"tables/skills/hit.yaml", "# Hits\n- &s {Id: 77, name: X, hitSteps: {1: *s}}\n", 2,
+         "*s stands within its own anchor &s"},
+        {"templates/Bad.yaml", "tag: Bad\nlet:\n  v: &s\n    - 1\n    - *s\n", 5, "*s stands within its own anchor &s"},
+        {"templates/Bad.yaml",
+         "a0: &a0 [x]\n" +
+             [] {
+                 std::string chain;
+                 for (int i = 1; i <= 200; ++i) chain += fmt::format("a{}: &a{} [*a{}]\n", i, i, i - 1);
+                 return chain;
+             }(),
+         100, "lists and maps nest here more than 100 deep, aliases spelt out"},
+        {"templates/Bad.yaml", "tag: Bad\nlet: {v: " + many(200, "[") + many(200, "]") + "}\n", 2,
+         "lists and maps nest here more than 100 deep"},
+        // Each bracket is a level of the reader of sums.
+        {"templates/Bad.yaml", "tag: Bad\nat: ['${" + brackets + "}', 0]\n", 2,
+         "the sum nests brackets, signs, powers and choices more than 100 deep"},
+        {"tables/skills/hit.yaml", "- {Id: 77, name: X, hitSteps: {1: {HitKey: hurt, HitValue: =" + brackets + "}}}\n",
+         1, "HitValue: the sum nests brackets, signs, powers and choices more than 100 deep"},
+        {"templates/Bad.yaml", "tag: Bad\nat: [$v" + many(100'000, ".v") + ", 0]\n", 2, "there is no variable"},
+        // Too far for the cells of the navigation to be told apart.
+        {"levels/far.yaml",
+         "- {name: ground, BoxCollider: {size: [20, 1, 20]}}\n"
+         "- {name: far, at: [2147483647, 0, 41], BoxCollider: {size: [20, 1, 20]}}\n",
+         2, "this reaches more than 100000 metres from the middle of the world"},
+        {"levels/far.yaml", "- {name: ground, BoxCollider: {size: [21999998992384, 1, 18]}}\n", 1,
+         "this reaches more than 100000 metres"},
+        {"levels/far.yaml", "- {name: ground, at: [1e39, 0, 0], BoxCollider: {size: [20, 1, 20]}}\n", 1,
+         "this reaches more than 100000 metres"},
+        // Nodes beyond the bounds are refused as they are read, before they are held.
+        {"templates/Bad.yaml", "tag: Bad\nchildren:\n" + many(1'900'000, "  - {name: a}\n"), 10'003,
+         "a list or map holds at most 10000 items"},
+        {"templates/Bad.yaml", "tag: Bad\nchildren: [" + many(1'900'000, "{name: a}, ") + "]\n", 2,
+         "a list or map holds at most 10000 items"},
+        {"templates/Bad.yaml",
+         "tag: Bad\nlet: {v: " +
+             [] {
+                 std::string tree = "x";
+                 for (int level = 0; level < 6; ++level) tree = "[" + engine::Join(std::vector(12, tree), ", ") + "]";
+                 return tree;
+             }() +
+             "}\n",
+         2, "with its aliases, this holds more than 1000000 values"},
+        {"models/a.yaml", "models:\n  thing: {box: 1, repeat: [-5, 1, 0]}\n", 2,
+         "model thing: repeat: it makes -5 copies, and a count is 0 or more"},
+        {"models/a.yaml", "models:\n  thing: {box: 1, scatter: [-1, 1, 1]}\n", 2,
+         "model thing: scatter: it makes -1 copies, and a count is 0 or more"},
+    };
+    for (const auto& [file, text, line, reason] : cases) {
+        EXPECT_THAT(support::BakeWithinBounds({{file, text}}),
+                    ElementsAre(HasSubstr(fmt::format("{}:{}: {}", fs::path(file).filename().string(), line, reason))))
+            << text.substr(0, 200);
     }
 }
 

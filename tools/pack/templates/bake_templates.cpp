@@ -40,8 +40,15 @@ void BakeTemplates(Packer& packer) {
         [&](const fs::path& source) {
             const std::string name = packer.NameOf(source, "levels");
             packer.Declare("level", name);
-            engine::Template level = CompileTemplate(expander.ExpandLevel(Tree::Load(source)), layers, packer);
-            for (const auto& [stepName, work] : LevelSteps()) work(packer, name, level);
+            std::vector<Place> placedAt;
+            engine::Template level =
+                CompileTemplate(expander.ExpandLevel(Tree::Load(source)), layers, packer, &placedAt);
+            // A node that a piece made is placed by the level's node that uses the piece.
+            for (size_t node = 0; node < placedAt.size(); ++node) {
+                const int parent = level.nodes[node].parent;
+                if (placedAt[node].file != source.string() && parent >= 0) placedAt[node] = placedAt[parent];
+            }
+            for (const auto& [stepName, work] : LevelSteps()) work(packer, name, level, placedAt);
             packer.WriteResource("Levels/" + name + std::string(engine::Template::kLevelExtension), level.Encode());
         },
         lost);

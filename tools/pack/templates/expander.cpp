@@ -68,7 +68,9 @@ Expander::Expander(const Packer& packer) : packer_(packer) {
 
 PlainNode Expander::ExpandTemplate(const Tree& source) {
     int64_t nodes = 0;
-    return Use(source, kNothing, source, 0, nodes);
+    PlainNode root = Use(source, kNothing, source, 0, nodes);
+    root.place = source.Where();
+    return root;
 }
 
 std::vector<PlainNode> Expander::ExpandLevel(const Tree& source) {
@@ -109,6 +111,7 @@ void Expander::AddNode(std::vector<PlainNode>& nodes, const Tree& source, const 
     const Tree* condition = source.Find("if");
     if (!condition || scope.Holds(*condition)) {
         nodes.push_back(Expand(source, {scope, context.file, context.depth, context.nodes}));
+        nodes.back().place = source.Where();
     }
 }
 

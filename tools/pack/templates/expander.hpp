@@ -11,6 +11,8 @@ namespace pack {
 /// A node as written, with its pieces, styles, repeats and variables worked out.
 struct PlainNode {
     std::string name;
+    /// Where it was written.
+    Place place;
     /// Its transform, tag, layer, flag and components.
     Tree keys;
     std::vector<PlainNode> children;
