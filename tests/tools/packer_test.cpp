@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 #include "engine/io/files.hpp"
 #include "engine/text/text.hpp"
 #include "support/baking.hpp"
