@@ -11,4 +11,8 @@ namespace pack {
 engine::Template CompileTemplate(const std::vector<PlainNode>& roots, const engine::LayerNames& layers, Packer& packer,
                                  std::vector<Place>* nodePlaces = nullptr);
 
+/// Compiles a level's source and runs each `LevelStep` on it.
+engine::Template CompileLevel(Packer& packer, Expander& expander, const engine::LayerNames& layers, const Tree& source,
+                              std::string_view name);
+
 }  // namespace pack
