@@ -241,6 +241,18 @@ TEST(Packer, CopiesFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
          "beep: it would last 100000000 seconds, and a sound lasts at most 300"},
         {"sounds/a.yaml", "beep:\n  tracks: [{play: tone, notes: A4, step: 0.000000001, until: 64}]\n", 2,
          "it plays 64000000000 steps, and a track plays at most 100000"},
+        {"sounds/a.yaml",
+         "beep:\n  tracks: [{play: tone, notes: " +
+             [] {
+                 std::string notes;
+                 for (int i = 0; i <= 100'000; ++i) notes += "x ";
+                 return notes;
+             }() +
+             "}]\n",
+         2, "the pattern has more than 100000 steps or notes"},
+        // Its echoes would come before it.
+        {"sounds/a.yaml", "beep:\n  tracks: [{play: tone, notes: A4, echo: [-1, 0.5]}]\n", 1,
+         "beep: -0.5 seconds is below 0: a sound's times and lengths are 0 or more"},
     };
     for (const auto& [file, text, line, reason] : cases) {
         const std::string place = fmt::format("{}:{}", fs::path(file).filename().string(), line);
@@ -307,6 +319,14 @@ TEST(Packer, WhatWouldCrashOrExhaustThePackerIsRefusedAtItsLine) {
              }() +
              "}\n",
          2, "with its aliases, this holds more than 1000000 values"},
+        {"models/a.yaml",
+         "models:\n  thing:\n    bones:\n      b0: [~, 0, 0, 0]\n" +
+             [] {
+                 std::string chain;
+                 for (int i = 1; i < 40; ++i) chain += fmt::format("      b{}: [b{}, 0, 1, 0]\n", i, i - 1);
+                 return chain;
+             }(),
+         36, "model thing: b32: its chain of bones is longer than 32"},
         {"models/a.yaml", "models:\n  thing: {box: 1, repeat: [-5, 1, 0]}\n", 2,
          "model thing: repeat: it makes -5 copies, and a count is 0 or more"},
         {"models/a.yaml", "models:\n  thing: {box: 1, scatter: [-1, 1, 1]}\n", 2,

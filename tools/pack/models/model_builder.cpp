@@ -14,6 +14,8 @@ namespace {
 using engine::Model;
 
 constexpr int kDeepestPart = 24;
+/// How long a chain of bones may be: many times a figure's, and short enough for the template of its nodes.
+constexpr int kLongestChain = 32;
 /// Many times the corners of the largest model, and few enough to be held with ease.
 constexpr int64_t kMostCorners = 1'000'000;
 
@@ -303,6 +305,9 @@ private:
             if (part.name == name.text) name.Refuse("the model has a node of this name already");
         }
         const int parent = parentName.IsNull() ? 0 : FindBone(model_, parentName);
+        int chain = 1;
+        for (int part = parent; part > 0; part = model_.parts[part].parent) ++chain;
+        if (chain > kLongestChain) name.Refuse(fmt::format("its chain of bones is longer than {}", kLongestChain));
         model_.parts.push_back({.name = name.text, .parent = parent, .position = place - RestPlace(model_, parent)});
     }
 
