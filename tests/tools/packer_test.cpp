@@ -319,6 +319,10 @@ TEST(Packer, WhatWouldCrashOrExhaustThePackerIsRefusedAtItsLine) {
              }() +
              "}\n",
          2, "with its aliases, this holds more than 1000000 values"},
+        // A piece within a piece adds its depth.
+        {"templates/Bad.yaml",
+         "tag: Bad\npieces:\n  p: {children: [{children: [{children: [{use: p}]}]}]}\nchildren: [{use: p}]\n", 3,
+         "nodes nest here more than 64 deep, with the nodes of the pieces around it"},
         {"models/a.yaml",
          "models:\n  thing:\n    bones:\n      b0: [~, 0, 0, 0]\n" +
              [] {
