@@ -319,6 +319,16 @@ TEST(Packer, WhatWouldCrashOrExhaustThePackerIsRefusedAtItsLine) {
              }() +
              "}\n",
          2, "with its aliases, this holds more than 1000000 values"},
+        // The copy kept of each anchor, for its aliases.
+        {"templates/Bad.yaml",
+         "tag: Bad\nlet: {v: " +
+             [&] {
+                 std::string anchors;
+                 for (int i = 0; i < 90; ++i) anchors += fmt::format("&a{} [", i) + many(5000, "x, ");
+                 return anchors;
+             }() +
+             many(90, "]") + "}\n",
+         2, "with its aliases, this holds more than 1000000 values"},
         // A piece within a piece adds its depth.
         {"templates/Bad.yaml",
          "tag: Bad\npieces:\n  p: {children: [{children: [{children: [{use: p}]}]}]}\nchildren: [{use: p}]\n", 3,

@@ -19,7 +19,7 @@
 namespace pack {
 
 /// The values that one text may hold, with its aliases spelt out: many times those of the largest source, and few
-/// enough to be held with ease. Aliases of aliases multiply.
+/// enough to be held with ease. Aliases of aliases multiply, and the copy kept of each anchor counts too.
 constexpr int64_t kMostValues = 1'000'000;
 /// How deep lists and maps may nest, aliases spelt out: many times what the content needs, and shallow enough for
 /// every reader that walks them.
@@ -65,6 +65,7 @@ public:
         Count(copy.values, place);
         if (std::ssize(open_) + copy.height > kDeepestNesting) TooDeep(place);
         depthOfClosed_ = copy.height;
+        sizeOfClosed_ = copy.values;
         Close(copy.tree, false);
     }
 
@@ -88,8 +89,8 @@ private:
         Tree tree;
         YAML::anchor_t anchor;
         std::string anchorName;
-        /// The values read before it, to tell how many an alias of it spells out.
-        int64_t valuesBefore;
+        /// The values that it holds so far, itself too.
+        int64_t size = 1;
         /// How deep the items read so far nest.
         int height = 0;
         /// In a map, the key whose value comes next, and its line.
@@ -124,13 +125,14 @@ private:
         Count(1, tree.Where());
         anchor_ = anchor;
         depthOfClosed_ = 0;
+        sizeOfClosed_ = 1;
         return tree;
     }
 
     void StartCollection(const YAML::Mark& mark, Tree::Kind kind, YAML::anchor_t anchor) {
         Tree tree = Start(mark, kind, anchor);
         if (std::ssize(open_) >= kDeepestNesting) TooDeep(tree.Where());
-        open_.push_back({std::move(tree), anchor, std::exchange(anchorName_, {}), values_ - 1});
+        open_.push_back({std::move(tree), anchor, std::exchange(anchorName_, {})});
     }
 
     void EndCollection() {
@@ -138,15 +140,20 @@ private:
         open_.pop_back();
         anchor_ = open.anchor;
         depthOfClosed_ = open.height + 1;
-        if (anchor_ != YAML::NullAnchor) {
-            anchors_[anchor_] = {open.tree, values_ - open.valuesBefore, depthOfClosed_};
-        }
+        sizeOfClosed_ = open.size;
+        if (anchor_ != YAML::NullAnchor) Keep(open.tree);
         Close(std::move(open.tree), false);
+    }
+
+    /// Keeps a copy of the anchored value that was last read, for its aliases.
+    void Keep(const Tree& tree) {
+        Count(sizeOfClosed_, tree.Where());
+        anchors_[anchor_] = {tree, sizeOfClosed_, depthOfClosed_};
     }
 
     /// Puts a value that was read whole where it belongs. `isNew` is false for one kept as an anchor already.
     void Close(Tree tree, bool isNew = true) {
-        if (isNew && anchor_ != YAML::NullAnchor) anchors_[anchor_] = {tree, 1, 0};
+        if (isNew && anchor_ != YAML::NullAnchor) Keep(tree);
         anchor_ = YAML::NullAnchor;
         anchorName_.clear();
         if (open_.empty()) {
@@ -155,6 +162,7 @@ private:
         }
         Open& open = open_.back();
         open.height = std::max(open.height, depthOfClosed_);
+        open.size += sizeOfClosed_;
         if (std::ssize(open.tree.items) >= kMostItems) {
             throw ContentError(tree.Where(), fmt::format("a list or map holds at most {} items", kMostItems));
         }
@@ -180,8 +188,9 @@ private:
     /// The anchor of the value being read, and its name.
     YAML::anchor_t anchor_ = YAML::NullAnchor;
     std::string anchorName_;
-    /// How deep the value that was last read nests.
+    /// How deep the value that was last read nests, and how many values it holds.
     int depthOfClosed_ = 0;
+    int64_t sizeOfClosed_ = 1;
 };
 
 namespace {
