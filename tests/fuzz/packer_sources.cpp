@@ -78,16 +78,17 @@ void Read(pack::Packer& packer, Source source, const std::string& text) {
 /// The packer's readers of tables, templates, levels and sums. The first byte picks the reader.
 Reader PackerSources() {
     const pack::fs::path project = support::ProjectFolder();
-    // Its pieces and theme are the shipped ones; it is never run, so nothing is baked but what the readers write.
-    static pack::Packer packer(project / "content", pack::fs::path(support::TestFolder()) / "baked");
     Reader reader;
     for (size_t source = 0; source < std::size(kSeeds); ++source) {
         reader.seeds.push_back(char(source) + engine::ReadFile(project / "content" / kSeeds[source]));
     }
     reader.seeds.push_back(char(kLevel) + std::string(kSampleLevel));
     reader.seeds.push_back(char(kSum) + std::string("round(level * 1.5 + max(2, -3) ^ 2) % 7 > 1 ? pick(2, 4, 5) : 0"));
-    reader.read = [](std::string_view input) {
+    reader.read = [project](std::string_view input) {
         if (input.empty()) return;
+        // Its pieces and theme are the shipped ones. It is never run, so nothing is baked but what the readers write,
+        // and a new one for each input keeps no refusals from the last.
+        pack::Packer packer(project / "content", pack::fs::path(support::TestFolder()) / "baked");
         try {
             Read(packer, Source(uint8_t(input[0]) % kSources), std::string(input.substr(1)));
         } catch (const pack::ContentError& error) {

@@ -92,6 +92,10 @@ TEST(GameTables, RowsFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
   goodsList: [{$for: n=1..1000, $key: =n, probability: 1}]  # here)",
              "with the loops around it, this makes more than 100000 rows"},
         });
+        // A file that cannot be read is the only refusal of its run.
+        std::string cells = "900, 77777";
+        for (int i = 0; i < 10'000; ++i) cells += ", 1";
+        ExpectRefused({{"economy/shop.csv", cells.c_str(), "a line holds at most 10000 cells"}});
         return "";
     });
 }

@@ -296,6 +296,9 @@ TEST(Packer, WhatWouldCrashOrExhaustThePackerIsRefusedAtItsLine) {
         {"tables/skills/hit.yaml", "- {Id: 77, name: X, hitSteps: {1: {HitKey: hurt, HitValue: =" + brackets + "}}}\n",
          1, "HitValue: the sum nests brackets, signs, powers and choices more than 100 deep"},
         {"templates/Bad.yaml", "tag: Bad\nat: [$v" + many(100'000, ".v") + ", 0]\n", 2, "there is no variable"},
+        // A line is read once, however long.
+        {"templates/Bad.yaml", "tag: Bad\nnaem: a" + std::string(1'000'000, ' ') + "b\n", 2,
+         "naem: a node has no such key"},
         // Too far for the cells of the navigation to be told apart.
         {"levels/far.yaml",
          "- {name: ground, BoxCollider: {size: [20, 1, 20]}}\n"

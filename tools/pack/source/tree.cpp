@@ -15,18 +15,13 @@
 #include "engine/text/numbers.hpp"
 #include "engine/text/text.hpp"
 #include "pack/source/left_open.hpp"
+#include "pack/source/limits.hpp"
 
 namespace pack {
 
-/// The values that one text may hold, with its aliases spelt out: many times those of the largest source, and few
-/// enough to be held with ease. Aliases of aliases multiply, and the copy kept of each anchor counts too.
-constexpr int64_t kMostValues = 1'000'000;
 /// How deep lists and maps may nest, aliases spelt out: many times what the content needs, and shallow enough for
 /// every reader that walks them.
 constexpr int kDeepestNesting = 100;
-/// The items of one list or map: many times what the content needs, and few enough for readers that look members up
-/// one by one.
-constexpr int64_t kMostItems = 10'000;
 
 /// Builds trees from the parser's events as it reads, so that a text beyond a bound is refused before it is held.
 class TreeReader final : public YAML::EventHandler {
