@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <span>
+
 #include "engine/io/files.hpp"
 #include "engine/text/text.hpp"
 #include "support/baking.hpp"
@@ -188,14 +191,28 @@ TEST(Packer, AMistakeIsToldAloneAtItsCause) {
     }
 }
 
+/// A source that passes a bound, with the one refusal that it gets: at that line of it, for that reason.
+struct Overrun {
+    std::string file, text;
+    int line;
+    const char* reason;
+};
+
+/// Bakes each source beside the others, within the bounds that a runaway would pass.
+void ExpectRefusedWithinBounds(std::span<const Overrun> cases, const std::map<std::string, std::string>& others = {}) {
+    for (const auto& [file, text, line, reason] : cases) {
+        std::map<std::string, std::string> sources = others;
+        sources[file] = text;
+        EXPECT_THAT(support::BakeWithinBounds(sources),
+                    ElementsAre(HasSubstr(fmt::format("{}:{}: {}", fs::path(file).filename().string(), line, reason))))
+            << text.substr(0, 200);
+    }
+}
+
 // The copies that a typo in a range would make take minutes and more memory than there is: they are refused before
 // they are made, at the line that asks for them.
 TEST(Packer, CopiesFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
-    const struct {
-        std::string file, text;
-        int line;
-        const char* reason;
-    } cases[] = {
+    const Overrun cases[] = {
         {"models/a.yaml", "models:\n  thing: {box: 1, each: {i: 0..1, j: -2147483648..3}}\n", 2,
          "model thing: j: the range -2147483648..3 has 2147483652 values, and a range has at most 100000"},
         {"models/a.yaml", "models:\n  thing: {box: 1, each: {i: 0..999, j: 0..999}}\n", 2,
@@ -254,12 +271,7 @@ TEST(Packer, CopiesFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
         {"sounds/a.yaml", "beep:\n  tracks: [{play: tone, notes: A4, echo: [-1, 0.5]}]\n", 1,
          "beep: -0.5 seconds is below 0: a sound's times and lengths are 0 or more"},
     };
-    for (const auto& [file, text, line, reason] : cases) {
-        const std::string place = fmt::format("{}:{}", fs::path(file).filename().string(), line);
-        EXPECT_THAT(support::BakeWithinBounds({{file, text}, {"sounds/instruments.yaml", "tone: [{wave: sine}]\n"}}),
-                    ElementsAre(HasSubstr(fmt::format("{}: {}", place, reason))))
-            << text;
-    }
+    ExpectRefusedWithinBounds(cases, {{"sounds/instruments.yaml", "tone: [{wave: sine}]\n"}});
 }
 
 // Input that would take the packer's stack, memory or time is refused at the line that asks for it, whatever a
@@ -271,11 +283,7 @@ TEST(Packer, WhatWouldCrashOrExhaustThePackerIsRefusedAtItsLine) {
         return copies;
     };
     const std::string brackets = many(50'000, "(") + "1" + many(50'000, ")");
-    const struct {
-        std::string file, text;
-        int line;
-        const char* reason;
-    } cases[] = {
+    const Overrun cases[] = {
         // An alias within its own anchor would hold itself without end.
         {"tables/skills/hit.yaml", "# Hits\n- &s {Id: 77, name: X, hitSteps: {1: *s}}\n", 2,
          "*s stands within its own anchor &s"},
@@ -349,11 +357,7 @@ TEST(Packer, WhatWouldCrashOrExhaustThePackerIsRefusedAtItsLine) {
         {"models/a.yaml", "models:\n  thing: {box: 1, scatter: [-1, 1, 1]}\n", 2,
          "model thing: scatter: it makes -1 copies, and a count is 0 or more"},
     };
-    for (const auto& [file, text, line, reason] : cases) {
-        EXPECT_THAT(support::BakeWithinBounds({{file, text}}),
-                    ElementsAre(HasSubstr(fmt::format("{}:{}: {}", fs::path(file).filename().string(), line, reason))))
-            << text.substr(0, 200);
-    }
+    ExpectRefusedWithinBounds(cases);
 }
 
 // Some editors write one before UTF-8. The resources that are copied as they are lose it too, or the first layer's
