@@ -304,6 +304,8 @@ TEST(Packer, WhatWouldCrashOrExhaustThePackerIsRefusedAtItsLine) {
         {"tables/skills/hit.yaml", "- {Id: 77, name: X, hitSteps: {1: {HitKey: hurt, HitValue: =" + brackets + "}}}\n",
          1, "HitValue: the sum nests brackets, signs, powers and choices more than 100 deep"},
         {"templates/Bad.yaml", "tag: Bad\nat: [$v" + many(100'000, ".v") + ", 0]\n", 2, "there is no variable"},
+        // What a variable gives stands as it is.
+        {"templates/Bad.yaml", "tag: Bad\nchildren: $-\n", 2, "children: a list is needed here"},
         // A line is read once, however long.
         {"templates/Bad.yaml", "tag: Bad\nnaem: a" + std::string(1'000'000, ' ') + "b\n", 2,
          "naem: a node has no such key"},

@@ -90,9 +90,12 @@ std::vector<PlainNode> Expander::ExpandLevel(const Tree& source) {
     return roots;
 }
 
-void Expander::AddNodes(std::vector<PlainNode>& nodes, const Tree& list, const Context& context) {
-    if (list.IsScalar() && list.text.starts_with('$')) return AddNodes(nodes, context.scope.Resolve(list), context);
-    for (const Tree& source : list.List()) {
+void Expander::AddNodes(std::vector<PlainNode>& nodes, const Tree& written, const Context& context) {
+    // A variable may stand for the list. What it gives is the list, or is refused: it may be another "$...".
+    Tree resolved;
+    const bool isVariable = written.IsScalar() && written.text.starts_with('$');
+    if (isVariable) resolved = context.scope.Resolve(written);
+    for (const Tree& source : (isVariable ? resolved : written).List()) {
         const Tree* each = source.Find("each");
         if (!each) {
             AddNode(nodes, source, context);

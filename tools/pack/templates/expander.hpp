@@ -37,7 +37,7 @@ private:
         int64_t& nodes;
     };
 
-    void AddNodes(std::vector<PlainNode>& nodes, const Tree& list, const Context& context);
+    void AddNodes(std::vector<PlainNode>& nodes, const Tree& written, const Context& context);
     void AddNode(std::vector<PlainNode>& nodes, const Tree& source, const Context& context);
     PlainNode Expand(const Tree& source, const Context& context);
     PlainNode Use(const Tree& piece, const Tree& arguments, const Tree& file, int depth, int level, int64_t& nodes);
