@@ -4,6 +4,7 @@
 
 #include "engine/io/files.hpp"
 #include "fuzz/target.hpp"
+#include "support/bounded.hpp"
 #include "support/engine_test.hpp"
 
 namespace fuzz {
@@ -27,12 +28,18 @@ std::string Garbled(std::string bytes, std::minstd_rand& random) {
 }
 
 TEST_P(Fuzz, SurvivesEarlierFindingsAndGarbledSeeds) {
-    const Reader reader = GetParam().prepare();
-    const std::string found = support::ProjectFolder() + "/tests/fuzz/found/" + GetParam().name;
-    for (const std::string& file : engine::ListFiles(found)) reader.Feed(engine::ReadFile(found + "/" + file));
+    // A reader that runs away on some input fails in a minute, not at the test's timeout.
+    support::WithinBounds([] {
+        const Reader reader = GetParam().prepare();
+        const std::string found = support::ProjectFolder() + "/tests/fuzz/found/" + GetParam().name;
+        for (const std::string& file : engine::ListFiles(found)) reader.Feed(engine::ReadFile(found + "/" + file));
 
-    std::minstd_rand random;
-    for (int round = 0; round < 1000; ++round) reader.Feed(Garbled(reader.seeds[round % reader.seeds.size()], random));
+        std::minstd_rand random;
+        for (int round = 0; round < 1000; ++round) {
+            reader.Feed(Garbled(reader.seeds[round % reader.seeds.size()], random));
+        }
+        return "";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, Fuzz, testing::ValuesIn(AllTargets().begin(), AllTargets().end()), NameOf);

@@ -24,4 +24,6 @@ struct Target {
 
 std::span<const Target> AllTargets();
 
+Reader PackerSources();
+
 }  // namespace fuzz

@@ -74,7 +74,8 @@ Reader ServerReply() {
 }
 
 constexpr Target kTargets[] = {{"json", JsonText},         {"proto", ProtoTable}, {"bundle", BundleFile},
-                               {"template", TemplateFile}, {"save", SaveFile},    {"reply", ServerReply}};
+                               {"template", TemplateFile}, {"save", SaveFile},    {"reply", ServerReply},
+                               {"packer", PackerSources}};
 
 }  // namespace
 

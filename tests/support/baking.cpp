@@ -3,7 +3,9 @@
 #include <fstream>
 
 #include "engine/io/resources.hpp"
+#include "engine/text/text.hpp"
 #include "pack/packer.hpp"
+#include "support/bounded.hpp"
 #include "support/engine_test.hpp"
 
 namespace support {
@@ -19,6 +21,13 @@ std::vector<std::string> Bake(const std::map<std::string, std::string>& sources)
     auto refusals = pack::Packer(folder / "content", folder / "baked").Run();
     std::erase_if(refusals, [](const std::string& refusal) { return refusal.find(".yaml:") == refusal.npos; });
     return refusals;
+}
+
+std::vector<std::string> BakeWithinBounds(const std::map<std::string, std::string>& sources) {
+    // A refusal holds no NUL.
+    const std::string refusals = WithinBounds([&] { return engine::Join(Bake(sources), std::string(1, '\0')); },
+                                              {.time = std::chrono::seconds(30)});
+    return refusals.empty() ? std::vector<std::string>() : engine::Split(refusals, '\0');
 }
 
 pack::fs::path CopyOfShippedContent() {

@@ -1,11 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 #include "engine/io/files.hpp"
 #include "engine/text/text.hpp"
 #include "pack/packer.hpp"
 #include "support/baking.hpp"
+#include "support/bounded.hpp"
 #include "support/engine_test.hpp"
 
 namespace pack {
@@ -77,20 +76,28 @@ TEST(GameTables, ARowThatBreaksARuleIsRefusedWithItsFileAndLine) {
 
 // The rows that a typo in a loop would make take minutes and more memory than there is.
 TEST(GameTables, RowsFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
-    const auto start = std::chrono::steady_clock::now();
-    ExpectRefused({
-        {"economy/shop.yaml", "- {$for: n=-2147483648..3, id: =n, goods_id: 10000, price: 5}",
-         "the range -2147483648..3 brings the loop to 2147483652 values, and a loop has at most 100000"},
-        {"economy/shop.yaml", "- {$for: a=1..1000; b=1..1000, id: =a * 1000 + b, goods_id: 10000, price: 5}",
-         "the loops make 1000000 rows or more, and a row makes at most 100000"},
-        {"economy/betGoods.yaml", R"(- $for: kind=100..999
+    support::WithinBounds([] {
+        ExpectRefused({
+            {"economy/shop.yaml", "- {$for: n=-2147483648..3, id: =n, goods_id: 10000, price: 5}",
+             "the range -2147483648..3 brings the loop to 2147483652 values, and a loop has at most 100000"},
+            // The ranges of one loop count together.
+            {"economy/shop.yaml", "- {$for: n=1..60000|1..60000, id: =n, goods_id: 10000, price: 5}",
+             "the range 1..60000 brings the loop to 120000 values, and a loop has at most 100000"},
+            {"economy/shop.yaml", "- {$for: a=1..1000; b=1..1000, id: =a * 1000 + b, goods_id: 10000, price: 5}",
+             "the loops make 1000000 rows or more, and a row makes at most 100000"},
+            {"economy/betGoods.yaml", R"(- $for: kind=100..999
   type: =kind
   star: "1"
   starpro: "1"
   goodsList: [{$for: n=1..1000, $key: =n, probability: 1}]  # here)",
-         "with the loops around it, this makes more than 100000 rows"},
+             "with the loops around it, this makes more than 100000 rows"},
+        });
+        // A file that cannot be read is the only refusal of its run.
+        std::string cells = "900, 77777";
+        for (int i = 0; i < 10'000; ++i) cells += ", 1";
+        ExpectRefused({{"economy/shop.csv", cells.c_str(), "a line holds at most 10000 cells"}});
+        return "";
     });
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 // A row within a row, or one that takes its fields from an anchor or a $for, is refused at its own line.

@@ -2,7 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
+#include <map>
+#include <span>
 
 #include "engine/io/files.hpp"
 #include "engine/text/text.hpp"
@@ -190,14 +191,28 @@ TEST(Packer, AMistakeIsToldAloneAtItsCause) {
     }
 }
 
+/// A source that passes a bound, with the one refusal that it gets: at that line of it, for that reason.
+struct Overrun {
+    std::string file, text;
+    int line;
+    const char* reason;
+};
+
+/// Bakes each source beside the others, within the bounds that a runaway would pass.
+void ExpectRefusedWithinBounds(std::span<const Overrun> cases, const std::map<std::string, std::string>& others = {}) {
+    for (const auto& [file, text, line, reason] : cases) {
+        std::map<std::string, std::string> sources = others;
+        sources[file] = text;
+        EXPECT_THAT(support::BakeWithinBounds(sources),
+                    ElementsAre(HasSubstr(fmt::format("{}:{}: {}", fs::path(file).filename().string(), line, reason))))
+            << text.substr(0, 200);
+    }
+}
+
 // The copies that a typo in a range would make take minutes and more memory than there is: they are refused before
 // they are made, at the line that asks for them.
 TEST(Packer, CopiesFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
-    const struct {
-        std::string file, text;
-        int line;
-        const char* reason;
-    } cases[] = {
+    const Overrun cases[] = {
         {"models/a.yaml", "models:\n  thing: {box: 1, each: {i: 0..1, j: -2147483648..3}}\n", 2,
          "model thing: j: the range -2147483648..3 has 2147483652 values, and a range has at most 100000"},
         {"models/a.yaml", "models:\n  thing: {box: 1, each: {i: 0..999, j: 0..999}}\n", 2,
@@ -211,6 +226,9 @@ TEST(Packer, CopiesFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
          "model thing: with the copies around it, this makes more than 100000 copies"},
         {"models/a.yaml", "models:\n  thing: {box: 1, spots: [[0, 0], [1, 0]], repeat: [1e9, 1, 0]}\n", 2,
          "model thing: repeat: it makes 2000000000 copies, and an entry makes at most 100000"},
+        // Each spot has a row of its own.
+        {"models/a.yaml", "models:\n  thing: {box: 1, spots: [[0, 0], [1, 0]], repeat: [60000, 1, 0]}\n", 2,
+         "model thing: repeat: it makes 120000 copies, and an entry makes at most 100000"},
         {"models/a.yaml", "models:\n  thing: {box: 1, scatter: [2147483648, 1, 1]}\n", 2,
          "model thing: scatter: it makes 2147483648 copies"},
         {"models/a.yaml", "models:\n  thing: {each: {i: 0..999}, sphere: 1, sides: 64}\n", 2,
@@ -232,22 +250,116 @@ TEST(Packer, CopiesFarBeyondWhatContentNeedsAreRefusedBeforeTheyAreMade) {
                  return anchors;
              }(),
          7, "with its aliases, this holds more than 1000000 values"},
-        {"levels/wide.yaml", "- {name: ground, at: [0, -0.5, 0], BoxCollider: {size: [100000, 1, 100000]}}\n", 0,
-         "its ground is 100002 by 100002 metres, and the navigation covers at most 250000 square metres"},
+        {"levels/wide.yaml",
+         "- {name: ground, at: [0, -0.5, 0], BoxCollider: {size: [300, 1, 300]}}\n"
+         "- {name: more, at: [0, -0.5, 600], BoxCollider: {size: [300, 1, 300]}}\n",
+         2, "with this floor, the ground is 302 by 902 metres, and the navigation covers at most 250000 square metres"},
         {"sounds/a.yaml", "beep:\n  layers: [{wave: sine, length: 100000000}]\n", 1,
          "beep: it would last 100000000 seconds, and a sound lasts at most 300"},
         {"sounds/a.yaml", "beep:\n  tracks: [{play: tone, notes: A4, step: 0.000000001, until: 64}]\n", 2,
          "it plays 64000000000 steps, and a track plays at most 100000"},
+        {"sounds/a.yaml",
+         "beep:\n  tracks: [{play: tone, notes: " +
+             [] {
+                 std::string notes;
+                 for (int i = 0; i <= 100'000; ++i) notes += "x ";
+                 return notes;
+             }() +
+             "}]\n",
+         2, "the pattern has more than 100000 steps or notes"},
+        // Its echoes would come before it.
+        {"sounds/a.yaml", "beep:\n  tracks: [{play: tone, notes: A4, echo: [-1, 0.5]}]\n", 1,
+         "beep: -0.5 seconds is below 0: a sound's times and lengths are 0 or more"},
     };
-    for (const auto& [file, text, line, reason] : cases) {
-        const auto start = std::chrono::steady_clock::now();
-        // A level is refused as a whole.
-        const std::string place = fs::path(file).filename().string() + (line > 0 ? fmt::format(":{}", line) : "");
-        EXPECT_THAT(Bake({{file, text}, {"sounds/instruments.yaml", "tone: [{wave: sine}]\n"}}),
-                    ElementsAre(HasSubstr(fmt::format("{}: {}", place, reason))))
-            << text;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << text;
-    }
+    ExpectRefusedWithinBounds(cases, {{"sounds/instruments.yaml", "tone: [{wave: sine}]\n"}});
+}
+
+// Input that would take the packer's stack, memory or time is refused at the line that asks for it, whatever a
+// contributor writes.
+TEST(Packer, WhatWouldCrashOrExhaustThePackerIsRefusedAtItsLine) {
+    const auto many = [](int count, std::string_view text) {
+        std::string copies;
+        for (int i = 0; i < count; ++i) copies += text;
+        return copies;
+    };
+    const std::string brackets = many(50'000, "(") + "1" + many(50'000, ")");
+    const Overrun cases[] = {
+        // An alias within its own anchor would hold itself without end.
+        {"tables/skills/hit.yaml", "# Hits\n- &s {Id: 77, name: X, hitSteps: {1: *s}}\n", 2,
+         "*s stands within its own anchor &s"},
+        {"templates/Bad.yaml", "tag: Bad\nlet:\n  v: &s\n    - 1\n    - *s\n", 5, "*s stands within its own anchor &s"},
+        {"templates/Bad.yaml",
+         "a0: &a0 [x]\n" +
+             [] {
+                 std::string chain;
+                 for (int i = 1; i <= 200; ++i) chain += fmt::format("a{}: &a{} [*a{}]\n", i, i, i - 1);
+                 return chain;
+             }(),
+         100, "lists and maps nest here more than 100 deep, aliases spelt out"},
+        {"templates/Bad.yaml", "tag: Bad\nlet: {v: " + many(200, "[") + many(200, "]") + "}\n", 2,
+         "lists and maps nest here more than 100 deep"},
+        // Each bracket is a level of the reader of sums.
+        {"templates/Bad.yaml", "tag: Bad\nat: ['${" + brackets + "}', 0]\n", 2,
+         "the sum nests brackets, signs, powers and choices more than 100 deep"},
+        {"tables/skills/hit.yaml", "- {Id: 77, name: X, hitSteps: {1: {HitKey: hurt, HitValue: =" + brackets + "}}}\n",
+         1, "HitValue: the sum nests brackets, signs, powers and choices more than 100 deep"},
+        {"templates/Bad.yaml", "tag: Bad\nat: [$v" + many(100'000, ".v") + ", 0]\n", 2, "there is no variable"},
+        // What a variable gives stands as it is.
+        {"templates/Bad.yaml", "tag: Bad\nchildren: $-\n", 2, "children: a list is needed here"},
+        // A line is read once, however long.
+        {"templates/Bad.yaml", "tag: Bad\nnaem: a" + std::string(1'000'000, ' ') + "b\n", 2,
+         "naem: a node has no such key"},
+        // Too far for the cells of the navigation to be told apart.
+        {"levels/far.yaml",
+         "- {name: ground, BoxCollider: {size: [20, 1, 20]}}\n"
+         "- {name: far, at: [2147483647, 0, 41], BoxCollider: {size: [20, 1, 20]}}\n",
+         2, "this reaches more than 100000 metres from the middle of the world"},
+        {"levels/far.yaml", "- {name: ground, BoxCollider: {size: [21999998992384, 1, 18]}}\n", 1,
+         "this reaches more than 100000 metres"},
+        {"levels/far.yaml", "- {name: ground, at: [1e39, 0, 0], BoxCollider: {size: [20, 1, 20]}}\n", 1,
+         "this reaches more than 100000 metres"},
+        // Nodes beyond the bounds are refused as they are read, before they are held.
+        {"templates/Bad.yaml", "tag: Bad\nchildren:\n" + many(1'900'000, "  - {name: a}\n"), 10'003,
+         "a list or map holds at most 10000 items"},
+        {"templates/Bad.yaml", "tag: Bad\nchildren: [" + many(1'900'000, "{name: a}, ") + "]\n", 2,
+         "a list or map holds at most 10000 items"},
+        {"templates/Bad.yaml",
+         "tag: Bad\nlet: {v: " +
+             [] {
+                 std::string tree = "x";
+                 for (int level = 0; level < 6; ++level) tree = "[" + engine::Join(std::vector(12, tree), ", ") + "]";
+                 return tree;
+             }() +
+             "}\n",
+         2, "with its aliases, this holds more than 1000000 values"},
+        // The copy kept of each anchor, for its aliases.
+        {"templates/Bad.yaml",
+         "tag: Bad\nlet: {v: " +
+             [&] {
+                 std::string anchors;
+                 for (int i = 0; i < 90; ++i) anchors += fmt::format("&a{} [", i) + many(5000, "x, ");
+                 return anchors;
+             }() +
+             many(90, "]") + "}\n",
+         2, "with its aliases, this holds more than 1000000 values"},
+        // A piece within a piece adds its depth.
+        {"templates/Bad.yaml",
+         "tag: Bad\npieces:\n  p: {children: [{children: [{children: [{use: p}]}]}]}\nchildren: [{use: p}]\n", 3,
+         "nodes nest here more than 64 deep, with the nodes of the pieces around it"},
+        {"models/a.yaml",
+         "models:\n  thing:\n    bones:\n      b0: [~, 0, 0, 0]\n" +
+             [] {
+                 std::string chain;
+                 for (int i = 1; i < 40; ++i) chain += fmt::format("      b{}: [b{}, 0, 1, 0]\n", i, i - 1);
+                 return chain;
+             }(),
+         36, "model thing: b32: its chain of bones is longer than 32"},
+        {"models/a.yaml", "models:\n  thing: {box: 1, repeat: [-5, 1, 0]}\n", 2,
+         "model thing: repeat: it makes -5 copies, and a count is 0 or more"},
+        {"models/a.yaml", "models:\n  thing: {box: 1, scatter: [-1, 1, 1]}\n", 2,
+         "model thing: scatter: it makes -1 copies, and a count is 0 or more"},
+    };
+    ExpectRefusedWithinBounds(cases);
 }
 
 // Some editors write one before UTF-8. The resources that are copied as they are lose it too, or the first layer's

@@ -13,7 +13,10 @@ namespace pack {
 /// Registers work on each compiled level before it is written, such as baking its navigation mesh. A step may change
 /// the level. Levels are baked side by side, so a step reads the entries and makes no nodes.
 struct LevelStep {
-    using Work = void (*)(Packer& packer, std::string_view levelName, engine::Template& level);
+    /// `placedAt` tells, for each node, the line of the level's file that placed it: its own, or that of the node
+    /// which uses the piece that made it.
+    using Work = void (*)(Packer& packer, std::string_view levelName, engine::Template& level,
+                          const std::vector<Place>& placedAt);
 
     LevelStep(std::string_view name, Work work);
 };

@@ -14,6 +14,8 @@ namespace {
 using engine::Model;
 
 constexpr int kDeepestPart = 24;
+/// How long a chain of bones may be: many times a figure's, and short enough for the template of its nodes.
+constexpr int kLongestChain = 32;
 /// Many times the corners of the largest model, and few enough to be held with ease.
 constexpr int64_t kMostCorners = 1'000'000;
 
@@ -83,6 +85,16 @@ Mat4 PlacementOf(const Entry& entry) {
     return glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(rotation), entry.Vector("scale", Vec3(1)));
 }
 
+/// The copies that the count of a `repeat` or `scatter` makes, at each of `starts` places.
+int CountOf(const Tree& written, float count, size_t starts) {
+    if (!(count >= 0)) written.Refuse(fmt::format("it makes {} copies, and a count is 0 or more", count));
+    if (!(count * float(starts) <= kMostCopies)) {
+        written.Refuse(
+            fmt::format("it makes {:.0f} copies, and an entry makes at most {}", count * float(starts), kMostCopies));
+    }
+    return int(count);
+}
+
 /// Where an entry's copies stand: at each of its `spots`, a row of `repeat`.
 std::vector<Mat4> SpotsOf(const Entry& entry) {
     std::vector<Mat4> starts;
@@ -97,14 +109,10 @@ std::vector<Mat4> SpotsOf(const Entry& entry) {
     if (!entry.Has("repeat")) return starts;
 
     const std::vector<float> row = entry.NumbersOf(entry.Value("repeat"), 3, 3);
-    if (!(row[0] * float(starts.size()) <= kMostCopies)) {
-        entry.Value("repeat").Refuse(fmt::format("it makes {:.0f} copies, and an entry makes at most {}",
-                                                 row[0] * float(starts.size()), kMostCopies));
-    }
+    const int count = CountOf(entry.Value("repeat"), row[0], starts.size());
     std::vector<Mat4> spots;
     for (const Mat4& start : starts) {
-        for (int i = 0; i < int(row[0]); ++i)
-            spots.push_back(glm::translate(start, Vec3(row[1], 0, row[2]) * float(i)));
+        for (int i = 0; i < count; ++i) spots.push_back(glm::translate(start, Vec3(row[1], 0, row[2]) * float(i)));
     }
     return spots;
 }
@@ -186,13 +194,10 @@ private:
         if (!entry.Has("scatter")) return AddPlaced(entry, context, context.transform * own);
 
         const std::vector<float> scatter = entry.NumbersOf(entry.Value("scatter"), 3, 3);
-        if (!(scatter[0] <= kMostCopies)) {
-            entry.Value("scatter").Refuse(
-                fmt::format("it makes {:.0f} copies, and an entry makes at most {}", scatter[0], kMostCopies));
-        }
+        const int count = CountOf(entry.Value("scatter"), scatter[0], 1);
         const Mat4 middle = glm::translate(context.transform, Vec3(std::exchange(own[3], {0, 0, 0, 1})));
         const Vec3 seed = Vec3(middle[3]) + Vec3(scatter[1], scatter[0], scatter[2]);
-        for (int i = 0; i < int(scatter[0]); ++i) {
+        for (int i = 0; i < count; ++i) {
             const auto chance = [&](int which) { return ChanceAt(seed, kScatter + i * 4 + which); };
             const Mat4 moved =
                 glm::translate(middle, {(chance(0) - 0.5f) * scatter[1], 0, (chance(1) - 0.5f) * scatter[2]});
@@ -300,6 +305,9 @@ private:
             if (part.name == name.text) name.Refuse("the model has a node of this name already");
         }
         const int parent = parentName.IsNull() ? 0 : FindBone(model_, parentName);
+        int chain = 1;
+        for (int part = parent; part > 0; part = model_.parts[part].parent) ++chain;
+        if (chain > kLongestChain) name.Refuse(fmt::format("its chain of bones is longer than {}", kLongestChain));
         model_.parts.push_back({.name = name.text, .parent = parent, .position = place - RestPlace(model_, parent)});
     }
 

@@ -23,7 +23,10 @@ std::string OtherSide(const std::string& name) {
 }
 
 engine::Vec3 RestPlace(const engine::Model& model, int part) {
-    return part < 0 ? engine::Vec3() : model.parts[part].position + RestPlace(model, model.parts[part].parent);
+    // Walked up a bone at a time, as a chain of bones may be as long as the copies of an entry.
+    engine::Vec3 place;
+    for (; part >= 0; part = model.parts[part].parent) place += model.parts[part].position;
+    return place;
 }
 
 }  // namespace pack

@@ -9,14 +9,21 @@ using engine::Mat4;
 using engine::Template;
 using engine::Volume;
 
-std::vector<Volume> SolidsOf(const Template& level) {
+struct Solids {
+    std::vector<Volume> volumes;
+    /// The node of each.
+    std::vector<int> nodes;
+};
+
+Solids SolidsOf(const Template& level) {
     const std::vector<std::optional<Mat4>> places = PlaceNodes(level);
-    std::vector<Volume> solids;
+    Solids solids;
     for (const Template::ComponentEntry& entry : level.components) {
         if (!entry.enabled || !places[entry.node]) continue;
         const auto collider = ColliderOf(entry);
         if (!collider || collider->IsTrigger() || !collider->blocksNavigation) continue;
-        solids.push_back(collider->VolumeAt(*places[entry.node]));
+        solids.volumes.push_back(collider->VolumeAt(*places[entry.node]));
+        solids.nodes.push_back(entry.node);
     }
     return solids;
 }
@@ -32,9 +39,14 @@ std::string Fingerprint(const std::vector<Volume>& solids) {
     return text;
 }
 
-void BakeNavigation(Packer& packer, std::string_view levelName, Template& level) {
-    const std::vector<Volume> solids = SolidsOf(level);
-    const std::string mesh = packer.Cached("navigation", Fingerprint(solids), [&] { return BakeNavMesh(solids); });
+void BakeNavigation(Packer& packer, std::string_view levelName, Template& level, const std::vector<Place>& placedAt) {
+    const Solids solids = SolidsOf(level);
+    std::string mesh;
+    try {
+        mesh = packer.Cached("navigation", Fingerprint(solids.volumes), [&] { return BakeNavMesh(solids.volumes); });
+    } catch (const UnfitSolid& unfit) {
+        throw ContentError(placedAt[solids.nodes[unfit.solid]], unfit.what());
+    }
     if (!mesh.empty()) packer.WriteResource(fmt::format("Levels/{}{}", levelName, engine::NavMesh::kExtension), mesh);
 }
 

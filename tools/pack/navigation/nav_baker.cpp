@@ -4,6 +4,7 @@
 #include <recastnavigation/Recast.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/error.hpp"
@@ -28,6 +29,9 @@ constexpr float kOutlineErrorCells = 1;
 constexpr int kCornersPerPolygon = 6;
 /// Many times the ground of the largest level, and little enough to be worked on with ease.
 constexpr double kMostCells = 4'000'000;
+/// How far from the middle of the world a solid may reach: many times the largest level, and near enough that a float
+/// still tells its cells apart.
+constexpr float kFarthest = 100'000;
 
 void Check(bool succeeded) {
     if (!succeeded) throw engine::Error("the navigation mesh cannot be built");
@@ -44,19 +48,32 @@ std::array<Vec3, 4> Footprint(Volume solid, float margin) {
     return corners;
 }
 
+/// The ground that the cells cover.
+Bounds Margined(const Bounds& ground) {
+    return {{ground.min.x - 1, -kCell, ground.min.z - 1}, {ground.max.x + 1, kAgentHeight, ground.max.z + 1}};
+}
+
+/// The ground of the floors, refusing the floor that takes it past its bound.
+Bounds GroundOf(const std::vector<Volume>& solids, const std::vector<size_t>& floors) {
+    Bounds ground = solids[floors.front()].WorldBounds();
+    for (const size_t floor : floors) {
+        ground.Include(solids[floor].WorldBounds());
+        const Vec3 size = Margined(ground).Size();
+        if (!(double(size.x) * size.z <= kMostCells * kCell * kCell)) {
+            throw UnfitSolid(floor, fmt::format("with this floor, the ground is {:.0f} by {:.0f} metres, and the "
+                                                "navigation covers at most {:.0f} square metres",
+                                                size.x, size.z, kMostCells * kCell * kCell));
+        }
+    }
+    return ground;
+}
+
 /// Takes the ground through Recast's stages, from cells to polygons.
 class MeshBuilder {
 public:
     explicit MeshBuilder(Bounds ground) {
-        ground = {{ground.min.x - 1, -kCell, ground.min.z - 1}, {ground.max.x + 1, kAgentHeight, ground.max.z + 1}};
+        ground = Margined(ground);
         int width = 0, depth = 0;
-        const Vec3 size = ground.Size();
-        if (!(double(size.x) * size.z <= kMostCells * kCell * kCell)) {
-            throw engine::Error(
-                "its ground is {:.0f} by {:.0f} metres, and the navigation covers at most {:.0f} square "
-                "metres",
-                size.x, size.z, kMostCells * kCell * kCell);
-        }
         rcCalcGridSize(&ground.min.x, &ground.max.x, kCell, &width, &depth);
         Check(rcCreateHeightfield(&context_, cells_, width, depth, &ground.min.x, &ground.max.x, kCell, kCell));
     }
@@ -121,18 +138,25 @@ private:
 }  // namespace
 
 std::string BakeNavMesh(const std::vector<Volume>& solids) {
-    std::vector<Volume> floors, obstacles;
-    for (const Volume& solid : solids) {
-        const Bounds bounds = solid.WorldBounds();
-        if (bounds.min.y < kAgentHeight) (engine::IsFloor(bounds) ? floors : obstacles).push_back(solid);
+    std::vector<size_t> floors, obstacles;
+    for (size_t i = 0; i < solids.size(); ++i) {
+        const Bounds bounds = solids[i].WorldBounds();
+        for (const float reach : {bounds.min.x, bounds.min.y, bounds.min.z, bounds.max.x, bounds.max.y, bounds.max.z}) {
+            if (!(std::abs(reach) <= kFarthest)) {
+                throw UnfitSolid(i, fmt::format("this reaches more than {:.0f} metres from the middle of the world, "
+                                                "where the cells of the navigation cannot be told apart",
+                                                kFarthest));
+            }
+        }
+        if (bounds.min.y < kAgentHeight) (engine::IsFloor(bounds) ? floors : obstacles).push_back(i);
     }
     if (floors.empty()) return {};
 
-    Bounds ground = floors.front().WorldBounds();
-    for (const Volume& floor : floors) ground.Include(floor.WorldBounds());
-    MeshBuilder builder(ground);
-    builder.LayFloors(floors);
-    for (const Volume& obstacle : obstacles) builder.Block(obstacle);
+    MeshBuilder builder(GroundOf(solids, floors));
+    std::vector<Volume> floorSolids;
+    for (const size_t floor : floors) floorSolids.push_back(solids[floor]);
+    builder.LayFloors(floorSolids);
+    for (const size_t obstacle : obstacles) builder.Block(solids[obstacle]);
     return builder.Finish();
 }
 

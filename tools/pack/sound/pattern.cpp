@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/error.hpp"
+#include "pack/source/limits.hpp"
 
 namespace pack::sound {
 namespace {
@@ -30,7 +31,11 @@ void ReadPattern(const std::string& pattern, Track& track) {
     for (std::string word; words >> word;) {
         if (word == "|") continue;
         if (word == "-") {
-            for (Note& note : track.notes) note.steps += note.step + note.steps == step;
+            // Only the notes of the last word may still sound, and they stand last.
+            for (auto note = track.notes.rbegin(); note != track.notes.rend() && note->step + note->steps == step;
+                 ++note) {
+                ++note->steps;
+            }
         } else if (word == "x" || word == "o") {
             track.notes.push_back({.step = step, .gain = word == "x" ? 1 : kSoftHit});
         } else if (word != ".") {
@@ -39,7 +44,9 @@ void ReadPattern(const std::string& pattern, Track& track) {
                 track.notes.push_back({.step = step, .frequency = FrequencyOf(name)});
             }
         }
-        ++step;
+        if (++step > kMostCopies || std::ssize(track.notes) > kMostCopies) {
+            throw engine::Error("the pattern has more than {} steps or notes", kMostCopies);
+        }
     }
     if (track.notes.empty()) throw engine::Error("the pattern has no notes");
     track.patternSteps = step;

@@ -172,6 +172,7 @@ float HeldTime(const Layer& layer, float noteSeconds) {
 }  // namespace
 
 size_t SampleCount(double seconds) {
+    if (seconds < 0) throw engine::Error("{} seconds is below 0: a sound's times and lengths are 0 or more", seconds);
     if (!(seconds <= kLongestSound)) {
         throw engine::Error("it would last {:.0f} seconds, and a sound lasts at most {}", seconds, kLongestSound);
     }

@@ -46,6 +46,10 @@ double CallFunction(std::string_view name, const std::vector<double>& arguments)
     throw engine::Error("there is no function {} of {} values", name, arguments.size());
 }
 
+/// How deep brackets, signs, powers and choices may nest: many times what a sum needs, and shallow enough for the
+/// parser, which calls itself for each.
+constexpr int kDeepestSum = 100;
+
 /// One function a level of precedence, the loosest first.
 class Parser {
 public:
@@ -63,9 +67,9 @@ private:
     double Choice() {
         const double condition = Logic();
         if (!Take("?")) return condition;
-        const double yes = Choice();
+        const double yes = Nested(&Parser::Choice);
         Expect(":");
-        const double no = Choice();
+        const double no = Nested(&Parser::Choice);
         return condition != 0 ? yes : no;
     }
 
@@ -119,15 +123,15 @@ private:
     }
 
     double Power() {
-        if (Take("-")) return -Power();
-        if (Take("!")) return Power() == 0;
+        if (Take("-")) return -Nested(&Parser::Power);
+        if (Take("!")) return Nested(&Parser::Power) == 0;
         const double base = Operand();
-        return Take("^") ? std::pow(base, Power()) : base;
+        return Take("^") ? std::pow(base, Nested(&Parser::Power)) : base;
     }
 
     double Operand() {
         if (Take("(")) {
-            const double value = Choice();
+            const double value = Nested(&Parser::Choice);
             Expect(")");
             return value;
         }
@@ -153,10 +157,20 @@ private:
 
         std::vector<double> arguments;
         do {
-            arguments.push_back(Choice());
+            arguments.push_back(Nested(&Parser::Choice));
         } while (Take(","));
         Expect(")");
         return CallFunction(name, arguments);
+    }
+
+    /// Each bracket, sign, power and choice within another goes one level deeper.
+    double Nested(double (Parser::*level)()) {
+        if (depth_ == kDeepestSum)
+            throw engine::Error("the sum nests brackets, signs, powers and choices more than {} deep", kDeepestSum);
+        ++depth_;
+        const double value = (this->*level)();
+        --depth_;
+        return value;
     }
 
     void SkipBlanks() {
@@ -178,6 +192,7 @@ private:
 
     std::string_view formula_, rest_;
     const std::function<double(std::string_view)>& variable_;
+    int depth_ = 0;
 };
 
 }  // namespace

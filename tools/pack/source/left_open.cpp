@@ -15,10 +15,10 @@ struct Opening {
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 
-/// Whether a quote or a bracket there starts a value, rather than standing within a plain one.
-bool StartsAValue(std::string_view before) {
-    const size_t last = before.find_last_not_of(" \t");
-    return last == std::string_view::npos || std::string_view("-:?,[{").find(before[last]) != std::string_view::npos;
+/// Whether a quote or a bracket after that mark starts a value, rather than standing within a plain one. 0 stands for
+/// none: the line's start.
+bool StartsAValue(char before) {
+    return before == 0 || std::string_view("-:?,[{").find(before) != std::string_view::npos;
 }
 
 /// Whether the rest of a line that holds `|` or `>` says that a block of text follows.
@@ -58,7 +58,13 @@ Reading Read(std::string_view yaml, size_t end) {
         const bool isQuoted = !open.empty() && IsQuote(open.back().mark);
         const bool isWithin = open.empty() || indent > open.front().indent || (!isQuoted && text[first] == '#');
         if (!isWithin && !reading.runOn) reading.runOn = {open.back().mark, open.back().line};
+        // The last mark before `i` on this line, found as `i` goes on, since a line may be long.
+        char before = 0;
+        size_t seen = 0;
         for (size_t i = isQuoted ? 0 : first; i < std::min(stop, text.size()); ++i) {
+            for (; seen < i; ++seen) {
+                if (text[seen] != ' ' && text[seen] != '\t') before = text[seen];
+            }
             const char c = text[i];
             if (!open.empty() && IsQuote(open.back().mark)) {
                 if (c == '\\' && open.back().mark == '"') {
@@ -70,7 +76,7 @@ Reading Read(std::string_view yaml, size_t end) {
                 }
                 continue;
             }
-            const bool startsAValue = StartsAValue(text.substr(0, i));
+            const bool startsAValue = StartsAValue(before);
             if (c == '#' && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\t')) break;
             if ((IsQuote(c) || c == '[' || c == '{') && (startsAValue || (!open.empty() && !IsQuote(c)))) {
                 open.push_back({c, line, indent});

@@ -6,6 +6,7 @@
 
 #include "engine/core/error.hpp"
 #include "engine/text/numbers.hpp"
+#include "engine/text/text.hpp"
 #include "pack/source/formula.hpp"
 #include "pack/source/limits.hpp"
 
@@ -42,16 +43,21 @@ void Scope::DefineAll(const Tree& variables) {
 }
 
 const Tree* Scope::Lookup(std::string_view name) const {
-    if (const size_t dot = name.rfind('.'); dot != name.npos) {
-        const Tree* whole = Lookup(name.substr(0, dot));
-        const std::string_view part = name.substr(dot + 1);
-        if (!whole || !whole->IsList()) return whole ? whole->Find(part) : nullptr;
+    // Walked part by part, as a name may hold any number of them.
+    const std::vector<std::string> parts = engine::Split(name, '.');
+    const Tree* value = nullptr;
+    for (const Scope* scope = this; scope && !value; scope = scope->outer_) value = scope->variables_.Find(parts[0]);
+    for (size_t i = 1; value && i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        if (!value->IsList()) {
+            value = value->Find(part);
+            continue;
+        }
         const size_t axis = part.size() == 1 ? std::string_view("xyzw").find(part) : part.npos;
         const size_t index = axis != part.npos ? axis : engine::TryParseInt(part).value_or(-1);
-        return index < whole->items.size() ? &whole->items[index] : nullptr;
+        value = index < value->items.size() ? &value->items[index] : nullptr;
     }
-    const Tree* own = variables_.Find(name);
-    return own || !outer_ ? own : outer_->Lookup(name);
+    return value;
 }
 
 const Tree& Scope::Variable(std::string_view name, const Tree& user) const {

@@ -1,59 +1,191 @@
 #include "pack/source/tree.hpp"
 
 #include <fmt/core.h>
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/text/numbers.hpp"
 #include "engine/text/text.hpp"
 #include "pack/source/left_open.hpp"
+#include "pack/source/limits.hpp"
 
 namespace pack {
 
-/// The values that one text may hold, with its aliases spelt out: many times those of the largest source, and few
-/// enough to be held with ease. Aliases of aliases multiply.
-constexpr int64_t kMostValues = 1'000'000;
+/// How deep lists and maps may nest, aliases spelt out: many times what the content needs, and shallow enough for
+/// every reader that walks them.
+constexpr int kDeepestNesting = 100;
 
-class TreeReader {
+/// Builds trees from the parser's events as it reads, so that a text beyond a bound is refused before it is held.
+class TreeReader final : public YAML::EventHandler {
 public:
     TreeReader(const std::string* file, int firstLine) : file_(file), firstLine_(firstLine) {}
 
-    /// `keyLine` is the line of the key that it stands under, where an alias that it holds was written.
-    Tree Read(const YAML::Node& node, int keyLine) {
+    /// The documents read, in turn.
+    std::vector<Tree> documents;
+    /// Where each began.
+    std::vector<int> starts;
+
+    void OnDocumentStart(const YAML::Mark& mark) override { starts.push_back(LineOf(mark)); }
+    void OnDocumentEnd() override {}
+
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        Close(Start(mark, Tree::Kind::Null, anchor));
+    }
+
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                  const std::string& value) override {
+        Tree tree = Start(mark, Tree::Kind::Scalar, anchor);
+        tree.text = value;
+        Close(std::move(tree));
+    }
+
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        const Place place{*file_, LineOf(mark)};
+        const auto anchored = anchors_.find(anchor);
+        if (anchored == anchors_.end()) {
+            const auto open = std::ranges::find(open_, anchor, &Open::anchor);
+            throw ContentError(place, fmt::format("*{0} stands within its own anchor &{0}, so it would hold itself "
+                                                  "without end",
+                                                  open != open_.end() ? open->anchorName : ""));
+        }
+        const Anchored& copy = anchored->second;
+        Count(copy.values, place);
+        if (std::ssize(open_) + copy.height > kDeepestNesting) TooDeep(place);
+        depthOfClosed_ = copy.height;
+        sizeOfClosed_ = copy.values;
+        Close(copy.tree, false);
+    }
+
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
+        StartCollection(mark, Tree::Kind::List, anchor);
+    }
+    void OnSequenceEnd() override { EndCollection(); }
+
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
+        StartCollection(mark, Tree::Kind::Map, anchor);
+    }
+    void OnMapEnd() override { EndCollection(); }
+
+    void OnAnchor(const YAML::Mark&, const std::string& name) override { anchorName_ = name; }
+
+private:
+    /// A list or map whose items are being read.
+    struct Open {
         Tree tree;
+        YAML::anchor_t anchor;
+        std::string anchorName;
+        /// The values that it holds so far, itself too.
+        int64_t size = 1;
+        /// How deep the items read so far nest.
+        int height = 0;
+        /// In a map, the key whose value comes next, and its line.
+        std::optional<std::pair<std::string, int>> key;
+        std::unordered_set<std::string> keys;
+    };
+    struct Anchored {
+        Tree tree;
+        int64_t values;
+        int height;
+    };
+
+    int LineOf(const YAML::Mark& mark) const { return mark.line + firstLine_; }
+
+    void Count(int64_t values, const Place& place) {
+        values_ += values;
+        if (values_ > kMostValues) {
+            throw ContentError(place, fmt::format("with its aliases, this holds more than {} values", kMostValues));
+        }
+    }
+
+    [[noreturn]] static void TooDeep(const Place& place) {
+        throw ContentError(
+            place, fmt::format("lists and maps nest here more than {} deep, aliases spelt out", kDeepestNesting));
+    }
+
+    Tree Start(const YAML::Mark& mark, Tree::Kind kind, YAML::anchor_t anchor) {
+        Tree tree;
+        tree.kind = kind;
         tree.file_ = file_;
-        tree.line_ = node.Mark().line + firstLine_;
-        if (++values_ > kMostValues) {
-            throw ContentError({*file_, keyLine},
-                               fmt::format("with its aliases, this holds more than {} values", kMostValues));
-        }
-        if (node.IsScalar()) {
-            tree.kind = Tree::Kind::Scalar;
-            tree.text = node.Scalar();
-        } else if (node.IsSequence()) {
-            tree.kind = Tree::Kind::List;
-            for (const auto& element : node) tree.items.push_back(Read(element, keyLine));
-        } else if (node.IsMap()) {
-            tree.kind = Tree::Kind::Map;
-            for (const auto& entry : node) {
-                const int line = entry.first.Mark().line + firstLine_;
-                Tree member = Read(entry.second, line);
-                member.key = entry.first.Scalar();
-                member.line_ = line;
-                if (tree.Find(member.key)) member.Refuse(fmt::format("\"{}\" is written twice", member.key));
-                tree.items.push_back(std::move(member));
-            }
-        }
+        tree.line_ = LineOf(mark);
+        Count(1, tree.Where());
+        anchor_ = anchor;
+        depthOfClosed_ = 0;
+        sizeOfClosed_ = 1;
         return tree;
     }
 
-private:
+    void StartCollection(const YAML::Mark& mark, Tree::Kind kind, YAML::anchor_t anchor) {
+        Tree tree = Start(mark, kind, anchor);
+        if (std::ssize(open_) >= kDeepestNesting) TooDeep(tree.Where());
+        open_.push_back({std::move(tree), anchor, std::exchange(anchorName_, {})});
+    }
+
+    void EndCollection() {
+        Open open = std::move(open_.back());
+        open_.pop_back();
+        anchor_ = open.anchor;
+        depthOfClosed_ = open.height + 1;
+        sizeOfClosed_ = open.size;
+        if (anchor_ != YAML::NullAnchor) Keep(open.tree);
+        Close(std::move(open.tree), false);
+    }
+
+    /// Keeps a copy of the anchored value that was last read, for its aliases.
+    void Keep(const Tree& tree) {
+        Count(sizeOfClosed_, tree.Where());
+        anchors_[anchor_] = {tree, sizeOfClosed_, depthOfClosed_};
+    }
+
+    /// Puts a value that was read whole where it belongs. `isNew` is false for one kept as an anchor already.
+    void Close(Tree tree, bool isNew = true) {
+        if (isNew && anchor_ != YAML::NullAnchor) Keep(tree);
+        anchor_ = YAML::NullAnchor;
+        anchorName_.clear();
+        if (open_.empty()) {
+            documents.push_back(std::move(tree));
+            return;
+        }
+        Open& open = open_.back();
+        open.height = std::max(open.height, depthOfClosed_);
+        open.size += sizeOfClosed_;
+        if (std::ssize(open.tree.items) >= kMostItems) {
+            throw ContentError(tree.Where(), fmt::format("a list or map holds at most {} items", kMostItems));
+        }
+        if (open.tree.IsList()) {
+            open.tree.items.push_back(std::move(tree));
+        } else if (!open.key) {
+            // A key that is not a single value has no text, as the game's readers see it.
+            open.key.emplace(tree.IsScalar() ? tree.text : "", tree.line_);
+        } else {
+            auto [key, line] = *std::exchange(open.key, std::nullopt);
+            tree.key = std::move(key);
+            tree.line_ = line;
+            if (!open.keys.insert(tree.key).second) tree.Refuse(fmt::format("\"{}\" is written twice", tree.key));
+            open.tree.items.push_back(std::move(tree));
+        }
+    }
+
     const std::string* file_;
     int firstLine_;
     int64_t values_ = 0;
+    std::vector<Open> open_;
+    std::unordered_map<YAML::anchor_t, Anchored> anchors_;
+    /// The anchor of the value being read, and its name.
+    YAML::anchor_t anchor_ = YAML::NullAnchor;
+    std::string anchorName_;
+    /// How deep the value that was last read nests, and how many values it holds.
+    int depthOfClosed_ = 0;
+    int64_t sizeOfClosed_ = 1;
 };
 
 namespace {
@@ -128,16 +260,20 @@ ContentError Unparsed(const YAML::Exception& error, const std::string& yaml, con
 
 Tree Tree::Parse(const std::string& yaml, const std::string& file, int firstLine) {
     try {
+        std::istringstream stream(yaml);
+        YAML::Parser parser(stream);
+        TreeReader reader(Interned(file), firstLine);
         // The parser ends a document quietly where a line fits neither the list nor the map above it.
-        const std::vector<YAML::Node> documents = YAML::LoadAll(yaml);
+        while (parser.HandleNextDocument(reader)) {
+        }
         if (const std::optional<LeftOpen> open = QuoteOpenAtTheEnd(yaml)) throw NotClosed(*open, file, firstLine);
-        if (documents.size() > 1) {
-            throw ContentError({file, documents[1].Mark().line + firstLine},
+        if (reader.documents.size() > 1) {
+            throw ContentError({file, reader.starts[1]},
                                "this is not part of the list or map above it, so it would not be read",
                                ContentError::Kind::Unreadable);
         }
-        const YAML::Node root = documents.empty() ? YAML::Node() : documents[0];
-        return TreeReader(Interned(file), firstLine).Read(root, root.Mark().line + firstLine);
+        if (reader.documents.empty()) return At({file, firstLine - 1}, Kind::Null);
+        return std::move(reader.documents.front());
     } catch (const YAML::Exception& error) {
         throw Unparsed(error, yaml, file, firstLine);
     } catch (ContentError& error) {

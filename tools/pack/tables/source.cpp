@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/text/text.hpp"
+#include "pack/source/limits.hpp"
 
 namespace pack {
 namespace {
@@ -25,6 +26,9 @@ std::vector<std::string> SplitCells(std::string_view line, const Place& place) {
         if (isQuoted) {
             if (cell.size() != closing - start + 1) throw ContentError(place, "text follows a closing quote");
             cell = engine::Replace(cell.substr(1, cell.size() - 2), "\"\"", "\"");
+        }
+        if (std::ssize(cells) == kMostItems) {
+            throw ContentError(place, fmt::format("a line holds at most {} cells", kMostItems));
         }
         cells.push_back(engine::Replace(cell, "\\n", "\n"));
         start = end + 1;
@@ -77,12 +81,19 @@ Tree ParseCsvTable(std::string_view text, const std::string& file, bool plainVal
     Tree rows = Tree::At({file, 1}, Tree::Kind::List);
     std::vector<std::string> columns;
     Place place{file, 0};
+    int64_t cells = 0;
     try {
         for (const std::string& line : engine::SplitLines(text)) {
             ++place.line;
             if (engine::IsBlank(line) || line.starts_with('#')) continue;
             if (!columns.empty()) {
+                if (std::ssize(rows.items) == kMostItems) {
+                    throw ContentError(place, fmt::format("a table file holds at most {} rows", kMostItems));
+                }
                 rows.items.push_back(RowOf(SplitCells(line, place), columns, place));
+                if ((cells += std::ssize(rows.items.back().items)) > kMostValues) {
+                    throw ContentError(place, fmt::format("a table file holds at most {} cells", kMostValues));
+                }
                 continue;
             }
             columns = SplitCells(line, place);

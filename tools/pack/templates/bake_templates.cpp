@@ -40,8 +40,7 @@ void BakeTemplates(Packer& packer) {
         [&](const fs::path& source) {
             const std::string name = packer.NameOf(source, "levels");
             packer.Declare("level", name);
-            engine::Template level = CompileTemplate(expander.ExpandLevel(Tree::Load(source)), layers, packer);
-            for (const auto& [stepName, work] : LevelSteps()) work(packer, name, level);
+            const engine::Template level = CompileLevel(packer, expander, layers, Tree::Load(source), name);
             packer.WriteResource("Levels/" + name + std::string(engine::Template::kLevelExtension), level.Encode());
         },
         lost);
@@ -52,5 +51,18 @@ const Baker kTemplates("templates", Stage::Templates, BakeTemplates);
 }  // namespace
 
 LevelStep::LevelStep(std::string_view name, Work work) { LevelSteps()[name] = work; }
+
+engine::Template CompileLevel(Packer& packer, Expander& expander, const engine::LayerNames& layers, const Tree& source,
+                              std::string_view name) {
+    std::vector<Place> placedAt;
+    engine::Template level = CompileTemplate(expander.ExpandLevel(source), layers, packer, &placedAt);
+    // A node that a piece made is placed by the level's node that uses the piece.
+    for (size_t node = 0; node < placedAt.size(); ++node) {
+        const int parent = level.nodes[node].parent;
+        if (placedAt[node].file != source.Where().file && parent >= 0) placedAt[node] = placedAt[parent];
+    }
+    for (const auto& [stepName, work] : LevelSteps()) work(packer, name, level, placedAt);
+    return level;
+}
 
 }  // namespace pack

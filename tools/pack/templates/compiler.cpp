@@ -55,15 +55,17 @@ void AddComponent(Draft& draft, int node, const Tree& source) {
     draft.samples.push_back(type->make());
 }
 
-void AddNode(Draft& draft, const PlainNode& node, int parent, const engine::LayerNames& layers) {
+void AddNode(Draft& draft, const PlainNode& node, int parent, const engine::LayerNames& layers,
+             std::vector<Place>* places) {
     auto& nodes = draft.result.nodes;
     const int index = static_cast<int>(nodes.size());
+    if (places) places->push_back(node.place);
     nodes.push_back({.name = node.name, .parent = parent, .layer = parent < 0 ? 0 : nodes[parent].layer});
     for (const Tree& value : node.keys.items) {
         const bool isComponent = std::isupper(static_cast<unsigned char>(value.key[0]));
         isComponent ? AddComponent(draft, index, value) : ReadNodeKey(nodes[index], value, layers);
     }
-    for (const PlainNode& child : node.children) AddNode(draft, child, index, layers);
+    for (const PlainNode& child : node.children) AddNode(draft, child, index, layers, places);
 }
 
 /// Reads the written members of one component or record by its field list.
@@ -181,13 +183,14 @@ private:
 
 }  // namespace
 
-Template CompileTemplate(const std::vector<PlainNode>& roots, const engine::LayerNames& layers, Packer& packer) {
+Template CompileTemplate(const std::vector<PlainNode>& roots, const engine::LayerNames& layers, Packer& packer,
+                         std::vector<Place>* nodePlaces) {
     // Components expect to be made on one thread.
     static std::mutex mutex;
     const std::lock_guard lock(mutex);
 
     Draft draft;
-    for (const PlainNode& root : roots) AddNode(draft, root, -1, layers);
+    for (const PlainNode& root : roots) AddNode(draft, root, -1, layers, nodePlaces);
     const NodeFinder finder(draft.result.nodes);
     for (size_t i = 0; i < draft.samples.size(); ++i) {
         auto& component = draft.result.components[i];

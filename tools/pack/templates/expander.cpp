@@ -12,6 +12,9 @@ namespace pack {
 namespace {
 
 constexpr int kDeepestUse = 32;
+/// How deep nodes may nest, with those of the pieces that they use: many times what a window needs, and shallow enough
+/// for the readers that walk them.
+constexpr int kDeepestNode = 64;
 
 const Tree kNothing;
 
@@ -68,7 +71,9 @@ Expander::Expander(const Packer& packer) : packer_(packer) {
 
 PlainNode Expander::ExpandTemplate(const Tree& source) {
     int64_t nodes = 0;
-    return Use(source, kNothing, source, 0, nodes);
+    PlainNode root = Use(source, kNothing, source, 0, 0, nodes);
+    root.place = source.Where();
+    return root;
 }
 
 std::vector<PlainNode> Expander::ExpandLevel(const Tree& source) {
@@ -81,20 +86,23 @@ std::vector<PlainNode> Expander::ExpandLevel(const Tree& source) {
     }
     std::vector<PlainNode> roots;
     int64_t nodes = 0;
-    AddNodes(roots, source.IsMap() ? MemberOf(source, "roots") : source, {scope, source, 0, nodes});
+    AddNodes(roots, source.IsMap() ? MemberOf(source, "roots") : source, {scope, source, 0, 0, nodes});
     return roots;
 }
 
-void Expander::AddNodes(std::vector<PlainNode>& nodes, const Tree& list, const Context& context) {
-    if (list.IsScalar() && list.text.starts_with('$')) return AddNodes(nodes, context.scope.Resolve(list), context);
-    for (const Tree& source : list.List()) {
+void Expander::AddNodes(std::vector<PlainNode>& nodes, const Tree& written, const Context& context) {
+    // A variable may stand for the list. What it gives is the list, or is refused: it may be another "$...".
+    Tree resolved;
+    const bool isVariable = written.IsScalar() && written.text.starts_with('$');
+    if (isVariable) resolved = context.scope.Resolve(written);
+    for (const Tree& source : (isVariable ? resolved : written).List()) {
         const Tree* each = source.Find("each");
         if (!each) {
             AddNode(nodes, source, context);
             continue;
         }
         context.scope.ForEach(*each, [&](const Scope& turn) {
-            AddNode(nodes, source, {turn, context.file, context.depth, context.nodes});
+            AddNode(nodes, source, {turn, context.file, context.depth, context.level, context.nodes});
         });
     }
 }
@@ -104,11 +112,16 @@ void Expander::AddNode(std::vector<PlainNode>& nodes, const Tree& source, const 
     if (++context.nodes > kMostCopies) {
         source.Refuse(fmt::format("with the copies around it, this makes more than {} nodes", kMostCopies));
     }
+    if (context.level > kDeepestNode) {
+        source.Refuse(
+            fmt::format("nodes nest here more than {} deep, with the nodes of the pieces around it", kDeepestNode));
+    }
     Scope scope(&context.scope);
     scope.DefineAll(MemberOf(source, "let"));
     const Tree* condition = source.Find("if");
     if (!condition || scope.Holds(*condition)) {
-        nodes.push_back(Expand(source, {scope, context.file, context.depth, context.nodes}));
+        nodes.push_back(Expand(source, {scope, context.file, context.depth, context.level, context.nodes}));
+        nodes.back().place = source.Where();
     }
 }
 
@@ -120,14 +133,15 @@ PlainNode Expander::Expand(const Tree& source, const Context& context) {
         const Tree* own = MemberOf(context.file, "pieces").Find(name.Text());
         const Tree& file = own ? context.file : PieceFile(name);
         node = Use(own ? *own : file, context.scope.Resolve(MemberOf(source, "with")), file, context.depth + 1,
-                   context.nodes);
+                   context.level, context.nodes);
         if (node.name.empty()) node.name = fs::path(name.text).filename();
     }
     Overlay(node, source, context);
     return node;
 }
 
-PlainNode Expander::Use(const Tree& piece, const Tree& arguments, const Tree& file, int depth, int64_t& nodes) {
+PlainNode Expander::Use(const Tree& piece, const Tree& arguments, const Tree& file, int depth, int level,
+                        int64_t& nodes) {
     const Tree& parameters = MemberOf(piece, "params");
     for (const Tree& argument : arguments.Members()) {
         if (!parameters.Find(argument.key)) argument.RefuseKey("the piece has no such parameter");
@@ -138,7 +152,7 @@ PlainNode Expander::Use(const Tree& piece, const Tree& arguments, const Tree& fi
         scope.Define(parameter.key, argument ? *argument : scope.Resolve(parameter));
     }
     scope.DefineAll(MemberOf(piece, "let"));
-    return Expand(piece, {scope, file, depth, nodes});
+    return Expand(piece, {scope, file, depth, level, nodes});
 }
 
 void Expander::Overlay(PlainNode& node, const Tree& source, const Context& context) {
@@ -158,7 +172,8 @@ void Expander::Overlay(PlainNode& node, const Tree& source, const Context& conte
     for (const Tree& change : MemberOf(source, "set").Members()) {
         Overlay(Descendant(node, context.scope.Resolve(change.WithText(change.key))), change, context);
     }
-    AddNodes(node.children, MemberOf(source, "children"), context);
+    AddNodes(node.children, MemberOf(source, "children"),
+             {context.scope, context.file, context.depth, context.level + 1, context.nodes});
 }
 
 void Expander::ApplyStyles(PlainNode& node, const Tree& names, const Context& context) {
@@ -168,7 +183,7 @@ void Expander::ApplyStyles(PlainNode& node, const Tree& names, const Context& co
         const Tree* style = MemberOf(theme_, "styles").Find(names.text);
         if (!style) names.Refuse(fmt::format("there is no style \"{}\"", names.text));
         if (context.depth > kDeepestUse) names.Refuse("this style uses itself");
-        Overlay(node, *style, {themeValues_, theme_, context.depth + 1, context.nodes});
+        Overlay(node, *style, {themeValues_, theme_, context.depth + 1, context.level, context.nodes});
     }
 }
 

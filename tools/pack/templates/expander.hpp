@@ -11,6 +11,8 @@ namespace pack {
 /// A node as written, with its pieces, styles, repeats and variables worked out.
 struct PlainNode {
     std::string name;
+    /// Where it was written.
+    Place place;
     /// Its transform, tag, layer, flag and components.
     Tree keys;
     std::vector<PlainNode> children;
@@ -25,19 +27,20 @@ public:
     std::vector<PlainNode> ExpandLevel(const Tree& source);
 
 private:
-    /// Where a node stands: the variables it sees, the file whose own pieces it may use, how deep in pieces it is, and
-    /// how many nodes its template or level has so far.
+    /// Where a node stands: the variables it sees, the file whose own pieces it may use, how deep in pieces it is and
+    /// among the nodes, and how many nodes its template or level has so far.
     struct Context {
         const Scope& scope;
         const Tree& file;
         int depth;
+        int level;
         int64_t& nodes;
     };
 
-    void AddNodes(std::vector<PlainNode>& nodes, const Tree& list, const Context& context);
+    void AddNodes(std::vector<PlainNode>& nodes, const Tree& written, const Context& context);
     void AddNode(std::vector<PlainNode>& nodes, const Tree& source, const Context& context);
     PlainNode Expand(const Tree& source, const Context& context);
-    PlainNode Use(const Tree& piece, const Tree& arguments, const Tree& file, int depth, int64_t& nodes);
+    PlainNode Use(const Tree& piece, const Tree& arguments, const Tree& file, int depth, int level, int64_t& nodes);
     void Overlay(PlainNode& node, const Tree& source, const Context& context);
     void ApplyStyles(PlainNode& node, const Tree& names, const Context& context);
     const Tree& PieceFile(const Tree& name);

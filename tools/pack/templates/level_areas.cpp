@@ -14,7 +14,7 @@ using engine::Volume;
 
 /// A battle/field walls its areas in along x between its ends and dividers, and along z between its sides. Each is
 /// declared, so that the map rows may ask for their corners.
-void DeclareAreas(Packer& packer, std::string_view levelName, Template& level) {
+void DeclareAreas(Packer& packer, std::string_view levelName, Template& level, const std::vector<Place>&) {
     const auto places = PlaceNodes(level);
     std::map<float, Volume> walls;
     std::vector<Volume> sides;

@@ -7,7 +7,7 @@ namespace {
 
 /// A battle finds an area's door and lock as "door/NAME" among the active nodes: ("door", "101/lock1") says that
 /// level 101 has one, so that the map rows may ask for it.
-void DeclareDoors(Packer& packer, std::string_view levelName, engine::Template& level) {
+void DeclareDoors(Packer& packer, std::string_view levelName, engine::Template& level, const std::vector<Place>&) {
     std::vector<bool> active;
     for (const engine::Template::NodeEntry& node : level.nodes) {
         active.push_back(node.active && (node.parent < 0 || active[node.parent]));
