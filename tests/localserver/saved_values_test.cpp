@@ -50,7 +50,8 @@ protected:
         std::vector<Json> misfits = {Json(), Json::Parse("[1]"), Json::Parse(R"({"a":1})"), Json::Parse("true")};
         if (kind == FieldKind::Text || kind == FieldKind::Number) return misfits;
         misfits.emplace_back(kind == FieldKind::Long ? Json::Parse("1e30") : Json(0.5));
-        misfits.emplace_back(kind == FieldKind::Long ? Json::Parse("123456789012345678901234") : Json(int64_t{1} << 40));
+        misfits.emplace_back(kind == FieldKind::Long ? Json::Parse("123456789012345678901234")
+                                                     : Json(int64_t{1} << 40));
         if (kind == FieldKind::Seconds) misfits.emplace_back(-1);
         misfits.emplace_back("ten");
         return misfits;

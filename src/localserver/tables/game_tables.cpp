@@ -13,8 +13,8 @@ namespace {
 
 using enum FieldKind;
 
-constexpr SavedField kPlayer[] = {{"accname", Text},      {"nickname", Text}, {"energy_time", Seconds},
-                                  {"weapon", Anew},       {"equip", Anew},    {"addtion_attribute", Anew},
+constexpr SavedField kPlayer[] = {{"accname", Text}, {"nickname", Text}, {"energy_time", Seconds},
+                                  {"weapon", Anew},  {"equip", Anew},    {"addtion_attribute", Anew},
                                   {"cloth", Anew}};
 constexpr SavedField kGoods[] = {{"goods_name", Text}, {"parts", Text},          {"holes", Text},
                                  {"polish_pro", Text}, {"new_polish_pro", Text}, {"randpro", Text}};
@@ -23,7 +23,7 @@ constexpr SavedField kAccount[] = {{"accname", Text}, {"accountkey", Text}};
 constexpr SavedField kStep[] = {{"key", Text}};
 constexpr SavedField kStepLog[] = {{"content", Text}};
 constexpr SavedField kTask[] = {{"op", Text}, {"award", Text}, {"condition", Text}, {"end_time", Seconds}};
-constexpr SavedField kMail[] = {{"title", Text}, {"content", Text},      {"award", Text},      {"skill", Text},
+constexpr SavedField kMail[] = {{"title", Text},    {"content", Text},     {"award", Text},     {"skill", Text},
                                 {"skillpro", Text}, {"sendtime", Seconds}, {"gottime", Seconds}};
 constexpr SavedField kPayTotal[] = {{"total", Number}};
 constexpr SavedField kFight[] = {{"drop", Text}, {"rand", Text}, {"f_time", Long}};
