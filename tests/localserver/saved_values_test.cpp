@@ -33,13 +33,16 @@ protected:
         TableStore::Instance().WaitForSaves();
     }
 
-    /// Starts again on the files and sends what the title's tap sends first. Gives the box that the player saw.
-    std::vector<std::string> TapToStart() {
+    /// Starts again on the files and sends what the title's tap sends first. Gives the boxes that the player saw.
+    std::vector<std::string> TapToStart() { return AfterRestart(GET_ACCOUNT, Make<CCMD90000>("device")); }
+    std::vector<std::string> LogIn() { return AfterRestart(LOGIN, Make<CCMD10000>()); }
+
+    std::vector<std::string> AfterRestart(uint16_t cmd, const Shared<BaseCommand>& request) {
         Restart();
         support::SubstituteTable("lan", OrderedMap<std::string, std::string>{{"DAMAGED_SAVE", "damaged: %name%"}});
         LanguageManager::Instance().InitData();
         game->hud->boxes.clear();
-        game->Ask(GET_ACCOUNT, Make<CCMD90000>("device"));
+        game->Ask(cmd, request);
         std::vector<std::string> boxes;
         for (const auto& box : game->hud->boxes) boxes.push_back(box.message);
         return boxes;
@@ -90,6 +93,26 @@ TEST_F(SavedValues, EveryFieldOfEveryTableThatHoldsWhatTheGameCannotUseIsNamedIn
     EXPECT_GT(fields, 200) << "a played save has them all";
     Restart();
     EXPECT_EQ(Login()["playerinfo"]["nickname"].ToText(), "Ada");
+}
+
+TEST_F(SavedValues, ASurvivorOfACareerSexOrLevelThatTheGameDoesNotHaveIsNamedInTheBoxAndKept) {
+    const std::string path = PathOf("player");
+    const std::string sound = ReadFile(path);
+    const Json player = Json::Parse(Decrypt(sound, kKey), "a table", Json::Empties::Untyped);
+    const int offset = player[RAND_NUM_NAME].ToInt();
+    const std::pair<std::string, int> edits[] = {{"career", 9}, {"sex", 7}, {"level", offset}, {"level", offset + 101}};
+    for (const auto& [field, value] : edits) {
+        SCOPED_TRACE(fmt::format("{}: {}", field, value));
+        const Json edited = player.Clone();
+        edited.Set(field, value);
+        WriteFile(path, Encrypt(edited.Write(), kKey));
+        EXPECT_THAT(LogIn(), ElementsAre("damaged: " + path));
+        EXPECT_TRUE(support::TakeError(path));
+        TableStore::Instance().WaitForSaves();
+        EXPECT_EQ(ReadFile(path), Encrypt(edited.Write(), kKey)) << "nothing was written over it";
+    }
+    WriteFile(path, sound);
+    EXPECT_THAT(LogIn(), IsEmpty());
 }
 
 }  // namespace
