@@ -886,6 +886,23 @@ TEST_F(SaveFiles, EveryTableIsReadByTheFirstCommandSoThatOneThatCannotBeIsToldAt
     EXPECT_EQ(Login()["goods"].Count(), 3);
 }
 
+TEST_F(SaveFiles, ATableThatOnlyTheListNamesIsReadByTheFirstCommandToo) {
+    Ask(CREATE_ROLE, Role());
+    // As another version of the game writes a table that this one has no use for.
+    M("later_table").AddData({{"id", 1}}, true);
+    TableStore::Instance().StartSavePass();
+    Wait();
+    WriteFile(PathOf("later_table"), "not hex");
+    Restart();
+    try {
+        Ask<CCMD90000>(GET_ACCOUNT, "device");
+        ADD_FAILURE() << "the first command was answered";
+    } catch (const engine::DamagedFile& damage) {
+        EXPECT_EQ(damage.path, PathOf("later_table"));
+    }
+    EXPECT_EQ(ReadFile(PathOf("later_table")), "not hex");
+}
+
 TEST_F(SaveFiles, AFolderThatCannotBeMadeReadyIsToldAsAFileNotWritten) {
     Ask(CREATE_ROLE, Role());
     Restart();

@@ -177,6 +177,27 @@ TEST_F(Reader, ALocalReplyThatCannotBeReadIsToldInABoxAndNamesItsSection) {
     EXPECT_TRUE(support::TakeError("cannot be read"));
 }
 
+TEST_F(Reader, AValueThatCannotBeReadInsideANestedObjectIsToldByTheSectionThatHoldsIt) {
+    const Json weapon = Json::Object({{"gunbody", "a rifle"}, {"parts", ""}});
+    try {
+        NetManager::CheckReply(
+            GET_LIBAO, Json::Object({{"playerinfo", With(support::SamplePlayer(), {{"weapon", weapon}})}}).Write());
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const UnreadableReply& failure) {
+        EXPECT_EQ(failure.section, "playerinfo");
+        EXPECT_THAT(failure.what(), testing::HasSubstr("\"gunbody\""));
+    }
+}
+
+TEST_F(Reader, AReplyAfterACheckThatFailedIsReadFromItsOwnText) {
+    const auto reply = [](const Json& level) {
+        return Json::Object({{"playerinfo", With(support::SamplePlayer(), {{"level", level}})}}).Write();
+    };
+    EXPECT_THROW(NetManager::CheckReply(GET_LIBAO, reply(0.5)), UnreadableReply);
+    ASSERT_TRUE(Read(reply(7)));
+    EXPECT_EQ(RoleManager::Instance().roleBaseInfo()->level, 7);
+}
+
 TEST_F(Reader, NotLoggedInOpensOneBoxAndOnlyAfterALogin) {
     const std::string refusal = R"({"error":"NOT_LOGIN"})";
     Read(refusal);
