@@ -175,6 +175,14 @@ TEST_F(Reader, ALocalReplyThatCannotBeReadIsToldInABoxAndNamesItsSection) {
     ASSERT_EQ(game.hud->boxes.size(), 1u);
     EXPECT_THAT(game.hud->boxes[0].message, testing::StartsWith("Unread: The reply to command 12005 cannot be read"));
     EXPECT_TRUE(support::TakeError("cannot be read"));
+
+    // The local server reads its reply so before it keeps anything, and the account's holds no section of a table.
+    game.hud->boxes.clear();
+    game.local->unreadable.insert(GET_ACCOUNT);
+    EXPECT_FALSE(game.Ask(GET_ACCOUNT));
+    ASSERT_EQ(game.hud->boxes.size(), 1u);
+    EXPECT_EQ(game.hud->boxes[0].message, "Unread: The reply to command 9000 cannot be read");
+    EXPECT_TRUE(support::TakeError("command 9000"));
 }
 
 TEST_F(Reader, AValueThatCannotBeReadInsideANestedObjectIsToldByTheSectionThatHoldsIt) {
