@@ -42,11 +42,13 @@ protected:
         support::SubstituteTable("lan", OrderedMap<std::string, std::string>{{"DAMAGED_SAVE", "damaged: %name%"}});
         LanguageManager::Instance().InitData();
         game->hud->boxes.clear();
-        game->Ask(cmd, request);
+        isAnswered = game->Ask(cmd, request) != nullptr;
         std::vector<std::string> boxes;
         for (const auto& box : game->hud->boxes) boxes.push_back(box.message);
         return boxes;
     }
+
+    bool isAnswered = false;
 
     /// The values that no field of that kind can hold.
     static std::vector<Json> Misfits(FieldKind kind) {
@@ -93,6 +95,33 @@ TEST_F(SavedValues, EveryFieldOfEveryTableThatHoldsWhatTheGameCannotUseIsNamedIn
     EXPECT_GT(fields, 200) << "a played save has them all";
     Restart();
     EXPECT_EQ(Login()["playerinfo"]["nickname"].ToText(), "Ada");
+}
+
+TEST_F(SavedValues, ATableWithoutAFieldIsPlayedOnWithItsDefaultOrNamedInTheBox) {
+    for (const GameTable& table : GameTables()) {
+        const std::string path = PathOf(table.name);
+        const std::optional<std::string> sound = engine::ReadFileIfExists(path);
+        const std::string text = sound ? Decrypt(*sound, kKey) : std::string();
+        if (text.empty()) continue;
+        const Json rows = Json::Parse(text, "a table", Json::Empties::Untyped);
+        const Json first = rows.IsArray() ? rows[0] : rows;
+        for (const auto& [field, held] : first.Members()) {
+            SCOPED_TRACE(fmt::format("{} without \"{}\"", table.name, field));
+            first.Remove(field);
+            const std::string edited = Encrypt(rows.Write(), kKey);
+            WriteFile(path, edited);
+            const std::vector<std::string> boxes = LogIn();
+            if (!isAnswered) {
+                EXPECT_THAT(boxes, ElementsAre("damaged: " + path)) << "the title is never silent";
+                EXPECT_TRUE(support::TakeError(path));
+                TableStore::Instance().WaitForSaves();
+                EXPECT_EQ(ReadFile(path), edited) << "nothing was written over it";
+            }
+            support::TakeErrors();
+            WriteFile(path, *sound);
+            first.Set(field, held);
+        }
+    }
 }
 
 TEST_F(SavedValues, ASurvivorOfACareerSexOrLevelThatTheGameDoesNotHaveIsNamedInTheBoxAndKept) {

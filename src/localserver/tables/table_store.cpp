@@ -206,6 +206,8 @@ MData TableStore::LoadData(std::string_view name, bool isEncrypt) {
         }
     }
     table->name = name;
+    table->record().ReadFrom(name);
+    for (const Row& row : *table) row.ReadFrom(name);
     return std::move(*table);
 }
 
