@@ -1,7 +1,6 @@
 #include "engine/core/time.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/settings.hpp"
-#include "framework/store/db_manager.hpp"
 #include "game/data/config/language_manager.hpp"
 #include "localserver/server_fixture.hpp"
 #include "localserver/tables/game_tables.hpp"
@@ -50,6 +49,43 @@ protected:
 
     bool isAnswered = false;
 
+    /// A table of the played save as its file holds it, with its first row or its record, which an edit changes.
+    struct Sample {
+        const GameTable& table;
+        std::string path, sound;
+        Json rows, first;
+
+        /// Writes the table as it stands now, as a hand edit in sound cipher text leaves it, and gives the file.
+        std::string Write() const {
+            std::string edited = Encrypt(rows.Write(), kKey);
+            WriteFile(path, edited);
+            return edited;
+        }
+    };
+
+    /// Each table of the played save that holds a row or a member.
+    static std::vector<Sample> Samples() {
+        std::vector<Sample> samples;
+        for (const GameTable& table : GameTables()) {
+            const std::string path = PathOf(table.name);
+            const std::string sound = engine::ReadFileIfExists(path).value_or("");
+            const std::string text = sound.empty() ? sound : Decrypt(sound, kKey);
+            if (text.empty()) continue;
+            const Json rows = Json::Parse(text, "a table", Json::Empties::Untyped);
+            samples.push_back({table, path, sound, rows, rows.IsArray() ? rows[0] : rows});
+        }
+        return samples;
+    }
+
+    /// The boxes name the file, and nothing was written over it.
+    static void ExpectNamedAndKept(const std::vector<std::string>& boxes, const std::string& path,
+                                   const std::string& edited) {
+        EXPECT_THAT(boxes, ElementsAre("damaged: " + path));
+        EXPECT_TRUE(support::TakeError(path));
+        TableStore::Instance().WaitForSaves();
+        EXPECT_EQ(ReadFile(path), edited) << "nothing was written over it";
+    }
+
     /// The values that no field of that kind can hold.
     static std::vector<Json> Misfits(FieldKind kind) {
         std::vector<Json> misfits = {Json(), Json::Parse("[1]"), Json::Parse(R"({"a":1})"), Json::Parse("true")};
@@ -64,33 +100,22 @@ protected:
 };
 
 TEST_F(SavedValues, EveryFieldOfEveryTableThatHoldsWhatTheGameCannotUseIsNamedInTheBoxAndKept) {
-    const std::string folder = Loomkit::DBManager::Instance().DBFolder();
     int fields = 0;
-    for (const GameTable& table : GameTables()) {
-        const std::string path = PathOf(table.name);
-        const std::optional<std::string> sound = engine::ReadFileIfExists(path);
-        const std::string text = sound ? Decrypt(*sound, kKey) : std::string();
-        if (text.empty()) continue;
-        const Json rows = Json::Parse(text, "a table", Json::Empties::Untyped);
-        const Json first = rows.IsArray() ? rows[0] : rows;
-        for (const auto& [field, held] : first.Members()) {
-            const FieldKind kind = table.KindOf(field);
+    for (const Sample& sample : Samples()) {
+        for (const auto& [field, held] : sample.first.Members()) {
+            const FieldKind kind = sample.table.KindOf(field);
             if (kind == FieldKind::Anew) continue;
             ++fields;
             for (const Json& misfit : Misfits(kind)) {
-                SCOPED_TRACE(fmt::format("{} \"{}\": {}", table.name, field, misfit.Write()));
-                first.Set(field, misfit);
-                const std::string edited = Encrypt(rows.Write(), kKey);
-                WriteFile(path, edited);
-                EXPECT_THAT(TapToStart(), ElementsAre("damaged: " + path));
-                EXPECT_TRUE(support::TakeError(path));
-                TableStore::Instance().WaitForSaves();
-                EXPECT_EQ(ReadFile(path), edited) << "nothing was written over it";
+                SCOPED_TRACE(fmt::format("{} \"{}\": {}", sample.table.name, field, misfit.Write()));
+                sample.first.Set(field, misfit);
+                const std::string edited = sample.Write();
+                ExpectNamedAndKept(TapToStart(), sample.path, edited);
             }
-            first.Set(field, held);
+            sample.first.Set(field, held);
         }
-        WriteFile(path, *sound);
-        EXPECT_THAT(TapToStart(), IsEmpty()) << table.name << " put back plays on";
+        WriteFile(sample.path, sample.sound);
+        EXPECT_THAT(TapToStart(), IsEmpty()) << sample.table.name << " put back plays on";
     }
     EXPECT_GT(fields, 200) << "a played save has them all";
     Restart();
@@ -98,49 +123,34 @@ TEST_F(SavedValues, EveryFieldOfEveryTableThatHoldsWhatTheGameCannotUseIsNamedIn
 }
 
 TEST_F(SavedValues, ATableWithoutAFieldIsPlayedOnWithItsDefaultOrNamedInTheBox) {
-    for (const GameTable& table : GameTables()) {
-        const std::string path = PathOf(table.name);
-        const std::optional<std::string> sound = engine::ReadFileIfExists(path);
-        const std::string text = sound ? Decrypt(*sound, kKey) : std::string();
-        if (text.empty()) continue;
-        const Json rows = Json::Parse(text, "a table", Json::Empties::Untyped);
-        const Json first = rows.IsArray() ? rows[0] : rows;
-        for (const auto& [field, held] : first.Members()) {
-            SCOPED_TRACE(fmt::format("{} without \"{}\"", table.name, field));
-            first.Remove(field);
-            const std::string edited = Encrypt(rows.Write(), kKey);
-            WriteFile(path, edited);
+    for (const Sample& sample : Samples()) {
+        for (const auto& [field, held] : sample.first.Members()) {
+            SCOPED_TRACE(fmt::format("{} without \"{}\"", sample.table.name, field));
+            sample.first.Remove(field);
+            const std::string edited = sample.Write();
             const std::vector<std::string> boxes = LogIn();
-            if (!isAnswered) {
-                EXPECT_THAT(boxes, ElementsAre("damaged: " + path)) << "the title is never silent";
-                EXPECT_TRUE(support::TakeError(path));
-                TableStore::Instance().WaitForSaves();
-                EXPECT_EQ(ReadFile(path), edited) << "nothing was written over it";
-            }
+            if (!isAnswered) ExpectNamedAndKept(boxes, sample.path, edited);
             support::TakeErrors();
-            WriteFile(path, *sound);
-            first.Set(field, held);
+            WriteFile(sample.path, sample.sound);
+            sample.first.Set(field, held);
         }
     }
 }
 
 TEST_F(SavedValues, ASurvivorOfACareerSexOrLevelThatTheGameDoesNotHaveIsNamedInTheBoxAndKept) {
-    const std::string path = PathOf("player");
-    const std::string sound = ReadFile(path);
-    const Json player = Json::Parse(Decrypt(sound, kKey), "a table", Json::Empties::Untyped);
-    const int offset = player[RAND_NUM_NAME].ToInt();
+    const Sample player = Samples().at(0);
+    ASSERT_EQ(player.table.name, "player");
+    const int offset = player.first[RAND_NUM_NAME].ToInt();
     const std::pair<std::string, int> edits[] = {{"career", 9}, {"sex", 7}, {"level", offset}, {"level", offset + 101}};
     for (const auto& [field, value] : edits) {
         SCOPED_TRACE(fmt::format("{}: {}", field, value));
-        const Json edited = player.Clone();
-        edited.Set(field, value);
-        WriteFile(path, Encrypt(edited.Write(), kKey));
-        EXPECT_THAT(LogIn(), ElementsAre("damaged: " + path));
-        EXPECT_TRUE(support::TakeError(path));
-        TableStore::Instance().WaitForSaves();
-        EXPECT_EQ(ReadFile(path), Encrypt(edited.Write(), kKey)) << "nothing was written over it";
+        const Json held = player.first[field];
+        player.first.Set(field, value);
+        const std::string edited = player.Write();
+        ExpectNamedAndKept(LogIn(), player.path, edited);
+        player.first.Set(field, held);
     }
-    WriteFile(path, sound);
+    WriteFile(player.path, player.sound);
     EXPECT_THAT(LogIn(), IsEmpty());
 }
 
