@@ -1,6 +1,8 @@
 #include "localserver/tables/saved_values.hpp"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "engine/core/error.hpp"
 #include "engine/text/numbers.hpp"
@@ -29,8 +31,7 @@ std::optional<std::string> MisfitNumber(const Json& value, FieldKind kind) {
                                           : "it is no whole number";
 }
 
-}  // namespace
-
+/// Why the value cannot stand in a field of that kind; nothing when it can.
 std::optional<std::string> Misfit(const Json& value, FieldKind kind) {
     if (kind == FieldKind::Anew) return std::nullopt;
     if (value.IsNull()) return "it is null";
@@ -38,6 +39,8 @@ std::optional<std::string> Misfit(const Json& value, FieldKind kind) {
     if (kind == FieldKind::Text) return std::nullopt;
     return MisfitNumber(value, kind);
 }
+
+}  // namespace
 
 void CheckValues(const GameTable& table, const MData& data) {
     const auto check = [&](const Row& row, std::string_view where) {

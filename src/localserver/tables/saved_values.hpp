@@ -1,16 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "localserver/tables/game_tables.hpp"
 
 // Every value that a table of the save holds is judged here by the kind of its field, when the table is read, so that
 // no model ever reads one that the game cannot use.
 namespace nightreap::localserver {
-
-/// Why the value cannot stand in a field of that kind; nothing when it can.
-std::optional<std::string> Misfit(const Json& value, FieldKind kind);
 
 /// Throws at the first value of the table that the game cannot use, naming its field and row.
 void CheckValues(const GameTable& table, const MData& data);
