@@ -10,6 +10,7 @@
 #include "game/data/config/language_manager.hpp"
 #include "net/command_table.hpp"
 #include "net/local_server.hpp"
+#include "net/reply/reply_object.hpp"
 
 namespace nightreap {
 
@@ -23,6 +24,11 @@ NetCMDData TakeFirst(std::deque<NetCMDData>& queue) {
 
 bool GoesToTheGameServer(int cmd) {
     return MainManager::Instance().gameModel == GAME_MODEL::NETWORK || CommandInfoOf(cmd).route == Route::NetworkOnly;
+}
+
+/// As the network game opens its window for a reply that it cannot read, so that no tap goes unanswered.
+void TellUnreadable(const Error& failure) {
+    BaseManager::AlertMessageBox(engine::Replace(TextOf("LOCAL_REPLY_UNREADABLE"), "%reason%", failure.what()));
 }
 
 }  // namespace
@@ -124,8 +130,17 @@ void NetManager::ParseLocalReply(int cmd, const std::string& text) {
     } catch (const engine::FileError&) {
         throw;
     } catch (const Error& failure) {
-        // As the network game opens its window for a reply that it cannot read, so that no tap goes unanswered.
-        BaseManager::AlertMessageBox(engine::Replace(TextOf("LOCAL_REPLY_UNREADABLE"), "%reason%", failure.what()));
+        TellUnreadable(failure);
+        throw;
+    }
+}
+
+std::string NetManager::TakeLocalReply(int cmd, const Shared<BaseCommand>& data) {
+    try {
+        return Socket<LocalServer>::Get().HandleCMD(cmd, data);
+    } catch (const UnreadableReply& failure) {
+        // The local server reads its reply as the game will before it keeps anything, and so meets it first.
+        TellUnreadable(failure);
         throw;
     }
 }
@@ -137,7 +152,7 @@ Routine NetManager::PostDataToLocal(int cmd, Shared<BaseCommand> data) {
     engine::Guarded(nullptr, [&] {
         try {
             BaseManager::ShowLoading(true);
-            const std::string text = Socket<LocalServer>::Get().HandleCMD(cmd, data);
+            const std::string text = TakeLocalReply(cmd, data);
             if (!text.empty()) ParseLocalReply(cmd, text);
             isRead = !text.empty();
         } catch (const engine::DamagedFile& damage) {

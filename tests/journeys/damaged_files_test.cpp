@@ -83,16 +83,19 @@ TEST_F(DamagedFiles, ATableWithAValueThatTheGameCannotUseIsNamedAtTheTitleAndKep
     const struct {
         std::string table, member;
         Json value;
-    } edits[] = {{"player_map", "level", 0.5}, {"player", "sex", 0}};
+    } edits[] = {{"player_map", "level", 0.5},
+                 {"player", "sex", 0},
+                 {"player", "level", 959.5},
+                 {"player", "energy", Json()},
+                 {"nr_user", "accid", Json::Parse("[1]")}};
     for (const auto& [table, member, value] : edits) {
-        SCOPED_TRACE(table);
+        SCOPED_TRACE(table + " " + member);
         const std::string path = DataPath("DB/" + table + ".db");
         const std::string sound = ReadFile(path);
         const Json rows = Json::Parse(nightreap::localserver::Decrypt(sound, key));
         (rows.IsArray() ? rows[0] : rows).Set(member, value);
         const std::string edited = nightreap::localserver::Encrypt(rows.Write(), key);
         WriteFile(path, edited);
-        ExpectError(path);
         Start();
         Await("StartWindow");
         for (int tap = 0; tap < 2; ++tap) {
@@ -100,12 +103,13 @@ TEST_F(DamagedFiles, ATableWithAValueThatTheGameCannotUseIsNamedAtTheTitleAndKep
             Await("AlertWin");
             EXPECT_THAT(Text("AlertWin/Messsage"), AllOf(HasSubstr(path), HasSubstr("damaged")));
             Wait(1);
-            Snap("unusable-" + table);
+            Snap("unusable-" + table + "-" + member);
             Tap("AlertWin/OkBtn");
             AwaitGone("AlertWin");
         }
         EXPECT_FALSE(IsShown("MainInfoWindow"));
         Quit();
+        EXPECT_TRUE(support::TakeError(path));
         EXPECT_EQ(ReadFile(path), edited) << "nothing was written over it";
         WriteFile(path, sound);
     }

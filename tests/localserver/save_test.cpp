@@ -816,7 +816,7 @@ TEST_F(SaveFiles, AFileThatCannotBeReadIsToldOnceInABoxThatClosesTheGameAndIsLef
     Ask(CREATE_ROLE, Role());
     Restart();
     // Whether this save has the table's file yet or not.
-    for (const std::string_view table : kGameTables) {
+    for (const auto& [table, others, fields] : GameTables()) {
         SCOPED_TRACE(table);
         const std::string path = PathOf(table);
         const std::optional<std::string> bytes = engine::ReadFileIfExists(path);
@@ -843,11 +843,11 @@ TEST_F(SaveFiles, AFileThatCannotBeReadIsToldOnceInABoxThatClosesTheGameAndIsLef
 TEST_F(SaveFiles, EveryTableIsReadByTheFirstCommandSoThatOneThatCannotBeIsToldAtTheStart) {
     Ask(CREATE_ROLE, Role());
     // As a save that has been played everywhere has them, the fight's among them, which only a fight reads.
-    for (const std::string_view table : kGameTables) M(table).Save();
+    for (const GameTable& table : GameTables()) M(table.name).Save();
     TableStore::Instance().StartSavePass();
     Restart();
     enum class Stage { Folder, Link, Empty };
-    for (const std::string_view table : kGameTables) {
+    for (const auto& [table, others, fields] : GameTables()) {
         const std::string path = PathOf(table);
         const std::string bytes = ReadFile(path);
         for (const Stage stage : {Stage::Folder, Stage::Link, Stage::Empty}) {
@@ -884,6 +884,23 @@ TEST_F(SaveFiles, EveryTableIsReadByTheFirstCommandSoThatOneThatCannotBeIsToldAt
     }
     Restart();
     EXPECT_EQ(Login()["goods"].Count(), 3);
+}
+
+TEST_F(SaveFiles, ATableThatOnlyTheListNamesIsReadByTheFirstCommandToo) {
+    Ask(CREATE_ROLE, Role());
+    // As another version of the game writes a table that this one has no use for.
+    M("later_table").AddData({{"id", 1}}, true);
+    TableStore::Instance().StartSavePass();
+    Wait();
+    WriteFile(PathOf("later_table"), "not hex");
+    Restart();
+    try {
+        Ask<CCMD90000>(GET_ACCOUNT, "device");
+        ADD_FAILURE() << "the first command was answered";
+    } catch (const engine::DamagedFile& damage) {
+        EXPECT_EQ(damage.path, PathOf("later_table"));
+    }
+    EXPECT_EQ(ReadFile(PathOf("later_table")), "not hex");
 }
 
 TEST_F(SaveFiles, AFolderThatCannotBeMadeReadyIsToldAsAFileNotWritten) {

@@ -175,6 +175,35 @@ TEST_F(Reader, ALocalReplyThatCannotBeReadIsToldInABoxAndNamesItsSection) {
     ASSERT_EQ(game.hud->boxes.size(), 1u);
     EXPECT_THAT(game.hud->boxes[0].message, testing::StartsWith("Unread: The reply to command 12005 cannot be read"));
     EXPECT_TRUE(support::TakeError("cannot be read"));
+
+    // The local server reads its reply so before it keeps anything, and the account's holds no section of a table.
+    game.hud->boxes.clear();
+    game.local->unreadable.insert(GET_ACCOUNT);
+    EXPECT_FALSE(game.Ask(GET_ACCOUNT));
+    ASSERT_EQ(game.hud->boxes.size(), 1u);
+    EXPECT_EQ(game.hud->boxes[0].message, "Unread: The reply to command 9000 cannot be read");
+    EXPECT_TRUE(support::TakeError("command 9000"));
+}
+
+TEST_F(Reader, AValueThatCannotBeReadInsideANestedObjectIsToldByTheSectionThatHoldsIt) {
+    const Json weapon = Json::Object({{"gunbody", "a rifle"}, {"parts", ""}});
+    try {
+        NetManager::CheckReply(
+            GET_LIBAO, Json::Object({{"playerinfo", With(support::SamplePlayer(), {{"weapon", weapon}})}}).Write());
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const UnreadableReply& failure) {
+        EXPECT_EQ(failure.section, "playerinfo");
+        EXPECT_THAT(failure.what(), testing::HasSubstr("\"gunbody\""));
+    }
+}
+
+TEST_F(Reader, AReplyAfterACheckThatFailedIsReadFromItsOwnText) {
+    const auto reply = [](const Json& level) {
+        return Json::Object({{"playerinfo", With(support::SamplePlayer(), {{"level", level}})}}).Write();
+    };
+    EXPECT_THROW(NetManager::CheckReply(GET_LIBAO, reply(0.5)), UnreadableReply);
+    ASSERT_TRUE(Read(reply(7)));
+    EXPECT_EQ(RoleManager::Instance().roleBaseInfo()->level, 7);
 }
 
 TEST_F(Reader, NotLoggedInOpensOneBoxAndOnlyAfterALogin) {

@@ -6,6 +6,7 @@
 #include "engine/core/error.hpp"
 #include "game/base/records/social_records.hpp"
 #include "net/local_server.hpp"
+#include "net/reply/reply_object.hpp"
 
 namespace support {
 
@@ -22,6 +23,9 @@ public:
     std::string HandleCMD(int cmd, const engine::Shared<nightreap::BaseCommand>& data) override {
         commands.push_back({cmd, data});
         if (damaged.contains(cmd)) throw engine::DamagedFile("DB/player.db", "damaged");
+        if (unreadable.contains(cmd)) {
+            throw nightreap::UnreadableReply("accid", fmt::format("The reply to command {} cannot be read", cmd));
+        }
         return replies[cmd];
     }
 
@@ -38,6 +42,8 @@ public:
     std::map<int, std::string> replies;
     /// The commands whose run meets a damaged table.
     std::set<int> damaged;
+    /// The commands whose reply the server's own check of it could not read.
+    std::set<int> unreadable;
     std::string playerInfo;
     std::string equipInfo;
     std::string playerAtt;

@@ -1,6 +1,7 @@
 #include "localserver/models/account_model.hpp"
 
 #include "game/base/records/role_records.hpp"
+#include "game/data/config/equip_manager.hpp"
 #include "game/data/config/role_basic_config.hpp"
 #include "game/data/items/equip_vo.hpp"
 #include "game/data/state/map_manager.hpp"
@@ -40,11 +41,14 @@ void AccountModel::GetUserAccount(const CCMD90000& request) {
 void AccountModel::OnLogin() {
     Reply("session_id", 0);
     if (PLAYER_INFO.IsEmpty()) return;
-    // The survivor is drawn and armed as one of the game's own figures.
+    // The survivor is drawn and armed as one of the game's own figures, and fights at one of its levels.
     const int career = PLAYER_INFO.Int("career"), sex = PLAYER_INFO.Int("sex");
     if (!RoleBasicConfig::Instance().GetBasicRoleById(career, sex)) {
         throw TableStore::Instance().Unusable("player",
                                               fmt::format("no survivor is of career {} and sex {}", career, sex));
+    }
+    if (!EquipManager::Instance().GetMPlayerLevelAndExp(PLAYER_LEVEL())) {
+        throw TableStore::Instance().Unusable("player", fmt::format("no survivor is of level {}", PLAYER_LEVEL()));
     }
     LocalManager::Instance().RevisedGoodsAttribute();
     Reply("hbt", C("HEART_BEAT_INTERVAL"));

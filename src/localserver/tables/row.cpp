@@ -4,16 +4,20 @@
 
 #include "engine/core/error.hpp"
 #include "engine/text/numbers.hpp"
+#include "localserver/tables/table_store.hpp"
 #include "localserver/values.hpp"
 
 namespace nightreap::localserver {
 
-Row::Row(Json object) : state_(std::make_shared<State>(State{std::move(object)})) {}
+Row::Row(Json object) : state_(std::make_shared<State>(State{std::move(object), {}, {}})) {}
 
 const Json& Row::operator[](std::string_view name) const {
     const Json* member = state_->object.Find(name);
-    if (!member) throw engine::Error("A saved record has no member \"{}\"", name);
-    return *member;
+    if (member) return *member;
+    if (!state_->table.empty()) {
+        throw TableStore::Instance().Unusable(state_->table, fmt::format("a record has no member \"{}\"", name));
+    }
+    throw engine::Error("A saved record has no member \"{}\"", name);
 }
 
 int Row::Int(std::string_view name) const { return intval((*this)[name]); }

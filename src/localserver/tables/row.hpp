@@ -14,12 +14,16 @@ using engine::Json;
 inline constexpr std::string_view RAND_NUM_NAME = "randnum";
 
 /// A row of a table, or a table's single record. Copies are the same row: a change made through one shows in the
-/// table and in every reply that lists it. Reading a member that the row lacks throws.
+/// table and in every reply that lists it. Reading a member that the row lacks throws, as a damaged table when the row
+/// was read from one.
 class Row {
 public:
     Row() : Row(Json::Untyped()) {}
     Row(std::initializer_list<Json::Member> members) : Row(Json::Object(members)) {}
     explicit Row(Json object);
+
+    /// Marks a row read from a table's file, so that one that lacks a member that the game reads tells that file.
+    void ReadFrom(std::string_view table) const { state_->table = table; }
 
     bool IsEmpty() const { return state_->object.Count() == 0; }
     bool Has(std::string_view name) const { return state_->object.Has(name); }
@@ -54,6 +58,7 @@ private:
     struct State {
         Json object;
         std::string text;
+        std::string table;
     };
 
     std::shared_ptr<State> state_;

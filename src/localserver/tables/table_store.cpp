@@ -13,6 +13,7 @@
 #include "framework/store/db_manager.hpp"
 #include "localserver/tables/game_tables.hpp"
 #include "localserver/tables/save_writer.hpp"
+#include "localserver/tables/saved_values.hpp"
 #include "localserver/tables/survivor_set_aside.hpp"
 #include "localserver/tables/table_file.hpp"
 
@@ -197,7 +198,16 @@ MData TableStore::LoadData(std::string_view name, bool isEncrypt) {
         throw;
     }
     if (!table) table.emplace();
+    if (const GameTable* kinds = GameTableNamed(name)) {
+        try {
+            CheckValues(*kinds, *table);
+        } catch (const engine::Error& misfit) {
+            throw Unusable(name, misfit.what());
+        }
+    }
     table->name = name;
+    table->record().ReadFrom(name);
+    for (const Row& row : *table) row.ReadFrom(name);
     return std::move(*table);
 }
 

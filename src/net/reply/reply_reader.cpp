@@ -54,6 +54,14 @@ void ReadWithContext(int cmd, const std::string& text, Read read) {
     }
 }
 
+/// The mail that a reply carries beside its command's own sections, read and checked as they are.
+std::optional<SCMD59002> MailOf(const engine::Json& json, bool isLocal) {
+    if (!json.Has("mail")) return std::nullopt;
+    SCMD59002 mails;
+    mails.NPaseData(json, isLocal);
+    return mails;
+}
+
 engine::Json JsonOfReply(const std::string& text) {
     engine::Json json = LocalDataManager::Instance().LoadStringToJson(text);
     if (!json.IsObject()) throw Error("it is not a JSON object");
@@ -93,6 +101,7 @@ void NetManager::CheckReply(int cmd, const std::string& text) {
         reply->ReadError(json);
         if (!reply->errorMsg.empty()) return;
         reply->CommonInfo(json);
+        MailOf(json, true);
         reply->PaseData(json);
     });
 }
@@ -109,11 +118,7 @@ void NetManager::ReadReply(int cmd, const Shared<BaseCommand>& reply, const std:
     reply->CommonInfo(json);
     ssid = reply->ssid;
     HandOverSections(*reply);
-    if (json.Has("mail")) {
-        SCMD59002 mails;
-        mails.NPaseData(json, isLocal);
-        MailManager::Instance().UpdateMailList(mails);
-    }
+    if (const std::optional<SCMD59002> mails = MailOf(json, isLocal)) MailManager::Instance().UpdateMailList(*mails);
     if (json.Has("pid")) RoleManager::Instance().SetPlayerId(ReplyObject(json).Int("pid"));
     reply->PaseData(json);
     if (cmd == NetWorkCMD::LOGIN) ReadLoginKeys(*reply, json);
