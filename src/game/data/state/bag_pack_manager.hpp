@@ -14,7 +14,8 @@ public:
     void EquipGoods(int id);
     void UnEquipGoods(int id);
     /// Uses up that many of an item.
-    void UpdateGoodsNum(int id, int count);
+    /// Whether the spending went out: the same one that is out already does not go again.
+    bool UpdateGoodsNum(int id, int count);
     void GetBackPackGoods();
 
     void UpdateGoodsInfo(const std::vector<Shared<GoodsInfo>>& list);
