@@ -240,6 +240,8 @@ TEST_F(Arena, ADoubleClickOnFightAgainstASlowServerStartsOneFightWhoseResultCoun
     AwaitFight("ArenaPanelWindow");
     AwaitGo();
     ShootUntil("ArenaResultWindow");
+    Wait(0.5f);
+    Snap("won");
     EXPECT_EQ(Requests(kChallenge).size(), 1);
     EXPECT_EQ(Requests(kResult).at(0).Text("result"), FightId() + "|1");
     EXPECT_EQ(Text("labScore1"), "Score won: 20");

@@ -104,6 +104,7 @@ TEST_F(WaveChallenge, ADoubleClickOnStartAgainstASlowServerStartsOneRunWhoseResu
     Tap("ChallengeResultWindow/btnOK");
     AwaitFight("ChallengeWindow/ListContent/avatar");
     Wait(0.5f);
+    Snap("back");
     EXPECT_THAT(Text("labChallengeTime"), testing::StartsWith("Runs left: 4/5  ("));
 }
 

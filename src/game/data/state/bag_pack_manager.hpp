@@ -13,8 +13,7 @@ class BagPackManager : public BaseManager, public engine::Single<BagPackManager>
 public:
     void EquipGoods(int id);
     void UnEquipGoods(int id);
-    /// Uses up that many of an item.
-    /// Whether the spending went out: the same one that is out already does not go again.
+    /// Uses up that many of an item. Whether that went out: the same spending out already does not go again.
     bool UpdateGoodsNum(int id, int count);
     void GetBackPackGoods();
 
