@@ -116,7 +116,10 @@ TEST_F(Habits, APayingTapOrRowWaitsUntilThePlayerHasSeenWhatTheLastOneDid) {
     EXPECT_TRUE(row());
     buy({});
     EXPECT_EQ(taps, 1) << "while the row's request is out";
-    Play(0.5f);
+    Play(0.1f);
+    buy({});
+    EXPECT_EQ(taps, 1) << "in the settle after the row's reply";
+    Play(0.4f);
     buy({});
     EXPECT_EQ(taps, 2);
     Play();
