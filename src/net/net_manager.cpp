@@ -6,6 +6,7 @@
 #include "engine/io/file_error.hpp"
 #include "engine/text/text.hpp"
 #include "game/base/base_manager.hpp"
+#include "game/base/debug_print.hpp"
 #include "game/base/main_manager.hpp"
 #include "game/data/config/language_manager.hpp"
 #include "net/command_table.hpp"
@@ -21,6 +22,8 @@ NetCMDData TakeFirst(std::deque<NetCMDData>& queue) {
     queue.pop_front();
     return first;
 }
+
+FormFields FieldsOf(const Shared<BaseCommand>& data) { return data ? data->paramData() : FormFields(); }
 
 bool GoesToTheGameServer(int cmd) {
     return MainManager::Instance().gameModel == GAME_MODEL::NETWORK || CommandInfoOf(cmd).route == Route::NetworkOnly;
@@ -43,30 +46,65 @@ void NetManager::Reset() {
     isSending = false;
     isAsking_ = false;
     toldFailures_.clear();
+    paidAt_.reset();
 }
 
-void NetManager::SendData(uint16_t cmd, Shared<BaseCommand> data) {
+bool NetManager::SendData(uint16_t cmd, Shared<BaseCommand> data) {
+    if (!Takes(cmd, data)) {
+        DebugPrint::Log(fmt::format("Command {} is out already, so it is not sent again", cmd));
+        return false;
+    }
     if (GoesToTheGameServer(cmd)) {
         PushSendNetData(cmd, std::move(data));
     } else {
-        localSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isLocal = true, .id = TakeRequestId()});
+        const RequestId id = TakeRequestId(cmd, data);
+        localSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isLocal = true, .id = id});
     }
+    return true;
+}
+
+RequestId NetManager::TakeRequestId(int cmd, const Shared<BaseCommand>& data) {
+    std::erase_if(paying_, [this](const Paying& each) { return !IsOut(each.id); });
+    if (CommandInfoOf(cmd).worth == Worth::Pays) paying_.push_back({cmd, FieldsOf(data), nextRequest_});
+    return nextRequest_++;
+}
+
+bool NetManager::Takes(int cmd, const Shared<BaseCommand>& data) const {
+    if (CommandInfoOf(cmd).worth == Worth::Free) return true;
+    // Another skill bought as two levels come at once, or another row's award, is another request.
+    const FormFields fields = FieldsOf(data);
+    return std::ranges::none_of(
+        paying_, [&](const Paying& each) { return each.cmd == cmd && each.fields == fields && IsOut(each.id); });
+}
+
+void NetManager::SettleAfter(RequestId from) {
+    for (Paying& each : paying_) each.isTapped |= each.id >= from;
+}
+
+bool NetManager::IsPaying() const {
+    if (paidAt_ && engine::Time::Unscaled() - *paidAt_ < settleSeconds) return true;
+    return std::ranges::any_of(paying_, [this](const Paying& each) { return IsOut(each.id); });
 }
 
 void NetManager::SendPoll(uint16_t cmd, Shared<BaseCommand> data) {
-    if (!GoesToTheGameServer(cmd)) return SendData(cmd, std::move(data));
+    if (!GoesToTheGameServer(cmd)) {
+        SendData(cmd, std::move(data));
+        return;
+    }
     if (isAsking_) return;
     const auto waiting = std::ranges::find_if(netSendCmdQueue_,
                                               [cmd](const NetCMDData& each) { return each.isPoll && each.cmd == cmd; });
     if (waiting != netSendCmdQueue_.end()) {
         waiting->data = std::move(data);
     } else {
-        netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isPoll = true, .id = TakeRequestId()});
+        const RequestId id = TakeRequestId(cmd, data);
+        netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isPoll = true, .id = id});
     }
 }
 
 void NetManager::PushSendNetData(int cmd, Shared<BaseCommand> data) {
-    netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .id = TakeRequestId()});
+    const RequestId id = TakeRequestId(cmd, data);
+    netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .id = id});
 }
 
 void NetManager::PushReviceData(int cmd, Shared<BaseCommand> data, RequestId answers) {
@@ -100,6 +138,9 @@ void NetManager::OnLateUpdate() {
 void NetManager::ReceiveDataThread() {
     if (StopReciveData || netRecivCmdQueue_.empty()) return;
     const NetCMDData reply = TakeFirst(netRecivCmdQueue_);
+    // The settle starts as the windows show what the request did.
+    const auto paid = std::ranges::find(paying_, reply.id, &Paying::id);
+    if (paid != paying_.end() && paid->isTapped) paidAt_ = engine::Time::Unscaled();
     OnReceiveServerData(reply.cmd, reply.data);
 }
 
@@ -116,7 +157,7 @@ void NetManager::SendDataThread() {
     const NetCMDData command = TakeFirst(netSendCmdQueue_);
     curIsPoll_ = command.isPoll;
     netRequest_ = command.id;
-    FormFields fields = command.data ? command.data->paramData() : FormFields();
+    FormFields fields = FieldsOf(command.data);
     if (command.cmd != NetWorkCMD::GET_NOTICE_MESSAGE && command.cmd != NetWorkCMD::CHECK_VERSION)
         AddLocalState(fields);
     PostData(command.cmd, std::move(fields));

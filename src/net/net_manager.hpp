@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "engine/core/single.hpp"
 #include "engine/io/http.hpp"
@@ -54,8 +56,22 @@ public:
     /// ends it as a reply does.
     bool IsOut(RequestId from, RequestId to) const;
 
-    /// Queues a command for the server that answers it.
-    void SendData(uint16_t cmd, Shared<BaseCommand> data = {});
+    /// Whether a request that spends or gives is out, or one that a paying tap sent was answered less than
+    /// `settleSeconds` ago: a paying button takes no tap until the player can see what the last one did. A refusal or
+    /// a failure holds nothing after it.
+    bool IsPaying() const;
+    /// Has the paying requests sent since `from` hold paying taps for the settle after their replies, as those of a
+    /// tap do. What the game sends on its own, as a scene entry when a reply comes, holds them only while out.
+    void SettleAfter(RequestId from);
+    /// Whether `SendData` would queue that request now: one that pays is not sent again, with the same fields, while
+    /// it is out. For a sender that does its own part before it sends.
+    bool Takes(int cmd, const Shared<BaseCommand>& data = {}) const;
+    /// How long a paying button stays held after the reply to it is handed out, in seconds of the unscaled clock.
+    float settleSeconds = 0.35f;
+
+    /// Queues a command for the server that answers it, unless it pays and the same request is out already, since one
+    /// tap is one request. Whether it was queued.
+    bool SendData(uint16_t cmd, Shared<BaseCommand> data = {});
     /// Queues a command that the game sends on its own. While the player is asked about a failed request it is
     /// dropped, and while the same poll waits it takes that one's place, so that polls never pile up.
     void SendPoll(uint16_t cmd, Shared<BaseCommand> data = {});
@@ -132,7 +148,17 @@ private:
         bool operator==(const Snapshots&) const = default;
     };
 
-    RequestId TakeRequestId() { return nextRequest_++; }
+    /// A paying request, until it ends.
+    struct Paying {
+        int cmd;
+        FormFields fields;
+        RequestId id;
+        bool isTapped = false;
+    };
+
+    /// Takes the next number, and holds it when the command pays.
+    RequestId TakeRequestId(int cmd, const Shared<BaseCommand>& data);
+    bool IsOut(RequestId id) const { return IsOut(id, id + 1); }
     void ReceiveDataThread();
     void SendLocalDataThread();
     void SendDataThread();
@@ -169,6 +195,9 @@ private:
     std::deque<NetCMDData> netSendCmdQueue_;
     std::deque<NetCMDData> localSendCmdQueue_;
     RequestId nextRequest_ = 1;
+    std::vector<Paying> paying_;
+    /// When the last reply to a tapped paying request was handed out, on the unscaled clock.
+    std::optional<float> paidAt_;
     /// The local command running, while `stopSendData`.
     RequestId localRequest_ = 0;
     /// The request to the game server last started, while `isSending`.

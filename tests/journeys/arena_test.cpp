@@ -234,6 +234,24 @@ TEST_F(Arena, AWinAfterTheCountdownBringsHonourThatSurvivesARestart) {
     EXPECT_EQ(Me().arena_score, 1020);
 }
 
+TEST_F(Arena, ADoubleClickOnFightAgainstASlowServerStartsOneFightWhoseResultCounts) {
+    OpenLadder();
+    DoubleClickOnASlowServer(fmt::format("ListContent/{}/btnViewInfo", kCinder), kChallenge);
+    AwaitFight("ArenaPanelWindow");
+    AwaitGo();
+    ShootUntil("ArenaResultWindow");
+    Wait(0.5f);
+    Snap("won");
+    EXPECT_EQ(Requests(kChallenge).size(), 1);
+    EXPECT_EQ(Requests(kResult).at(0).Text("result"), FightId() + "|1");
+    EXPECT_EQ(Text("labScore1"), "Score won: 20");
+    EXPECT_EQ(Me().honour, 110);
+
+    LeaveResult();
+    Wait(1.2f);
+    EXPECT_THAT(ChallengesLeft(), testing::StartsWith("9/10  "));
+}
+
 TEST_F(Arena, AWinWhileTheNewDaysRecordWaitsBringsItsHonourHomeThoughTheWayHomeCarriesNoPlayer) {
     MoveWallClock({2026, 3, 15, 23, 59, 30});
     OpenLadder();

@@ -20,10 +20,10 @@ protected:
     static const GoodsInfo& Gun() { return *GoodsListManage::Instance().GetMainWeapon(); }
     static int Held(int goodsId) { return GoodsListManage::Instance().GoodsNumByGoodsId(goodsId); }
 
-    /// Taps, and waits for the answer.
+    /// Taps, and waits for the answer and until the player has seen it, as paying buttons wait.
     void Order(std::string_view path) {
         Tap(path);
-        WaitUntil([] { return NetManager::Instance().IsIdle(); });
+        WaitUntil([] { return NetManager::Instance().IsIdle() && !NetManager::Instance().IsPaying(); });
         Wait(0.1f);
     }
 

@@ -130,8 +130,10 @@ TEST_F(Upgrades, StarsAreAddedAsPreviewedUpToFive) {
     EXPECT_NEAR(Gun().attack, attack, 1);
     EXPECT_EQ(Text("UpStarWindow/labmaterialNum"), "24/8");
 
-    // The second tap of a double one finds the gun at its cap.
-    Tap("UpStarWindow/btnOK");
+    // The second tap of a double one is held until the fifth star is seen; a later one finds the gun at its cap.
+    DoubleTap("UpStarWindow/btnOK");
+    ExpectTip("GOODS_UPSTAR_SUCCESS");
+    Wait(0.5f);
     ExpectRefusal("UpStarWindow/btnOK", "IS_TOP_STAR");
     EXPECT_TRUE(IsShown("UpStarWindow/before/star5"));
     Back();

@@ -90,6 +90,24 @@ TEST_F(WaveChallenge, LeavingReportsTheRunOnceAndShowsTheResultAtOnce) {
     EXPECT_TRUE(WaitUntil([] { return Me().hp() < Me().maxHp(); }));
 }
 
+TEST_F(WaveChallenge, ADoubleClickOnStartAgainstASlowServerStartsOneRunWhoseResultCounts) {
+    OpenRanking();
+    DoubleClickOnASlowServer("ChallengeWindow/btnChallenge", NetWorkCMD::CHALLENGE_ENTER);
+    AwaitFight("ControlPanelWindow");
+    Wait(2);
+    GiveUp();
+    Await("ChallengeResultWindow");
+    EXPECT_EQ(Requests(NetWorkCMD::CHALLENGE_ENTER).size(), 1);
+    ASSERT_EQ(Requests(kReport).size(), 1);
+    EXPECT_EQ(Text("ChallengeResultWindow/labScore"), "Score 100");
+
+    Tap("ChallengeResultWindow/btnOK");
+    AwaitFight("ChallengeWindow/ListContent/avatar");
+    Wait(0.5f);
+    Snap("back");
+    EXPECT_THAT(Text("labChallengeTime"), testing::StartsWith("Runs left: 4/5  ("));
+}
+
 TEST_F(WaveChallenge, ARunThatComesBackIsAskedForOnceAndNoRowIsDoubled) {
     EditReplies(kInfo, [](Json& reply) {
         const Json info = reply["challengeInfo"];

@@ -5,6 +5,7 @@
 #include "engine/scene/loop.hpp"
 #include "game/base/scene/scene_manager.hpp"
 #include "net/command_table.hpp"
+#include "net/commands/award_commands.hpp"
 #include "net/net_manager.hpp"
 #include "support/engine_test.hpp"
 #include "support/running_game.hpp"
@@ -107,6 +108,72 @@ TEST_F(Queue, ALocalCommandIsOutUntilItsReplyIsHandedOutOrItsRunEndsWithout) {
         EXPECT_FALSE(net.IsOut(to, net.NextRequest()));
     }
     EXPECT_TRUE(support::TakeError("result"));
+}
+
+/// Runs fixed steps until that command's reply has been handed out.
+void RunUntilDelivered(const support::RunningGame& game, int cmd) {
+    for (int steps = 0;
+         std::ranges::find(game.delivered, cmd, &support::RunningGame::Reply::cmd) == game.delivered.end(); ++steps) {
+        ASSERT_LT(steps, 20) << cmd;
+        engine::Loop::RunFrame(engine::Time::kFixedStep);
+    }
+}
+
+TEST_F(Queue, APayingCommandGoesOnceWhileItIsOutAndATappedOneHoldsPayingTapsForTheSettleAfterItsReply) {
+    const RequestId tap = net.NextRequest();
+    EXPECT_TRUE(net.SendData(GET_LIBAO));
+    EXPECT_FALSE(net.SendData(GET_LIBAO)) << "a second tap in the same frame";
+    EXPECT_TRUE(net.SendData(GET_TASK_READ));
+    EXPECT_TRUE(net.SendData(GET_TASK_READ)) << "a free command";
+    net.SettleAfter(tap);
+    EXPECT_TRUE(net.SendData(GET_LIBAO, Make<CCMD30007>(3))) << "another gift, that no tap sent";
+    engine::Loop::RunFrame(engine::Time::kFixedStep);
+    EXPECT_FALSE(net.SendData(GET_LIBAO)) << "a second tap while the first runs";
+    EXPECT_TRUE(net.IsPaying());
+
+    RunUntilDelivered(game, GET_LIBAO);
+    EXPECT_TRUE(net.Takes(GET_LIBAO)) << "a command sent by code as a reply comes, as a scene entry";
+    EXPECT_TRUE(net.IsPaying());
+    engine::Loop::RunFor(net.settleSeconds - 0.05f);
+    EXPECT_TRUE(net.IsPaying()) << "a paying button in the settle";
+    engine::Loop::RunFor(0.1f);
+    EXPECT_FALSE(net.IsPaying());
+    game.Settle();
+    EXPECT_EQ(std::ranges::count(game.local->commands, GET_LIBAO, &support::FakeLocalServer::Command::cmd), 2);
+    EXPECT_EQ(std::ranges::count(game.local->commands, GET_TASK_READ, &support::FakeLocalServer::Command::cmd), 2);
+}
+
+TEST_F(Queue, OnlyAPayingRequestOutHoldsPayingTapsAndARefusalOrADropEndsItAtOnce) {
+    net.SendData(GET_TASK_READ);
+    EXPECT_FALSE(net.IsPaying()) << "a free request out";
+    game.Settle();
+
+    game.local->replies[GET_TASK_AWARD] = R"({"error": "Taken already."})";
+    const struct {
+        int cmd;
+        bool isTapped;
+    } ends[] = {{GET_TASK_AWARD, true}, {GET_LIBAO, false}};
+    for (const auto& end : ends) {
+        const RequestId from = net.NextRequest();
+        net.SendData(end.cmd);
+        if (end.isTapped) net.SettleAfter(from);
+        for (int steps = 0; !net.IsIdle(); ++steps) {
+            ASSERT_LT(steps, 20);
+            EXPECT_TRUE(net.IsPaying()) << end.cmd;
+            engine::Loop::RunFrame(engine::Time::kFixedStep);
+        }
+        EXPECT_FALSE(net.IsPaying()) << end.cmd << ": after a refusal, or a reply to what no tap sent";
+    }
+
+    // A purchase that the local shop passes on to the game server waits behind the request under way.
+    net.isSending = true;
+    net.PushSendNetData(BUY_SHOP_GOODS, {});
+    engine::Loop::RunFor(0.2f);
+    EXPECT_TRUE(net.IsPaying());
+    EXPECT_FALSE(net.Takes(BUY_SHOP_GOODS));
+    net.Reset();
+    EXPECT_FALSE(net.IsPaying());
+    EXPECT_TRUE(net.Takes(BUY_SHOP_GOODS));
 }
 
 TEST_F(Queue, ALocalSceneEntryThatEndsWithNoReplyToReadIsRefused) {

@@ -2,6 +2,7 @@
 #include "game/data/state/goods_list_manage.hpp"
 #include "hud/core/habits/countdown.hpp"
 #include "hud/core/window_kit.hpp"
+#include "net/commands/award_commands.hpp"
 #include "support/window_test.hpp"
 
 namespace nightreap {
@@ -90,6 +91,39 @@ TEST_F(Habits, AShortCountIsRedAndOnlyTheFirstStackIsHeld) {
     EXPECT_TRUE(ShowHeldOfNeeded(label, HeldCount(kSteel), 3));
     EXPECT_EQ(label.color, Color());
     EXPECT_EQ(HeldCount(kSteel + 1), 0);
+}
+
+TEST_F(Habits, APayingTapOrRowWaitsUntilThePlayerHasSeenWhatTheLastOneDid) {
+    using namespace NetWorkCMD;
+    for (const int cmd : {GET_LIBAO, GET_TUJIAN_AWARD, GET_TASK_READ}) local->replies[cmd] = "{}";
+    NetManager& net = NetManager::Instance();
+    int taps = 0;
+    const ui::ClickHandler buy = PayingTap([&] {
+        ++taps;
+        net.SendData(GET_LIBAO);
+    });
+    const auto row = [] { return SendPaying(GET_TUJIAN_AWARD, Make<CCMD30004>(7)); };
+
+    net.SendData(GET_TASK_READ);
+    buy({});
+    buy({});
+    EXPECT_FALSE(row()) << "a row while the tap's request is out";
+    EXPECT_EQ(taps, 1) << "while a free request and the tap's are out";
+    Play(0.2f);
+    buy({});
+    EXPECT_FALSE(row()) << "in the settle after the reply";
+    Play(0.3f);
+    EXPECT_TRUE(row());
+    buy({});
+    EXPECT_EQ(taps, 1) << "while the row's request is out";
+    Play(0.1f);
+    buy({});
+    EXPECT_EQ(taps, 1) << "in the settle after the row's reply";
+    Play(0.4f);
+    buy({});
+    EXPECT_EQ(taps, 2);
+    Play();
+    EXPECT_EQ(std::ranges::count(local->commands, GET_LIBAO, &support::FakeLocalServer::Command::cmd), 2);
 }
 
 }  // namespace

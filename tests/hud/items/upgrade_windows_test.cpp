@@ -4,10 +4,13 @@
 #include "game/data/config/equip_manager.hpp"
 #include "game/data/state/goods_list_manage.hpp"
 #include "game/data/state/role_manager.hpp"
+#include "game/data/state/skill_manager.hpp"
+#include "hud/core/skills/skill_window.hpp"
 #include "hud/core/window_kit.hpp"
 #include "hud/items/upgrades/equip_polish_window.hpp"
 #include "hud/items/upgrades/strengthen_window.hpp"
 #include "hud/items/upgrades/up_power_window.hpp"
+#include "hud/items/upgrades/up_star_window.hpp"
 #include "net/commands/goods_commands.hpp"
 #include "support/item_window_test.hpp"
 
@@ -51,6 +54,48 @@ TEST_F(UpgradeWindows, AFailedStrengtheningLocksTheButtonsUntilItIsTold) {
     EXPECT_EQ(Tip(), TextOf("strength_failed"));
     Tap("btnStreng2");
     EXPECT_EQ(LastSent(), "15062 gid=1 type=1");
+}
+
+TEST_F(UpgradeWindows, ASecondTapBeforeThePlayerCanSeeWhatTheFirstDidCostsNothing) {
+    Give(kRifle);
+    constexpr int kGrenade = 20001;
+    SkillManager::Instance().PlayerSkillList.Set(kGrenade,
+                                                 SkillManager::Instance().GetSkillVOByTypeId(kGrenade)->Clone());
+    const struct {
+        const char* button;
+        int cmd;
+        std::function<Ref<BaseWindow>()> open;
+    } cases[] = {
+        {"offset/btnOK", NetWorkCMD::UP_EQUIP_STAR,
+         [] {
+             const Ref<UpStarWindow> window = Open<UpStarWindow>("UpStarWindow");
+             window->ShowWeapon(EquipManager::Instance().GetEquipById(1));
+             return window;
+         }},
+        {"btnUpgrd", NetWorkCMD::UPDATE_SKILL, [] { return Open<SkillWindow>("SkillWindow"); }},
+    };
+    for (const auto& each : cases) {
+        local->replies[each.cmd] = "{}";
+        const Ref<BaseWindow> window = each.open();
+        Play();
+        const auto sent = [&] {
+            return std::ranges::count(local->commands, each.cmd, &support::FakeLocalServer::Command::cmd);
+        };
+        Tap(each.button);
+        // A hasty second tap, and a mouse's double click.
+        for (const float after : {0.04f, 0.08f}) {
+            Play(after);
+            Tap(each.button);
+        }
+        Play(0.04f);
+        EXPECT_EQ(sent(), 1) << each.button;
+        Play();
+        Tap(each.button);
+        Play();
+        EXPECT_EQ(sent(), 2) << each.button << ": a tap once the change is seen";
+        window->Close();
+        Play();
+    }
 }
 
 TEST_F(UpgradeWindows, AnExperienceItemUsedElsewhereReportsTheLevelsReallyGained) {

@@ -85,10 +85,12 @@ void SceneManager::OnReceiveServerData(int cmd, const Shared<BaseCommand>& data)
 }
 
 void SceneManager::RequestEnterScence(int cityId, int mapId) {
+    // The same entry out already is the one whose reply is read with the map held here.
+    if (!NetManager::Instance().SendData(NetWorkCMD::ENTER_SCENE, Make<CCMD12005>(cityId, mapId, CurFubenLevel)))
+        return;
     ShowLoading(true);
     PreCityId = std::exchange(CurCityId, cityId);
     PreMapId = std::exchange(CurMapId, mapId);
-    SendDataToServer(NetWorkCMD::ENTER_SCENE, Make<CCMD12005>(cityId, mapId, CurFubenLevel));
 }
 
 void SceneManager::ReEnterScence() {

@@ -3,6 +3,7 @@
 #include "game/base/kinds.hpp"
 #include "game/data/state/goods_list_manage.hpp"
 #include "game/data/state/role_manager.hpp"
+#include "net/net_manager.hpp"
 
 namespace nightreap {
 
@@ -19,8 +20,8 @@ void BagPackManager::UnEquipGoods(int id) {
     SendDataToServer(NetWorkCMD::EQUITMENT_GOODS, Make<CCMD15030>(id, kTakeOff));
 }
 
-void BagPackManager::UpdateGoodsNum(int id, int count) {
-    SendDataToServer(NetWorkCMD::USE_DAOJU, Make<CCMD15030>(id, count));
+bool BagPackManager::UpdateGoodsNum(int id, int count) {
+    return NetManager::Instance().SendData(NetWorkCMD::USE_DAOJU, Make<CCMD15030>(id, count));
 }
 
 void BagPackManager::GetBackPackGoods() {

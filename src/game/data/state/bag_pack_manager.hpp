@@ -13,8 +13,8 @@ class BagPackManager : public BaseManager, public engine::Single<BagPackManager>
 public:
     void EquipGoods(int id);
     void UnEquipGoods(int id);
-    /// Uses up that many of an item.
-    void UpdateGoodsNum(int id, int count);
+    /// Uses up that many of an item. Whether that went out: the same spending out already does not go again.
+    bool UpdateGoodsNum(int id, int count);
     void GetBackPackGoods();
 
     void UpdateGoodsInfo(const std::vector<Shared<GoodsInfo>>& list);

@@ -60,7 +60,7 @@ void ArenaWindow::AddArenaItem(int type, const FriendVO& entry) {
     const bool isBeaten = entry.state != 0;
     ui::ShowAt(row, "buttons/win", isBeaten);
     ui::Show(button, !isBeaten);
-    ui::OnClick(button, {this, &ArenaWindow::OnChallengePlayer});
+    ui::OnClick(button, PayingTap({this, &ArenaWindow::OnChallengePlayer}));
 }
 
 void ArenaWindow::ShowPastFight(Node& row, const FriendVO& fight) {
@@ -71,7 +71,7 @@ void ArenaWindow::ShowPastFight(Node& row, const FriendVO& fight) {
     ui::ShowAt(button, "labFuChou");
     ui::ShowAt(button, "labTianZhan", false);
     ShowButtonLit(button, button.At("labFuChou"), fight.win == kToAvenge);
-    ui::OnClick(button, {this, &ArenaWindow::OnFuVhouChallengePlayer});
+    ui::OnClick(button, PayingTap({this, &ArenaWindow::OnFuVhouChallengePlayer}));
 }
 
 void ArenaWindow::OnChallengePlayer(Ref<Node> button) {

@@ -28,7 +28,7 @@ void ChallengeWindow::Initialize() {
                                               {"right/btnChallenge/Label", "LABLE_52"},
                                               {"right/Sprite/Label", "LABLE_53"}});
     ui::OnClick(btnViewAward, &OnViewAward);
-    ui::OnClick(btnStart, &AskForRun);
+    ui::OnClick(btnStart, PayingTap(&AskForRun));
 }
 
 void ChallengeWindow::OnStart() {

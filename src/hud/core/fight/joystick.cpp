@@ -126,7 +126,9 @@ void Joystick::ShowSkillCD(int skillId) {
 void Joystick::OnUserDaoJu(Ref<SkillButton> button) {
     const Ref<PlayerCharacter> player = CurrentScene()->Player.As<PlayerCharacter>();
     const int count = engine::ParseInt(ui::TextOf(button, "labNum"));
-    if (count <= 0 || !player || player->IsDeath()) return;
+    // The item works here, so only once its spending has gone out.
+    if (count <= 0 || !player || player->IsDeath() || !BagPackManager::Instance().UpdateGoodsNum(button->gid, 1))
+        return;
 
     if (button->daojuType == kAmmunition) {
         player->CurrentWeapon()->CurBullet += EquipManager::Instance().GetEquipById(button->gid)->energy;
@@ -137,7 +139,6 @@ void Joystick::OnUserDaoJu(Ref<SkillButton> button) {
         player->UserSkill(button->SkillId, button->level);
         button->ShowCD();
     }
-    BagPackManager::Instance().UpdateGoodsNum(button->gid, 1);
     ui::SetText(button, "labNum", count - 1);
 }
 

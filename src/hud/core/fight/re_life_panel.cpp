@@ -22,8 +22,8 @@ void ReLifePanel::Initialize() {
     SceneManager::Instance().isDeath = true;
     SetCaption(LabMessage, "FIGHT_REVIVE_ASK");
     ui::SetText(OKBtn, "Label", kReviveCost);
-    ui::OnClick(OKBtn, revive.Guard({this, &ReLifePanel::PayCash}));
-    ui::OnClick(ADBtn, revive.Guard({this, &ReLifePanel::WatchAd}));
+    ui::OnClick(OKBtn, PayingTap({this, &ReLifePanel::PayCash}));
+    ui::OnClick(ADBtn, PayingTap({this, &ReLifePanel::WatchAd}));
     ui::OnClick(CancleBtn, {this, &ReLifePanel::FailureBack});
     ShowDownTime();
 }
@@ -51,7 +51,7 @@ void ReLifePanel::WatchAd() {
 }
 
 void ReLifePanel::OnAdResult(AdsUtil::AdsEnum result) {
-    if (result == AdsUtil::AdsEnum::Success) return revive.Send(NetWorkCMD::PLAYER_RELIVE);
+    if (result == AdsUtil::AdsEnum::Success) return SendDataToServer(NetWorkCMD::PLAYER_RELIVE);
     _isAdLoading = false;
 }
 

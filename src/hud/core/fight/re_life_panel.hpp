@@ -2,7 +2,6 @@
 
 #include "hud/core/ads_util.hpp"
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 #include "hud/core/habits/way_on.hpp"
 
 namespace nightreap {
@@ -38,8 +37,6 @@ private:
     int downTime = 10;
     /// The count stands still meanwhile.
     bool _isAdLoading = false;
-    /// Both ways lead to the one revive.
-    Paying revive;
     /// Giving up leads home; a refused way home gives every way back.
     WayOn wayOn_{{this, &ReLifePanel::OfferWaysOn}};
 };

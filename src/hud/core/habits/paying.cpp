@@ -2,30 +2,23 @@
 
 namespace nightreap {
 
-void Paying::Held::HoldSince(RequestId sent) {
-    const RequestId next = NetManager::Instance().NextRequest();
-    if (sent == next) return;
-    if (!IsOut()) from = sent;
-    to = next;
-}
-
-ui::ClickHandler Paying::Guard(ui::ClickHandler handler) const {
-    return [held = held_, handler = std::move(handler)](Ref<Node> button) {
-        if (held->IsOut()) return;
-        const RequestId sent = NetManager::Instance().NextRequest();
+ui::ClickHandler PayingTap(ui::ClickHandler handler) {
+    return [handler = std::move(handler)](Ref<Node> button) {
+        NetManager& net = NetManager::Instance();
+        if (net.IsPaying()) return;
+        const RequestId from = net.NextRequest();
         handler(button);
-        held->HoldSince(sent);
+        net.SettleAfter(from);
     };
 }
 
-void Paying::Send(uint16_t cmd, Shared<BaseCommand> data) const {
-    if (held_->IsOut()) return;
+bool SendPaying(uint16_t cmd, Shared<BaseCommand> data) {
     NetManager& net = NetManager::Instance();
-    const RequestId sent = net.NextRequest();
-    net.SendData(cmd, std::move(data));
-    held_->HoldSince(sent);
+    if (net.IsPaying()) return false;
+    const RequestId from = net.NextRequest();
+    if (!net.SendData(cmd, std::move(data))) return false;
+    net.SettleAfter(from);
+    return true;
 }
-
-bool Paying::IsOut() const { return held_->IsOut(); }
 
 }  // namespace nightreap

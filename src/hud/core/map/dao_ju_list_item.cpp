@@ -24,7 +24,7 @@ REGISTER_COMPONENT(DaoJuListItem);
 
 void DaoJuListItem::OnAwake() {
     ui::OnClick(icon, {this, &DaoJuListItem::ShowDaoJuDetail});
-    ui::OnClick(btnBuy, buying.Guard({this, &DaoJuListItem::BuyDaoJu}));
+    ui::OnClick(btnBuy, PayingTap({this, &DaoJuListItem::BuyDaoJu}));
 }
 
 void DaoJuListItem::SetData(Shared<EquipVO> prop, Handler<> callBack) {

@@ -3,7 +3,6 @@
 #include "engine/ui/fwd.hpp"
 #include "game/base/game_behaviour.hpp"
 #include "game/base/records/fwd.hpp"
-#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -39,7 +38,6 @@ private:
     Shared<ShopGoodsVo> shopGoodsVo;
     Handler<> _callBack;
     int prev_num = 0;
-    Paying buying;
 };
 
 }  // namespace nightreap

@@ -40,7 +40,7 @@ void FuBenAwardWindow::SetData(Shared<CityVO> city) {
 }
 
 void FuBenAwardWindow::OnGetAward(Shared<FuBenAwardVO> award) {
-    taking.Send(NetWorkCMD::GET_FUBEN_AWARD, Make<CCMD30003>(award->cityid, award->star));
+    SendPaying(NetWorkCMD::GET_FUBEN_AWARD, Make<CCMD30003>(award->cityid, award->star));
 }
 
 void FuBenAwardWindow::OnAwardTaken(const BaseCommand& reply) {

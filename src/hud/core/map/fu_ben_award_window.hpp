@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -29,7 +28,6 @@ private:
 
     Shared<CityVO> cityVO;
     std::vector<Ref<FubenAwardItem>> fubenAwardItemList;
-    Paying taking;
 };
 
 }  // namespace nightreap

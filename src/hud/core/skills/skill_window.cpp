@@ -63,9 +63,9 @@ void SkillWindow::OnStart() {
     OnReply(NetWorkCMD::UPDATE_SKILL, &SkillWindow::OnSkillChanged);
     OnReply(NetWorkCMD::USE_DAOJU, &SkillWindow::RefreshSelection);
     BuildList();
-    ui::OnClick(btnEquip, upgrading.Guard({this, &SkillWindow::OnEquipSkill}));
-    ui::OnClick(btnUpgrd, upgrading.Guard({this, &SkillWindow::OnGradeSkill}));
-    ui::OnClick(btnOneKeyUpgrade, upgrading.Guard({this, &SkillWindow::OneKeyUpdateSkill}));
+    ui::OnClick(btnEquip, PayingTap({this, &SkillWindow::OnEquipSkill}));
+    ui::OnClick(btnUpgrd, PayingTap({this, &SkillWindow::OnGradeSkill}));
+    ui::OnClick(btnOneKeyUpgrade, PayingTap({this, &SkillWindow::OneKeyUpdateSkill}));
 }
 
 void SkillWindow::OnClose(Ref<Node> button) {

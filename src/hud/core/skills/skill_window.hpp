@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -59,7 +58,6 @@ private:
     Ref<SkillListItem> selItem;
     std::optional<int> selSkillId;
     /// Its upgrades and its equipping, one at a time.
-    Paying upgrading;
 };
 
 }  // namespace nightreap

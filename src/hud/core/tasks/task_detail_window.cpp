@@ -24,7 +24,7 @@ void TaskDetailWindow::OnStart() {
 
     OnReply(NetWorkCMD::GET_TASK_AWARD, &TaskDetailWindow::OnAwardTaken);
     SetCaptions(*this, {{"btnOK/Label", "GET_TASK_AWRAD"}});
-    ui::OnClick(*this, "btnOK", taking.Guard({this, &TaskDetailWindow::OnGetTaskAward}));
+    ui::OnClick(*this, "btnOK", PayingTap({this, &TaskDetailWindow::OnGetTaskAward}));
 }
 
 void TaskDetailWindow::OnGetTaskAward() { TaskManager::Instance().GetTaskAward(taskVO->id); }

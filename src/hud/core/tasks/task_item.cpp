@@ -29,7 +29,7 @@ void TaskItem::ShowFinished() {
     SetCaption(caption, "GET_TASK_AWRAD");
     ShowButtonLit(btnViewInfo, caption, true);
     ui::Place(caption, 0, 2);
-    ui::OnClick(btnViewInfo, taking.Guard({this, &TaskItem::OnGetTaskAward}));
+    ui::OnClick(btnViewInfo, PayingTap({this, &TaskItem::OnGetTaskAward}));
 }
 
 void TaskItem::ShowUnfinished() {

@@ -3,7 +3,6 @@
 #include "engine/ui/fwd.hpp"
 #include "game/base/game_behaviour.hpp"
 #include "game/base/records/fwd.hpp"
-#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -26,7 +25,6 @@ private:
     Ref<ui::Sprite> icon;
     std::vector<Ref<Node>> award;
     Ref<Node> btnViewInfo;
-    Paying taking;
 };
 
 }  // namespace nightreap

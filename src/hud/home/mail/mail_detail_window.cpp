@@ -21,7 +21,7 @@ REGISTER_COMPONENT(MailDetailWindow);
 
 void MailDetailWindow::OnStart() {
     SetCaptions(*this, {{"Anchor/btnGetAll/Label", "LABLE_10"}});
-    ui::OnClick(btnGetGoods, taking.Guard({this, &MailDetailWindow::OnGetGoods}));
+    ui::OnClick(btnGetGoods, PayingTap({this, &MailDetailWindow::OnGetGoods}));
     OnReply(NetWorkCMD::MAIL_GET_GOODS, &MailDetailWindow::OnMailTaken);
     BaseWindow::OnStart();
 }

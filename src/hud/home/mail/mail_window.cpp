@@ -27,7 +27,7 @@ void MailWindow::OnAwake() {
 }
 
 void MailWindow::OnStart() {
-    ui::OnClick(btnGetAllGoods, taking.Guard({this, &MailWindow::OnGetAllGoods}));
+    ui::OnClick(btnGetAllGoods, PayingTap({this, &MailWindow::OnGetAllGoods}));
     OnReply(NetWorkCMD::MAIL_GET_GOODS, &MailWindow::OnMailTaken);
     OnTabClick(btnXianShi);
     BaseWindow::OnStart();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -33,7 +32,6 @@ private:
     Ref<ui::ScrollView> listView;
     Ref<Node> listContent;
     Ref<Node> emptyNote;
-    Paying taking;
 };
 
 }  // namespace nightreap

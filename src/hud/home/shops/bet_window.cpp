@@ -46,7 +46,7 @@ void BetWindow::OnAwake() {
     for (const Ref<Node>& panel : {betContent, gunInfo, btnSkip}) ui::Show(panel, false);
     for (const Ref<Node>& kind : {btnGold, btnCash, btnLove}) ui::OnClick(kind, {this, &BetWindow::OnSelBetType});
     for (const Ref<Node>& draw : {betOneBtn, betTenBtn, betMaterailBtn})
-        ui::OnClick(draw, drawing.Guard({this, &BetWindow::OnDoBet}));
+        ui::OnClick(draw, PayingTap({this, &BetWindow::OnDoBet}));
     ui::OnClick(materailIcon->Host().Parent(), {this, &BetWindow::OnShowMaterailInfo});
     ui::OnClick(btnSkip, {this, &BetWindow::OnSkip});
     OnReply(NetWorkCMD::BET_GOODS, &BetWindow::OnBetResult);

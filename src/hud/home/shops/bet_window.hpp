@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -101,7 +100,6 @@ private:
     Ref<Node> newStarCotent;
     Ref<Node> jinxiangzi;
     std::vector<Ref<Node>> goList;
-    Paying drawing;
 };
 
 }  // namespace nightreap

@@ -12,7 +12,7 @@ REGISTER_COMPONENT(BuySkillWindow);
 
 void BuySkillWindow::OnStart() {
     BaseWindow::OnStart();
-    ui::OnClick(btnBuy, buying.Guard({this, &BuySkillWindow::OnBuy}));
+    ui::OnClick(btnBuy, PayingTap({this, &BuySkillWindow::OnBuy}));
     labName->SetText(skillVo->NameID);
     labDesc->SetText(skillVo->GetDeatil(skillVo->levelVo()));
     skillIcon->SetTexture(ResourcesManager::Instance().LoadSkillIcon(skillVo->Icon));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -24,7 +23,6 @@ private:
     Ref<ui::Picture> skillIcon;
     Ref<ui::Label> labMessge;
     Ref<Node> btnBuy;
-    Paying buying;
 };
 
 }  // namespace nightreap

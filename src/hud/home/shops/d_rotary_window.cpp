@@ -28,7 +28,7 @@ REGISTER_COMPONENT(DRotaryWindow);
 
 void DRotaryWindow::OnStart() {
     OnReply(NetWorkCMD::GET_BOX_AWARD, &DRotaryWindow::OnClaimed);
-    ui::OnClick(btnPay, spinning.Guard({this, &DRotaryWindow::OnClickHandler}));
+    ui::OnClick(btnPay, PayingTap({this, &DRotaryWindow::OnClickHandler}));
     BaseWindow::OnStart();
     if (qinahuacg_cg) SetEeffctRenderQueue(*qinahuacg_cg->Parent());
     ResetUI();
@@ -94,7 +94,7 @@ void DRotaryWindow::EachFrame() {
 }
 
 void DRotaryWindow::SubmitHandler() {
-    spinning.Send(NetWorkCMD::GET_BOX_AWARD, Make<CCMD30005>(code));
+    SendDataToServer(NetWorkCMD::GET_BOX_AWARD, Make<CCMD30005>(code));
     isFisrt = false;
     ShowPrice();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -56,7 +55,6 @@ private:
     bool isstop = false;
     int count = 0;
     /// The spin and its claim.
-    Paying spinning;
 };
 
 }  // namespace nightreap

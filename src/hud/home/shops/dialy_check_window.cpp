@@ -23,8 +23,8 @@ std::string MonthName(int month) {
 REGISTER_COMPONENT(DialyCheckWindow);
 
 void DialyCheckWindow::OnStart() {
-    ui::OnClick(btncheckIn, checking.Guard({this, &DialyCheckWindow::OnCheckIn}));
-    ui::OnClick(btncheckInAD, checking.Guard({this, &DialyCheckWindow::OnADCheckIn}));
+    ui::OnClick(btncheckIn, PayingTap({this, &DialyCheckWindow::OnCheckIn}));
+    ui::OnClick(btncheckInAD, PayingTap({this, &DialyCheckWindow::OnADCheckIn}));
     liveSprites_ = {ui::At<ui::Sprite>(btncheckIn, "Background").spriteName(),
                     ui::At<ui::Sprite>(btncheckInAD, "Background").spriteName()};
     liveCaptions_ = {labCheckIn->color, labCheckInAD->color};
@@ -51,7 +51,7 @@ void DialyCheckWindow::ShowList() {
         item.SetData(entry);
         ui::SetText(cell, "labDay", ++day);
         if (!item.IsDue()) return;
-        ui::OnClick(cell, checking.Guard({this, &DialyCheckWindow::OnDoCheck}));
+        ui::OnClick(cell, PayingTap({this, &DialyCheckWindow::OnDoCheck}));
         curDialyCheckItem = item;
     };
     RebuildRows(content, "DialyCheckItem", DialyCheckManager::Instance().dialyCheckList, fill);
@@ -92,8 +92,8 @@ void DialyCheckWindow::CheckIn(bool isDouble) {
 
 void DialyCheckWindow::OnDoCheck(Ref<Node> go) {
     curDialyCheckItem = go->Get<DialyCheckItem>();
-    checking.Send(NetWorkCMD::DIALY_CHECK_IN,
-                  Make<CCMD61000>(curDialyCheckItem->dialyCheckVO->id, _isDouble ? "1" : "0"));
+    SendDataToServer(NetWorkCMD::DIALY_CHECK_IN,
+                     Make<CCMD61000>(curDialyCheckItem->dialyCheckVO->id, _isDouble ? "1" : "0"));
 }
 
 void DialyCheckWindow::OnCheckedIn(const BaseCommand& reply) {

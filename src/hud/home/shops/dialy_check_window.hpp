@@ -2,7 +2,6 @@
 
 #include "hud/core/ads_util.hpp"
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -41,7 +40,6 @@ private:
     /// The looks of the two buttons while there is a cell to take.
     std::array<std::string, 2> liveSprites_;
     std::array<Color, 2> liveCaptions_;
-    Paying checking;
 };
 
 }  // namespace nightreap

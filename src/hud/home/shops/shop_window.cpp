@@ -98,7 +98,7 @@ void ShopWindow::AddShopItem(int type, const Shared<ShopGoodsVo>& vo) {
     SetCaptions(row, {{"btnTry/Label", "TRY_WEAR"}, {"btnBuy/Label", "LABLE_221"}});
     ui::At<ShopItem>(row).SetData(type, vo);
     ui::OnClick(row, "btnTry", {this, &ShopWindow::OnTryItem});
-    ui::OnClick(row, "btnBuy", buying.Guard({this, &ShopWindow::OnBuyItem}));
+    ui::OnClick(row, "btnBuy", PayingTap({this, &ShopWindow::OnBuyItem}));
 }
 
 void ShopWindow::OnSelItem(Ref<Node> row) { EquipUtils::ShowGoodsTipsByGoodsId(OfferAt(row)->goods_id); }

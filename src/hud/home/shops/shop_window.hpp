@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -49,7 +48,6 @@ private:
     /// What the player wore when the shop opened.
     std::optional<int> roleCloth;
     Shared<ShopGoodsVo> selShopGoodsVO;
-    Paying buying;
 };
 
 }  // namespace nightreap

@@ -69,7 +69,7 @@ void TuJianWindow::FillRows() {
 }
 
 void TuJianWindow::GetTuJianGunAward(int goods_id) {
-    taking.Send(NetWorkCMD::GET_TUJIAN_AWARD, Make<CCMD30004>(goods_id));
+    SendPaying(NetWorkCMD::GET_TUJIAN_AWARD, Make<CCMD30004>(goods_id));
 }
 
 void TuJianWindow::OnAwardTaken(const BaseCommand& reply) {

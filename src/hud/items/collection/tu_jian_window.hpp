@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -28,7 +27,6 @@ private:
     Ref<ui::Label> labMemo;
 
     std::vector<Ref<TuJianGunItem>> tuJianGunItemList;
-    Paying taking;
 };
 
 }  // namespace nightreap

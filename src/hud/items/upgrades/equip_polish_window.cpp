@@ -30,7 +30,7 @@ void EquipPolishWindow::Initialize() {
     OnReply(NetWorkCMD::GOODS_WASH, &EquipPolishWindow::OnPolishBack);
     ui::OnClick(btnSelEquip, {this, &EquipPolishWindow::OnShowEquipList});
     for (const Ref<Node>& button : {btnTrain, btnCTrain, btnReSet})
-        ui::OnClick(button, polishing.Guard({this, &EquipPolishWindow::Polish}));
+        ui::OnClick(button, PayingTap({this, &EquipPolishWindow::Polish}));
     SetCaptions(polishContent, {{"offset/Bottom/cash/btnCTrain/Label", "LABLE_0"},
                                 {"offset/Bottom/material/btnTrain/Label", "LABLE_1"},
                                 {"offset/up/leftPro/Label", "LABLE_2"},

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 #include "hud/core/habits/rows.hpp"
 #include "hud/items/grid/item_lists.hpp"
 
@@ -66,7 +65,6 @@ private:
     Shared<EquipVO> equipVO;
     Shared<EquipPolishStarVO> polishStarVO;
     /// The rolls and the taking of one.
-    Paying polishing;
 };
 
 }  // namespace nightreap

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -64,7 +63,6 @@ private:
     Shared<MaterialComposeVO> materialComposeVO;
     int maxNum = 99;
     CURMODE curMode = CURMODE::NORMAL;
-    Paying composing;
 };
 
 }  // namespace nightreap

@@ -26,7 +26,7 @@ void MaterialWindow::WireComposePanel() {
                                  {"Num/Label", "LABLE_71"},
                                  {"Num/btnMax/Label", "LABLE_72"}});
     ui::OnClick(composeContent, "btnClose", {this, &MaterialWindow::ShowSelectPanle});
-    ui::OnClick(composeContent, "btnCompose", composing.Guard({this, &MaterialWindow::OnSubmitMaterialCompose}));
+    ui::OnClick(composeContent, "btnCompose", PayingTap({this, &MaterialWindow::OnSubmitMaterialCompose}));
     ui::OnClick(composeContent, "Num/btnLeft", {this, &MaterialWindow::OnPrevNum});
     ui::OnClick(composeContent, "Num/btnRight", {this, &MaterialWindow::OnNextNum});
     ui::OnClick(composeContent, "Num/btnMax", {this, &MaterialWindow::OnMaxNum});

@@ -36,7 +36,7 @@ void StrengthenWindow::Initialize() {
     ShowStars(starArr, 0);
 
     for (const Ref<Node>& button : {btnStreng1, btnStreng2})
-        ui::OnClick(button, strengthening.Guard({this, &StrengthenWindow::OnClickHandler}));
+        ui::OnClick(button, PayingTap({this, &StrengthenWindow::OnClickHandler}));
     ui::OnClick(btnGetMaterial, {this, &StrengthenWindow::OnGetMaterial});
     DelegateBagWindow::Instance().RunHideWin();
     OnCloseEvent.Add(this, &StrengthenWindow::CloseHandler);

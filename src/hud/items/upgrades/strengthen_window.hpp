@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -68,7 +67,6 @@ private:
     OrderedMap<std::string, float> prevValue;
     OrderedMap<std::string, float> valueChangeDic;
     bool isSuccess = false;
-    Paying strengthening;
 };
 
 }  // namespace nightreap

@@ -63,7 +63,7 @@ void UpPowerWindow::OnAwake() {
     SetState(STATE1);
 
     for (const Ref<Node>& button : {btncCancel, btnReFull}) ui::OnClick(button, {this, &UpPowerWindow::OnButton});
-    ui::OnClick(btnOk, training.Guard({this, &UpPowerWindow::OnButton}));
+    ui::OnClick(btnOk, PayingTap({this, &UpPowerWindow::OnButton}));
     RoleManager::Instance().OnMainRoleInfoUpdateDelegateEvent.Add(this, &UpPowerWindow::StartRefill);
     OnReply(NetWorkCMD::PLAYER_UPPOWER, &UpPowerWindow::OnTrained);
     goodsListView->ShowEquipNum = true;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 #include "hud/items/grid/item_lists.hpp"
 
 namespace nightreap {
@@ -62,7 +61,6 @@ private:
     /// When the running minute began and when the points will be full, in Unix milliseconds.
     int64_t beginTime = 0;
     int64_t tiredTime = 0;
-    Paying training;
 };
 
 }  // namespace nightreap

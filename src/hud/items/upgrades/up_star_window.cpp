@@ -31,7 +31,7 @@ void UpStarWindow::OnAwake() {
 void UpStarWindow::OnStart() {
     TakeFullScreen(Host());
     OnReply(NetWorkCMD::UP_EQUIP_STAR, &UpStarWindow::OnPolishBack);
-    ui::OnClick(btnOK, starring.Guard({this, &UpStarWindow::OnOK}));
+    ui::OnClick(btnOK, PayingTap({this, &UpStarWindow::OnOK}));
     BaseWindow::OnStart();
     ShowOnTop();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -40,7 +39,6 @@ private:
     Ref<Node> btnOK;
 
     Shared<EquipVO> curEquipVO;
-    Paying starring;
 };
 
 }  // namespace nightreap

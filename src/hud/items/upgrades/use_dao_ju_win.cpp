@@ -18,7 +18,7 @@ void UseDaoJuWin::OnAwake() {
     BaseWindow::OnAwake();
     OnReply(NetWorkCMD::USE_DAOJU, &UseDaoJuWin::OnUsed);
     OnReply(NetWorkCMD::BUY_SHOP_GOODS, &UseDaoJuWin::OnBought);
-    ui::OnClick(btnOK, usingOne.Guard({this, &UseDaoJuWin::UseOne}));
+    ui::OnClick(btnOK, PayingTap({this, &UseDaoJuWin::UseOne}));
 
     const GoodsListManage& inventory = GoodsListManage::Instance();
     const Shared<GoodsInfo> held = inventory.getOneTypeGoods(goods_id);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
-#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -31,7 +30,6 @@ private:
 
     /// The level before the last use.
     int curPlayerLevel = 0;
-    Paying usingOne;
 };
 
 }  // namespace nightreap
