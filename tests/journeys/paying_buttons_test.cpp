@@ -314,7 +314,6 @@ std::vector<PayingButtons::Row> PayingButtons::Rows() {
              return Values{Cash() - Number("labCash"), Gold() + kWheelPrize};
          },
          [&] { Await("GetGoodsWin", 15); }},
-
         {"MailDetailWindow/btnGetGoods",
          [&] {
              Tap("DRotary/closeBtn");
@@ -442,7 +441,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Timing{"TwoFingersAtOnce", {.firstUp = 1, .secondDown = 0, .secondUp = 1}},
                     Timing{"TwoFingersAFrameApart", {.firstUp = 2, .secondDown = 1, .secondUp = 3}},
                     Timing{"SecondPressAsTheFirstLifts", {.firstUp = 1, .secondDown = 1, .secondUp = 2}},
-                    Timing{"SecondPressAFrameLater", {.firstUp = 1, .secondDown = 2, .secondUp = 3}}),
+                    Timing{"SecondPressAFrameLater", {.firstUp = 1, .secondDown = 2, .secondUp = 3}},
+                    // Before the player can have seen what the first did.
+                    Timing{"SecondPress40msLater", {.firstUp = 1, .secondDown = 3, .secondUp = 4}},
+                    Timing{"SecondPress120msLater", {.firstUp = 1, .secondDown = 7, .secondUp = 8}}),
     [](const testing::TestParamInfo<Timing>& info) { return info.param.name; });
 
 }  // namespace
