@@ -432,7 +432,8 @@ TEST_P(PayingButtons, CostOnePriceHoweverPressedTwice) {
         if (row.after) row.after();
         Settle();
         EXPECT_EQ(row.now(), once);
-        for (const auto& [cmd, times] : server->asked) EXPECT_EQ(times, 1) << "command " << cmd;
+        for (const auto& [cmd, times] : server->asked)
+            EXPECT_EQ(times, 1) << "one press, one request, but command " << cmd << " went again";
     }
 }
 
