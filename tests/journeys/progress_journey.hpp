@@ -19,6 +19,7 @@ protected:
     static const PlayerBaseVo& Player() { return *RoleManager::Instance().roleBaseInfo(); }
     static const GoodsInfo& Gun() { return *GoodsListManage::Instance().GetMainWeapon(); }
     static int Held(int goodsId) { return GoodsListManage::Instance().GoodsNumByGoodsId(goodsId); }
+    int Number(std::string_view path) const { return std::stoi(Text(path)); }
 
     /// Taps, and waits for the answer and until the player has seen it, as paying buttons wait.
     void Order(std::string_view path) {
@@ -61,6 +62,20 @@ protected:
         }
         Back();
         Back();
+    }
+
+    void OpenStrengthening() {
+        Visit("daojuxiangzi");
+        Tap("EquipInfoPanel/btnStrengthen");
+        Await("StrengthenWindow/btnGetMaterial");
+    }
+
+    /// Through the tip of the gun in the player's hands.
+    void OpenStarUp() {
+        Visit("shubao01");
+        Tap("BagBgWindow/gun1/WeaponItem");
+        Tap("WeaponTip/btn3");
+        Await("UpStarWindow");
     }
 
     void ComeBackLater() {

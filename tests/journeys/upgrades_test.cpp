@@ -12,24 +12,7 @@ constexpr int kPaste = 14001;
 constexpr int kStarCore = 14002;
 constexpr int kManual = 50098;
 
-class Upgrades : public ProgressJourney {
-protected:
-    int Number(std::string_view path) const { return std::stoi(Text(path)); }
-
-    void OpenStrengthening() {
-        Visit("daojuxiangzi");
-        Tap("EquipInfoPanel/btnStrengthen");
-        Await("StrengthenWindow/btnGetMaterial");
-    }
-
-    /// Through the tip of the gun in the player's hands.
-    void OpenStarUp() {
-        Visit("shubao01");
-        Tap("BagBgWindow/gun1/WeaponItem");
-        Tap("WeaponTip/btn3");
-        Await("UpStarWindow");
-    }
-};
+using Upgrades = ProgressJourney;
 
 TEST_F(Upgrades, StrengtheningCostsWhatIsShownAndStopsAtThePlayersLevel) {
     support::StageSave(

@@ -79,23 +79,16 @@ void Journey::Dismiss(std::string_view window) {
     AwaitGone(window);
 }
 
-void Journey::TapWithTwoFingers(std::string_view path) {
+void Journey::PressTwice(std::string_view path, const TwoPresses& when) {
     const engine::Vec2 point = PointOn(path);
-    std::optional<Finger> first(std::in_place, point);
-    Frame();
-    const Finger second(point);
-    Frame();
-    first.reset();
-    Frame();
-}
-
-void Journey::DoubleTap(std::string_view path) {
-    const engine::Vec2 point = PointOn(path);
-    for (int tap = 0; tap < 2; ++tap) {
-        const Finger finger(point);
+    std::optional<Finger> first, second;
+    for (int frame = 0; frame <= when.secondUp; ++frame) {
+        if (frame == 0) first.emplace(point);
+        if (frame == when.firstUp) first.reset();
+        if (frame == when.secondDown) second.emplace(point);
+        if (frame == when.secondUp) second.reset();
         Frame();
     }
-    Frame();
 }
 
 std::string Journey::Play(std::string_view script) {

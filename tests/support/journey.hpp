@@ -14,6 +14,14 @@
 
 namespace support {
 
+/// The frames, counted from the first press, in which two presses on one node go down and up. Two fingers may hold it
+/// at once; a press and its lift never share a frame.
+struct TwoPresses {
+    int firstUp = 1;
+    int secondDown = 1;
+    int secondUp = 2;
+};
+
 /// A test that starts the real game and plays it by touches, as docs/testing.md explains. Like every test it fails on
 /// a logged error that it did not expect. What is set before `Start` also holds after a restart.
 class Journey : public testing::Test, public drive::Driver {
@@ -54,10 +62,11 @@ protected:
     void TapAnywhere() { TapAt({40, 300}); }
     /// Waits for a window that any tap closes, and closes it.
     void Dismiss(std::string_view window);
+    void PressTwice(std::string_view path, const TwoPresses& when);
     /// Two fingers on the node, going down a frame apart and lifting a frame apart, as a hasty player presses.
-    void TapWithTwoFingers(std::string_view path);
-    /// Two taps on the node, the second going down the frame after the first lifts.
-    void DoubleTap(std::string_view path);
+    void TapWithTwoFingers(std::string_view path) { PressTwice(path, {.firstUp = 2, .secondDown = 1, .secondUp = 3}); }
+    /// Two taps on the node, the second going down as the first lifts.
+    void DoubleTap(std::string_view path) { PressTwice(path, {}); }
 
     /// Runs lines of a driver script, and answers with what they print.
     std::string Play(std::string_view script);
