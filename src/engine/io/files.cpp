@@ -141,10 +141,13 @@ void Write(const std::string& path, std::string_view bytes, FileAccess access, c
     // One left by a crash may have other permissions.
     unlink(temporary.c_str());
     try {
-        File file(temporary, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? kPrivateMode : kSharedMode);
-        // Else a file that its owner keeps private would be open to everyone after a save, or pass to another owner.
-        if (isKept) file.SetOwnerAndMode(kept.st_uid, kept.st_gid, kept.st_mode & kEveryModeBit);
+        // A file written again is ours alone until it takes its mode, so that one kept private is never open to all.
+        const bool isPrivate = isKept || access == FileAccess::OwnerOnly;
+        File file(temporary, O_WRONLY | O_CREAT | O_EXCL, isPrivate ? kPrivateMode : kSharedMode);
         file.Write(bytes);
+        // After the bytes, since a write by anyone but root clears the set-user and set-group bits. Else a file that
+        // its owner keeps private would be open to everyone after a save, or pass to another owner.
+        if (isKept) file.SetOwnerAndMode(kept.st_uid, kept.st_gid, kept.st_mode & kEveryModeBit);
         file.Sync();
         file.Close();
         MoveFile(temporary, target);
