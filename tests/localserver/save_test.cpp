@@ -16,6 +16,7 @@
 #include "localserver/server_fixture.hpp"
 #include "localserver/tables/game_tables.hpp"
 #include "localserver/tables/table_file.hpp"
+#include "support/file_attributes.hpp"
 #include "support/tables.hpp"
 
 namespace nightreap::localserver {
@@ -434,6 +435,11 @@ TEST_F(SetAside, OntoAnotherFileSystemTheTablesAreCopiedAcrossWholeWhereverAKill
     // A table that is a link goes across as the link.
     engine::MoveFile(PathOf("goods"), elsewhere + "goods.db");
     ASSERT_EQ(symlink((elsewhere + "goods.db").c_str(), PathOf("goods").c_str()), 0);
+    // A file goes across with its mode, owner and group; only root may give it to another user.
+    const bool isRoot = geteuid() == 0;
+    const support::FileAttributes kept{02640, isRoot ? 4321 : geteuid(), isRoot ? 5432 : getegid()};
+    ASSERT_EQ(chown(PathOf("player_map").c_str(), kept.owner, kept.group), 0);
+    ASSERT_EQ(chmod(PathOf("player_map").c_str(), kept.mode), 0);
     const auto lost = Tables(folder);
     int operation = 1;
     for (;; ++operation) {
@@ -453,6 +459,7 @@ TEST_F(SetAside, OntoAnotherFileSystemTheTablesAreCopiedAcrossWholeWhereverAKill
             M("player");
             ExpectMovedAndRead("earlier-survivor/", lost);
         }
+        EXPECT_EQ(support::AttributesOf(aside + "/player_map.db"), kept);
         EXPECT_EQ(std::filesystem::read_symlink(aside), elsewhere + "other-disk");
         EXPECT_EQ(std::filesystem::read_symlink(aside + "/goods.db"), elsewhere + "goods.db");
         for (const auto& table : lost) engine::MoveFile(aside + "/" + table.first, folder + table.first);

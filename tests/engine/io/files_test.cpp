@@ -19,6 +19,7 @@
 #include "engine/io/settings.hpp"
 #include "engine/scene/loop.hpp"
 #include "support/engine_test.hpp"
+#include "support/file_attributes.hpp"
 
 namespace engine {
 namespace {
@@ -123,23 +124,8 @@ TEST(SafeWrite, LeavesALinkToNothingOrALoopAsItIs) {
     EXPECT_THAT(ListFiles(folder), IsEmpty());
 }
 
-/// What the system keeps of who may read and change a file.
-struct Attributes {
-    mode_t mode = 0;
-    uid_t owner = 0;
-    gid_t group = 0;
-    bool operator==(const Attributes&) const = default;
-};
-
-Attributes AttributesOf(const std::string& path) {
-    struct stat status {};
-    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
-    return {status.st_mode & 07777, status.st_uid, status.st_gid};
-}
-
-void PrintTo(const Attributes& attributes, std::ostream* out) {
-    *out << fmt::format("{:o} {}:{}", attributes.mode, attributes.owner, attributes.group);
-}
+using Attributes = support::FileAttributes;
+using support::AttributesOf;
 
 TEST(SafeWrite, AFileWrittenAgainKeepsItsModeOwnerAndGroupThroughALinkToo) {
     const std::string folder = support::TestFolder() + "/modes/", file = folder + "there/file";
