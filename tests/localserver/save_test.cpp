@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/io/files.hpp"
+#include "engine/io/paths.hpp"
 #include "engine/io/settings.hpp"
 #include "engine/scene/loop.hpp"
 #include "engine/text/text.hpp"
@@ -1156,6 +1157,81 @@ TEST_F(SavePass, AFailureIsToldOnceByItsKindUntilAPassSucceedsAndAtQuitOnStandar
     EXPECT_FALSE(TableStore::TakeUnsavedAtQuit());
     support::TakeError("could not be saved");
     engine::DeleteFolder(PathOf("player") + ".next");
+}
+
+/// While it lives, the test changes files as an ordinary user, on all its threads, as root can make it.
+class AsAnotherUser {
+public:
+    static constexpr uid_t kUser = 65534;
+    static constexpr gid_t kGroup = 65534;
+
+    AsAnotherUser() {
+        EXPECT_EQ(setegid(kGroup), 0);
+        EXPECT_EQ(seteuid(kUser), 0);
+    }
+    ~AsAnotherUser() {
+        EXPECT_EQ(seteuid(0), 0);
+        EXPECT_EQ(setegid(0), 0);
+    }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+};
+
+TEST_F(SavePass, InAStickyFolderATableOfAnotherUserHoldsBackTheWholePassAndItsBoxNamesTheFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can leave the player a table of another user";
+    support::SubstituteTable("lan", OrderedMap<std::string, std::string>{
+                                        {"SAVE_FAILED_STICKY", "Sticky: %folder%, %name%"},
+                                        {"SAVE_NOT_OPENED_STICKY", "Not opened, sticky: %folder%, %name%"}});
+    LanguageManager::Instance().InitData();
+    TableStore::Instance().WaitForSaves();
+    const std::string folder = Loomkit::DBManager::Instance().DBFolder();
+    // The player's own save, but for player.db, which a run as root left; root shares the folder and keeps its own.
+    ASSERT_EQ(chmod(support::TestFolder().c_str(), 0711), 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::PersistentDataPath())) {
+        ASSERT_EQ(lchown(entry.path().c_str(), AsAnotherUser::kUser, AsAnotherUser::kGroup), 0);
+    }
+    ASSERT_EQ(chown(engine::PersistentDataPath().c_str(), AsAnotherUser::kUser, AsAnotherUser::kGroup), 0);
+    ASSERT_EQ(chown(folder.c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 01777), 0);
+    ASSERT_EQ(chown(PathOf("player").c_str(), 0, 0), 0);
+    const auto files = [&] {
+        std::map<std::string, std::string> bytes;
+        for (const std::string& file : engine::ListFiles(folder)) bytes[file] = ReadFile(folder + file);
+        return bytes;
+    };
+    const auto before = files();
+    {
+        const AsAnotherUser player;
+        Player().Add("gold", 1);
+        Ask(GET_ALL_TASK);
+        TableStore::Instance().WaitForSaves();
+        engine::Loop::RunFrame(0);
+        std::vector<std::string> messages;
+        for (const auto& box : std::exchange(game->hud->boxes, {})) messages.push_back(box.message);
+        EXPECT_THAT(messages, ElementsAre("Sticky: " + folder + ", " + PathOf("player")));
+        EXPECT_TRUE(support::TakeError("could not be saved"));
+        EXPECT_EQ(files(), before) << "no pass file is left, and no table holds the command";
+    }
+
+    // A pass that an older game left for the start to finish is finished whole or not at all.
+    WriteFile(PathOf("player") + ".next", ReadFile(PathOf("player")));
+    WriteFile(PathOf("goods") + ".next", "");
+    WriteFile(folder + "save.complete", "");
+    {
+        const AsAnotherUser player;
+        Restart();
+        EXPECT_TRUE(TableStore::TakeUnsavedAtQuit());
+        support::TakeErrors();
+        EXPECT_THROW(M("player"), engine::FileError);
+        const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices[0].textKey, "SAVE_NOT_OPENED_STICKY");
+        EXPECT_EQ(notices[0].name, PathOf("player"));
+        EXPECT_TRUE(TableStore::TakeUnreadable());
+        EXPECT_EQ(ReadFile(PathOf("goods") + ".next"), "") << "nothing of it was finished";
+        support::TakeErrors();
+    }
+    engine::DeleteFolder(folder);
 }
 
 TEST_F(SavePass, WritesNothingWhenNothingChanged) {
