@@ -28,6 +28,38 @@ using engine::ReadFile;
 using engine::WriteFile;
 using testing::IsEmpty;
 
+/// While it lives, the test changes files as an ordinary user, on all its threads, as root can make it.
+class AsAnotherUser {
+public:
+    static constexpr uid_t kUser = 65534;
+    static constexpr gid_t kGroup = 65534;
+
+    AsAnotherUser() {
+        EXPECT_EQ(setegid(kGroup), 0);
+        EXPECT_EQ(seteuid(kUser), 0);
+    }
+    ~AsAnotherUser() {
+        EXPECT_EQ(seteuid(0), 0);
+        EXPECT_EQ(setegid(0), 0);
+    }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+};
+
+/// Gives the player's folder and all in it to that user, but for the file at `rootsFile`, which a run as root left; and
+/// makes the save folder root's, shared with a sticky bit.
+void LeaveInAStickyFolder(const std::string& rootsFile) {
+    const std::string folder = Loomkit::DBManager::Instance().DBFolder();
+    ASSERT_EQ(chmod(support::TestFolder().c_str(), 0711), 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::PersistentDataPath())) {
+        ASSERT_EQ(lchown(entry.path().c_str(), AsAnotherUser::kUser, AsAnotherUser::kGroup), 0);
+    }
+    ASSERT_EQ(chown(engine::PersistentDataPath().c_str(), AsAnotherUser::kUser, AsAnotherUser::kGroup), 0);
+    ASSERT_EQ(chown(folder.c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 01777), 0);
+    ASSERT_EQ(chown(rootsFile.c_str(), 0, 0), 0);
+}
+
 class SaveFiles : public NoRoleTest {
 protected:
     static constexpr const char* kKey = "testkey8";
@@ -467,6 +499,28 @@ TEST_F(SetAside, OntoAnotherFileSystemTheTablesAreCopiedAcrossWholeWhereverAKill
         if (!happened) break;
     }
     EXPECT_GT(operation, 2 * static_cast<int>(lost.size()));
+}
+
+TEST_F(SetAside, InAStickyFolderATableOfAnotherUserKeepsTheWholeSaveWhereItIsAndIsNamed) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can leave the player a table of another user";
+    PlayAndLoseThePlayer();
+    const auto first = Tables(folder);
+    // After tables of the player's own, which would have moved first.
+    LeaveInAStickyFolder(PathOf("player_map"));
+    {
+        const AsAnotherUser player;
+        Restart();
+        EXPECT_THROW(M("player"), engine::FileError);
+        const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices[0].textKey, "SAVE_NOT_OPENED_STICKY");
+        EXPECT_EQ(notices[0].name, PathOf("player_map"));
+        EXPECT_TRUE(TableStore::TakeUnreadable());
+        EXPECT_EQ(Tables(folder), first);
+        EXPECT_FALSE(engine::NameExists(folder + "earlier-survivor"));
+        support::TakeErrors();
+    }
+    engine::DeleteFolder(folder);
 }
 
 TEST_F(SetAside, AMoveThatFailsLeavesNoEmptyFolderAndSaysWhatMoved) {
@@ -1159,24 +1213,6 @@ TEST_F(SavePass, AFailureIsToldOnceByItsKindUntilAPassSucceedsAndAtQuitOnStandar
     engine::DeleteFolder(PathOf("player") + ".next");
 }
 
-/// While it lives, the test changes files as an ordinary user, on all its threads, as root can make it.
-class AsAnotherUser {
-public:
-    static constexpr uid_t kUser = 65534;
-    static constexpr gid_t kGroup = 65534;
-
-    AsAnotherUser() {
-        EXPECT_EQ(setegid(kGroup), 0);
-        EXPECT_EQ(seteuid(kUser), 0);
-    }
-    ~AsAnotherUser() {
-        EXPECT_EQ(seteuid(0), 0);
-        EXPECT_EQ(setegid(0), 0);
-    }
-    AsAnotherUser(const AsAnotherUser&) = delete;
-    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
-};
-
 TEST_F(SavePass, InAStickyFolderATableOfAnotherUserHoldsBackTheWholePassAndItsBoxNamesTheFolder) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can leave the player a table of another user";
     support::SubstituteTable("lan", OrderedMap<std::string, std::string>{
@@ -1185,15 +1221,7 @@ TEST_F(SavePass, InAStickyFolderATableOfAnotherUserHoldsBackTheWholePassAndItsBo
     LanguageManager::Instance().InitData();
     TableStore::Instance().WaitForSaves();
     const std::string folder = Loomkit::DBManager::Instance().DBFolder();
-    // The player's own save, but for player.db, which a run as root left; root shares the folder and keeps its own.
-    ASSERT_EQ(chmod(support::TestFolder().c_str(), 0711), 0);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::PersistentDataPath())) {
-        ASSERT_EQ(lchown(entry.path().c_str(), AsAnotherUser::kUser, AsAnotherUser::kGroup), 0);
-    }
-    ASSERT_EQ(chown(engine::PersistentDataPath().c_str(), AsAnotherUser::kUser, AsAnotherUser::kGroup), 0);
-    ASSERT_EQ(chown(folder.c_str(), 0, 0), 0);
-    ASSERT_EQ(chmod(folder.c_str(), 01777), 0);
-    ASSERT_EQ(chown(PathOf("player").c_str(), 0, 0), 0);
+    LeaveInAStickyFolder(PathOf("player"));
     const auto files = [&] {
         std::map<std::string, std::string> bytes;
         for (const std::string& file : engine::ListFiles(folder)) bytes[file] = ReadFile(folder + file);

@@ -164,7 +164,7 @@ testing::AssertionResult AsThePlayer(const std::function<void()>& body) {
             try {
                 body();
                 outcome = 0;
-            } catch (const FileError& error) {
+            } catch (const std::exception& error) {
                 std::fprintf(stderr, "%s\n", error.what());
                 outcome = 2;
             }
@@ -229,6 +229,30 @@ TEST(SafeWrite, AsAPlayerAFileKeepsEveryModeBitAndIsOursWhereWeMayNotGiveItsOwne
         }
     }
     EXPECT_EQ(ListFiles(folder).size(), 2 * std::size(cases)) << "nothing is left beside them";
+}
+
+TEST(SafeWrite, AsAPlayerAFileOfAnotherUserInASharedStickyFolderIsLeftAsItIsAndTheFailureSaysWhy) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make files of several owners and be the player after";
+    const std::string folder = support::TestFolder() + "/sticky/", roots = folder + "root's";
+    WriteFile(roots, "old");
+    WriteFile(folder + "the player's", "old");
+    ASSERT_EQ(chown((folder + "the player's").c_str(), kPlayer, kPlayersGroup), 0);
+    ASSERT_EQ(chmod(roots.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(support::TestFolder().c_str(), 0711), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 01777), 0);
+    EXPECT_TRUE(AsThePlayer([&] {
+        WriteFile(folder + "the player's", "new");
+        try {
+            WriteFile(roots, "new");
+        } catch (const FileError& error) {
+            if (error.kind == FileError::Kind::StickyFolder && error.path == roots) return;
+            throw;
+        }
+        throw std::runtime_error("root's file was replaced");
+    }));
+    EXPECT_EQ(ReadFile(roots), "old");
+    EXPECT_EQ(ReadFile(folder + "the player's"), "new");
+    EXPECT_THAT(ListFiles(folder), testing::ElementsAre("root's", "the player's")) << "nothing is left beside them";
 }
 
 TEST(FileFailures, SayWhetherTheFileWasReadOrChangedAndWhatStoodInItsPlace) {
