@@ -182,7 +182,7 @@ TEST_F(DamagedSave, ATableWhoseLinkLeadsToNothingDuringAPurchaseKeepsThePriceAnd
     // A sync tool takes the file away for a moment, while it puts its own copy in its place.
     engine::MoveFile(synced + "goods.db", synced + "goods.db.old");
     BuyATicket();
-    Await("AlertWin");
+    AwaitBox();
     EXPECT_THAT(Text("AlertWin/Messsage"), testing::AllOf(testing::HasSubstr(SavePath("goods.db")),
                                                           testing::HasSubstr("a link to a file that is not there")));
     Wait(1);

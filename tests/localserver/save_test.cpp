@@ -7,7 +7,6 @@
 #include <set>
 
 #include "engine/io/files.hpp"
-#include "engine/io/paths.hpp"
 #include "engine/io/settings.hpp"
 #include "engine/scene/loop.hpp"
 #include "engine/text/text.hpp"
@@ -17,6 +16,7 @@
 #include "localserver/server_fixture.hpp"
 #include "localserver/tables/game_tables.hpp"
 #include "localserver/tables/table_file.hpp"
+#include "support/another_user.hpp"
 #include "support/file_attributes.hpp"
 #include "support/tables.hpp"
 
@@ -28,37 +28,8 @@ using engine::ReadFile;
 using engine::WriteFile;
 using testing::IsEmpty;
 
-/// While it lives, the test changes files as an ordinary user, on all its threads, as root can make it.
-class AsAnotherUser {
-public:
-    static constexpr uid_t kUser = 65534;
-    static constexpr gid_t kGroup = 65534;
-
-    AsAnotherUser() {
-        EXPECT_EQ(setegid(kGroup), 0);
-        EXPECT_EQ(seteuid(kUser), 0);
-    }
-    ~AsAnotherUser() {
-        EXPECT_EQ(seteuid(0), 0);
-        EXPECT_EQ(setegid(0), 0);
-    }
-    AsAnotherUser(const AsAnotherUser&) = delete;
-    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
-};
-
-/// Gives the player's folder and all in it to that user, but for the file at `rootsFile`, which a run as root left; and
-/// makes the save folder root's, shared with a sticky bit.
-void LeaveInAStickyFolder(const std::string& rootsFile) {
-    const std::string folder = Loomkit::DBManager::Instance().DBFolder();
-    ASSERT_EQ(chmod(support::TestFolder().c_str(), 0711), 0);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::PersistentDataPath())) {
-        ASSERT_EQ(lchown(entry.path().c_str(), AsAnotherUser::kUser, AsAnotherUser::kGroup), 0);
-    }
-    ASSERT_EQ(chown(engine::PersistentDataPath().c_str(), AsAnotherUser::kUser, AsAnotherUser::kGroup), 0);
-    ASSERT_EQ(chown(folder.c_str(), 0, 0), 0);
-    ASSERT_EQ(chmod(folder.c_str(), 01777), 0);
-    ASSERT_EQ(chown(rootsFile.c_str(), 0, 0), 0);
-}
+using support::AsAnotherUser;
+using support::LeaveInAStickyFolder;
 
 class SaveFiles : public NoRoleTest {
 protected:
