@@ -275,7 +275,9 @@ TEST_F(DamagedSave, AnEmptyPlayerTableIsNamedAndLeftAsItIsAndNoNewRoleIsOffered)
         Await("StartWindow");
         Wait(1);
         Tap("satrtGameBtn");
-        Wait(5);
+        AwaitBox();
+        EXPECT_THAT(Text("AlertWin/Messsage"), testing::HasSubstr(SavePath("player.db")));
+        Wait(1);
         Snap("empty-player");
         EXPECT_FALSE(IsShown("CreateRoleWindow") || IsShown("MainInfoWindow"));
         Quit();
