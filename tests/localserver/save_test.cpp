@@ -31,6 +31,17 @@ using testing::IsEmpty;
 using support::AsAnotherUser;
 using support::LeaveInAStickyFolder;
 
+/// A start whose folder is sticky stops at its first command, with the one box, which closes the game, naming the file
+/// of another user.
+void ExpectStoppedAtStickyFile(const std::string& file) {
+    EXPECT_THROW(M("player"), engine::FileError);
+    const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].textKey, "SAVE_NOT_OPENED_STICKY");
+    EXPECT_EQ(notices[0].name, file);
+    EXPECT_TRUE(TableStore::TakeUnreadable());
+}
+
 class SaveFiles : public NoRoleTest {
 protected:
     static constexpr const char* kKey = "testkey8";
@@ -481,12 +492,7 @@ TEST_F(SetAside, InAStickyFolderATableOfAnotherUserKeepsTheWholeSaveWhereItIsAnd
     {
         const AsAnotherUser player;
         Restart();
-        EXPECT_THROW(M("player"), engine::FileError);
-        const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
-        ASSERT_EQ(notices.size(), 1);
-        EXPECT_EQ(notices[0].textKey, "SAVE_NOT_OPENED_STICKY");
-        EXPECT_EQ(notices[0].name, PathOf("player_map"));
-        EXPECT_TRUE(TableStore::TakeUnreadable());
+        ExpectStoppedAtStickyFile(PathOf("player_map"));
         EXPECT_EQ(Tables(folder), first);
         EXPECT_FALSE(engine::NameExists(folder + "earlier-survivor"));
         support::TakeErrors();
@@ -969,6 +975,17 @@ TEST_F(SaveFiles, AFolderThatCannotBeMadeReadyIsToldAsAFileNotWritten) {
 
 class SavePass : public LocalServerTest {
 protected:
+    /// The boxes that a pass and a frame bring.
+    std::vector<std::string> PassAndTell() const {
+        Player().Add("gold", 1);
+        Ask(GET_ALL_TASK);
+        TableStore::Instance().WaitForSaves();
+        engine::Loop::RunFrame(0);
+        std::vector<std::string> messages;
+        for (const auto& box : std::exchange(game->hud->boxes, {})) messages.push_back(box.message);
+        return messages;
+    }
+
     /// Buys a rifle with the files failing from one operation on, for each operation in turn, and restarts after each:
     /// the tables are as they were before the purchase or after it, and `check` holds.
     void ExpectEachCutWhole(const std::function<void()>& check) {
@@ -1145,37 +1162,27 @@ TEST_F(SavePass, AFailureIsToldOnceByItsKindUntilAPassSucceedsAndAtQuitOnStandar
                                                                   {"SAVE_FAILED_NO_PERMISSION", "Denied: %name%"},
                                                                   {"SAVE_FAILED", "Other: %name%, %reason%"}});
     LanguageManager::Instance().InitData();
-    // The boxes that a pass and a frame bring.
-    const auto passAndTell = [this] {
-        Player().Add("gold", 1);
-        Ask(GET_ALL_TASK);
-        TableStore::Instance().WaitForSaves();
-        engine::Loop::RunFrame(0);
-        std::vector<std::string> messages;
-        for (const auto& box : std::exchange(game->hud->boxes, {})) messages.push_back(box.message);
-        return messages;
-    };
     const std::string folder = Loomkit::DBManager::Instance().DBFolder();
     // A pass still on its way would fail at the folder's sync, which names no file.
     TableStore::Instance().WaitForSaves();
     {
         const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
-        EXPECT_THAT(passAndTell(), ElementsAre(testing::MatchesRegex("Full: " + folder + "[A-Za-z_]+\\.db")));
-        EXPECT_THAT(passAndTell(), IsEmpty()) << "the player was told already";
+        EXPECT_THAT(PassAndTell(), ElementsAre(testing::MatchesRegex("Full: " + folder + "[A-Za-z_]+\\.db")));
+        EXPECT_THAT(PassAndTell(), IsEmpty()) << "the player was told already";
     }
-    EXPECT_THAT(passAndTell(), IsEmpty());
+    EXPECT_THAT(PassAndTell(), IsEmpty());
     EXPECT_TRUE(support::TakeError("could not be saved"));
     {
         const FileFault refused(1, FileFault::Lasting::FromThenOn, EACCES);
-        EXPECT_THAT(passAndTell(), ElementsAre(testing::MatchesRegex("Denied: " + folder + "[A-Za-z_]+\\.db")));
+        EXPECT_THAT(PassAndTell(), ElementsAre(testing::MatchesRegex("Denied: " + folder + "[A-Za-z_]+\\.db")));
     }
-    EXPECT_THAT(passAndTell(), IsEmpty());
+    EXPECT_THAT(PassAndTell(), IsEmpty());
     EXPECT_TRUE(support::TakeError("could not be saved"));
 
     // A folder in the way of the player's new file fails each pass without filling the disk.
     WriteFile(PathOf("player") + ".next/in the way", "");
-    EXPECT_THAT(passAndTell(), ElementsAre("Other: " + PathOf("player") + ", Is a directory"));
-    EXPECT_THAT(passAndTell(), IsEmpty());
+    EXPECT_THAT(PassAndTell(), ElementsAre("Other: " + PathOf("player") + ", Is a directory"));
+    EXPECT_THAT(PassAndTell(), IsEmpty());
     support::RestartEngine();
     EXPECT_TRUE(support::TakeError("could not be saved before it closed"));
     EXPECT_TRUE(TableStore::TakeUnsavedAtQuit());
@@ -1201,13 +1208,7 @@ TEST_F(SavePass, InAStickyFolderATableOfAnotherUserHoldsBackTheWholePassAndItsBo
     const auto before = files();
     {
         const AsAnotherUser player;
-        Player().Add("gold", 1);
-        Ask(GET_ALL_TASK);
-        TableStore::Instance().WaitForSaves();
-        engine::Loop::RunFrame(0);
-        std::vector<std::string> messages;
-        for (const auto& box : std::exchange(game->hud->boxes, {})) messages.push_back(box.message);
-        EXPECT_THAT(messages, ElementsAre("Sticky: " + folder + ", " + PathOf("player")));
+        EXPECT_THAT(PassAndTell(), ElementsAre("Sticky: " + folder + ", " + PathOf("player")));
         EXPECT_TRUE(support::TakeError("could not be saved"));
         EXPECT_EQ(files(), before) << "no pass file is left, and no table holds the command";
     }
@@ -1221,12 +1222,7 @@ TEST_F(SavePass, InAStickyFolderATableOfAnotherUserHoldsBackTheWholePassAndItsBo
         Restart();
         EXPECT_TRUE(TableStore::TakeUnsavedAtQuit());
         support::TakeErrors();
-        EXPECT_THROW(M("player"), engine::FileError);
-        const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
-        ASSERT_EQ(notices.size(), 1);
-        EXPECT_EQ(notices[0].textKey, "SAVE_NOT_OPENED_STICKY");
-        EXPECT_EQ(notices[0].name, PathOf("player"));
-        EXPECT_TRUE(TableStore::TakeUnreadable());
+        ExpectStoppedAtStickyFile(PathOf("player"));
         EXPECT_EQ(ReadFile(PathOf("goods") + ".next"), "") << "nothing of it was finished";
         support::TakeErrors();
     }

@@ -128,8 +128,8 @@ void RefuseLinkToNothing(const std::string& path) {
 }
 
 void RefuseUnreplaceable(const std::string& path) {
-    struct stat file {
-    }, folder{};
+    struct stat file {};
+    struct stat folder {};
     if (lstat(path.c_str(), &file) != 0 || stat(ContainingFolder(path).c_str(), &folder) != 0) return;
     const uid_t we = geteuid();
     // Root may replace any file; the sticky bit stops everyone else at the files of others.
