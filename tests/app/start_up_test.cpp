@@ -18,6 +18,7 @@
 #include "framework/camera/camera_behaviours.hpp"
 #include "framework/config/shell_tables.hpp"
 #include "framework/store/db_user_manager.hpp"
+#include "support/another_user.hpp"
 #include "support/bundles.hpp"
 #include "support/engine_test.hpp"
 #include "support/ui_stage.hpp"
@@ -384,6 +385,24 @@ TEST(StartUp, ReadsThePackagedBundleWhenItsCopyCannotBeReplacedAndSaysWhy) {
         if (!locked) DeleteFolder(DataPath("configs.ab"));
     }
     if (isSkipped) GTEST_SKIP() << ImmutableFile::kCannotBeMade;
+}
+
+TEST(StartUp, SaysWhoMayHelpWhenASharedStickyFolderKeepsAFileOfAnotherUser) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can leave the player a file of another user";
+    ASSERT_TRUE(support::StartUp());
+    support::RestartEngine();
+    const std::string list = DataPath("files.txt"), bytes = ReadFile(list);
+    support::LeaveInAStickyFolder(list);
+    {
+        const support::AsAnotherUser player;
+        EXPECT_FALSE(support::StartUp());
+        EXPECT_TRUE(support::TakeError(list));
+        EXPECT_THAT(Said(),
+                    AllOf(HasSubstr("cannot write files.txt in the folder " + PersistentDataPath()),
+                          HasSubstr("belongs to another user, and its folder is sticky"), HasSubstr("chmod -t")));
+        support::RestartEngine();
+    }
+    EXPECT_EQ(ReadFile(list), bytes);
 }
 
 TEST(StartUp, TellsEachFailureInTurnAndStopsAtTheLast) {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/io/paths.hpp"
-#include "framework/store/db_manager.hpp"
 #include "support/engine_test.hpp"
 
 namespace support {
@@ -32,9 +31,9 @@ public:
 };
 
 /// Gives the game's folder and all in it to that user, but for the file at `rootsFile`, which a run as root left; and
-/// makes the save folder root's, shared with a sticky bit. Root alone can.
+/// makes the folder that holds it root's, shared with a sticky bit. Root alone can.
 inline void LeaveInAStickyFolder(const std::string& rootsFile) {
-    const std::string folder = Loomkit::DBManager::Instance().DBFolder();
+    const std::string folder = std::filesystem::path(rootsFile).parent_path().string();
     ASSERT_EQ(chmod(TestFolder().c_str(), 0711), 0);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::PersistentDataPath())) {
         ASSERT_EQ(lchown(entry.path().c_str(), AsAnotherUser::kUser, AsAnotherUser::kGroup), 0);
