@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/update/start_up_failures.hpp"
+#include "engine/core/time.hpp"
 #include "engine/display/display.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/settings.hpp"
@@ -17,6 +18,7 @@
 #include "framework/camera/camera_behaviours.hpp"
 #include "framework/config/shell_tables.hpp"
 #include "framework/store/db_user_manager.hpp"
+#include "support/another_user.hpp"
 #include "support/bundles.hpp"
 #include "support/engine_test.hpp"
 #include "support/ui_stage.hpp"
@@ -41,6 +43,16 @@ struct FileDamage {
 std::string Said() {
     const Ref<Node> tip = Node::FindInScene("ConnectTip");
     return tip ? ui::At<ui::Label>(*tip, "Text").text() : "";
+}
+
+/// Runs frames until the tip box says something, however many frames the start takes to come to it, and answers with
+/// what it says.
+std::string AwaitSaid() {
+    constexpr float kPatience = 30;
+    for (float waited = 0; Said().empty() && waited < kPatience; waited += Time::kFixedStep) {
+        Loop::RunFrame(Time::kFixedStep);
+    }
+    return Said();
 }
 
 /// Taps the tip box's button, as a player would.
@@ -298,9 +310,8 @@ TEST(StartUp, AnErrorAfterTheUpdateIsShownAsItselfAndThePlayersFilesAreKept) {
     // On a phone the hand-over comes some frames later, when the copies are done.
     support::LoadFirstScene(RuntimePlatform::Android);
     Node::FindInScene("CameraRig")->Get<CameraFollowBehaviour>()->Remove();
-    Loop::RunFor(1);
+    EXPECT_THAT(AwaitSaid(), testing::StartsWith("Nightreap cannot go on: "));
     EXPECT_FALSE(support::TakeErrors().empty());
-    EXPECT_THAT(Said(), testing::StartsWith("Nightreap cannot go on: "));
     EXPECT_FALSE(StartUpFailures::Instance().IsStopped()) << "the record read at the start is saved at quit";
     TapSure();
     EXPECT_TRUE(Loop::IsQuitRequested());
@@ -365,8 +376,8 @@ TEST(StartUp, ReadsThePackagedBundleWhenItsCopyCannotBeReplacedAndSaysWhy) {
         ASSERT_EQ(Loomkit::AssetBundleManager::Failures().size(), 1u);
         EXPECT_TRUE(Loomkit::AssetBundleManager::Failures()[0].isReadInPlace);
         EXPECT_TRUE(support::TakeError("configs.ab"));
-        Loop::RunFor(0.1f);
-        EXPECT_THAT(Said(), HasSubstr("configs.ab could not be copied to the folder " + PersistentDataPath() + ","));
+        EXPECT_THAT(AwaitSaid(),
+                    HasSubstr("configs.ab could not be copied to the folder " + PersistentDataPath() + ","));
         EXPECT_THAT(Said(), HasSubstr(advice));
         EXPECT_THAT(Said(), testing::Not(HasSubstr("space")));
         support::TakeErrors();
@@ -374,6 +385,24 @@ TEST(StartUp, ReadsThePackagedBundleWhenItsCopyCannotBeReplacedAndSaysWhy) {
         if (!locked) DeleteFolder(DataPath("configs.ab"));
     }
     if (isSkipped) GTEST_SKIP() << ImmutableFile::kCannotBeMade;
+}
+
+TEST(StartUp, SaysWhoMayHelpWhenASharedStickyFolderKeepsAFileOfAnotherUser) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can leave the player a file of another user";
+    ASSERT_TRUE(support::StartUp());
+    support::RestartEngine();
+    const std::string list = DataPath("files.txt"), bytes = ReadFile(list);
+    support::LeaveInAStickyFolder(list);
+    {
+        const support::AsAnotherUser player;
+        EXPECT_FALSE(support::StartUp());
+        EXPECT_TRUE(support::TakeError(list));
+        EXPECT_THAT(Said(),
+                    AllOf(HasSubstr("cannot write files.txt in the folder " + PersistentDataPath()),
+                          HasSubstr("belongs to another user, and its folder is sticky"), HasSubstr("chmod -t")));
+        support::RestartEngine();
+    }
+    EXPECT_EQ(ReadFile(list), bytes);
 }
 
 TEST(StartUp, TellsEachFailureInTurnAndStopsAtTheLast) {
@@ -385,8 +414,7 @@ TEST(StartUp, TellsEachFailureInTurnAndStopsAtTheLast) {
     for (const std::string& file : {DataPath("sounds/button.ab"), folder + "/sounds/button.ab"}) WriteFile(file, "");
     EXPECT_TRUE(support::StartUp());
     EXPECT_FALSE(Loomkit::TextConfig::Instance().Data().empty());
-    Loop::RunFor(0.1f);
-    EXPECT_THAT(Said(), HasSubstr("configs.ab could not be copied"));
+    EXPECT_THAT(AwaitSaid(), HasSubstr("configs.ab could not be copied"));
     Loomkit::AssetBundleManager::LoadAudioClip("sounds/button", false);
     Loop::RunFor(0.1f);
     EXPECT_THAT(Said(), HasSubstr("configs.ab could not be copied")) << "the first box stays until it is read";
@@ -452,8 +480,7 @@ TEST(StartUp, ABundleCopyThatCannotBeReadBackIsToldAsARead) {
     ASSERT_EQ(Loomkit::AssetBundleManager::Failures().size(), 1u);
     EXPECT_TRUE(Loomkit::AssetBundleManager::Failures()[0].isReadInPlace);
     support::TakeErrors();
-    Loop::RunFor(0.1f);
-    EXPECT_THAT(Said(), HasSubstr("not allowed to read"));
+    EXPECT_THAT(AwaitSaid(), HasSubstr("not allowed to read"));
 }
 
 }  // namespace

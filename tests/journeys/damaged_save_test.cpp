@@ -182,7 +182,7 @@ TEST_F(DamagedSave, ATableWhoseLinkLeadsToNothingDuringAPurchaseKeepsThePriceAnd
     // A sync tool takes the file away for a moment, while it puts its own copy in its place.
     engine::MoveFile(synced + "goods.db", synced + "goods.db.old");
     BuyATicket();
-    Await("AlertWin");
+    AwaitBox();
     EXPECT_THAT(Text("AlertWin/Messsage"), testing::AllOf(testing::HasSubstr(SavePath("goods.db")),
                                                           testing::HasSubstr("a link to a file that is not there")));
     Wait(1);
@@ -275,7 +275,9 @@ TEST_F(DamagedSave, AnEmptyPlayerTableIsNamedAndLeftAsItIsAndNoNewRoleIsOffered)
         Await("StartWindow");
         Wait(1);
         Tap("satrtGameBtn");
-        Wait(5);
+        AwaitBox();
+        EXPECT_THAT(Text("AlertWin/Messsage"), testing::HasSubstr(SavePath("player.db")));
+        Wait(1);
         Snap("empty-player");
         EXPECT_FALSE(IsShown("CreateRoleWindow") || IsShown("MainInfoWindow"));
         Quit();

@@ -7,6 +7,7 @@
 #include "framework/store/data_base_loader.hpp"
 #include "journeys/progress_journey.hpp"
 #include "localserver/tables/table_store.hpp"
+#include "support/another_user.hpp"
 #include "support/full_disk.hpp"
 
 namespace nightreap {
@@ -33,7 +34,7 @@ protected:
 
     void OpenTheMail() {
         Tap("HomeInfoWindow/btnMail");
-        Wait(1);
+        Await("btnRongYu");
         Tap("btnRongYu");
     }
 
@@ -51,27 +52,52 @@ protected:
                           HasSubstr("not kept yet"), HasSubstr("Free some space")));
     }
 
-    /// Reads the boxes as they come, the settings' and the device record's too, and takes a shot of the one whose
-    /// text matches `pattern`. Answers with its text.
+    static constexpr float kEntranceSeconds = 0.6f;
+
+    /// The shot of the screen, in room of its own. No save is made meanwhile.
+    void SnapTheBox(std::string_view shot) {
+        EXPECT_FALSE(engine::Loop::IsQuitRequested()) << "the game closed before the player could read why";
+        // For the box to come to rest.
+        Wait(kEntranceSeconds);
+        const bool isFull = fullDisk_.has_value();
+        FreeTheDisk();
+        Snap(shot);
+        if (isFull) FillTheDisk(errorNumber_);
+    }
+
+    /// Closes the box in front once there is one, after the shot `shot` of it where its text matches `only`. The
+    /// boxes stack up, the last in front, so the saves on their way are let fail first, however late, for their boxes
+    /// to come. Answers with its text.
+    std::string ReadTheNextBox(std::string_view shot = {}, const std::string& only = "") {
+        AwaitBox();
+        SettleTheSaves();
+        const engine::Ref<engine::Node> box = Find("AlertWin");
+        const std::string text = Text("AlertWin/Messsage");
+        if (!shot.empty() && testing::Matches(testing::ContainsRegex(only))(text)) SnapTheBox(shot);
+        Tap("AlertWin/OkBtn");
+        // The one behind it, if any, is drawn once it has gone.
+        WaitUntil([&] { return Find("AlertWin") != box; });
+        return text;
+    }
+
+    /// Reads the boxes as they come, the settings' and the device record's too, until one whose text matches
+    /// `pattern`, of which it takes the shot `shot`, and then those behind it until the game closes after one.
+    /// Answers with that one's text.
     std::string ReadTheBoxes(const std::string& pattern, std::string_view shot) {
-        Await("AlertWin");
-        Wait(1);
         std::string found;
-        for (int box = 0; box < 4 && IsShown("AlertWin"); ++box) {
-            const std::string text = Text("AlertWin/Messsage");
-            if (found.empty() && testing::Matches(testing::ContainsRegex(pattern))(text)) {
-                found = text;
-                EXPECT_FALSE(engine::Loop::IsQuitRequested()) << "the game closed before the player could read why";
-                // The shot needs room of its own. No save is made meanwhile.
-                FreeTheDisk();
-                Snap(shot);
-                FillTheDisk(errorNumber_);
-            }
-            Tap("AlertWin/OkBtn");
-            Wait(1);
+        while (found.empty()) {
+            const std::string text = ReadTheNextBox(shot, pattern);
+            if (testing::Matches(testing::ContainsRegex(pattern))(text)) found = text;
         }
-        EXPECT_FALSE(IsShown("AlertWin"));
+        while (IsShown("AlertWin") && !engine::Loop::IsQuitRequested()) ReadTheNextBox();
         return found;
+    }
+
+    /// Lets the save passes on their way fail, and the frames after them say what they have to.
+    void SettleTheSaves() {
+        localserver::TableStore::Instance().WaitForSaves();
+        Frame();
+        Frame();
     }
 
     /// The save passes that the writer could not finish.
@@ -99,11 +125,10 @@ TEST_F(FailedSave, ARewardTakenOnAFullDiskIsSaidToBeUnsavedAndIsKeptOnceThereIsR
     // The mail's list is asked for on the full disk too, and its award taken there: a run of failed passes is said
     // once.
     OpenTheMail();
-    Wait(2);
+    SettleTheSaves();
     EXPECT_FALSE(IsShown("AlertWin"));
     Tap("MailWindow/btnGetAllGoods");
-    localserver::TableStore::Instance().WaitForSaves();
-    Wait(2);
+    SettleTheSaves();
     EXPECT_GE(failedPasses_, 2);
     EXPECT_FALSE(IsShown("AlertWin")) << Text("AlertWin/Messsage");
     Dismiss("GetGoodsWin");
@@ -165,26 +190,63 @@ TEST_F(FailedSave, AFolderThatRefusesASaveIsNamedWithWhatToDoInEachBox) {
     ExpectError("The settings were not saved");
     Tap("btnCoinAD");
     WaitUntil([&] { return Player().gold > 0; });
-    localserver::TableStore::Instance().WaitForSaves();
-    Await("AlertWin");
-    Wait(1);
-    std::vector<std::string> boxes;
-    for (int box = 0; box < 4 && IsShown("AlertWin"); ++box) {
-        boxes.push_back(Text("AlertWin/Messsage"));
-        FreeTheDisk();
-        Snap(fmt::format("refused-{}", box));
-        FillTheDisk(EACCES);
-        Tap("AlertWin/OkBtn");
-        Wait(1);
-    }
-    // The tables' pass, the device record's copy in the game's own folder, and the settings.
+    // The tables' pass, the device record's copy in the game's own folder, and the settings, in the order that
+    // their saves fail.
     const std::string data = engine::PersistentDataPath();
-    for (const std::string& folder : {data + "/DB/", data + "/DBCache/", data + "/"}) {
-        EXPECT_THAT(boxes, testing::Contains(
-                               AllOf(HasSubstr("not allowed to make or replace files in the folder " + folder + ","),
-                                     HasSubstr("Give your user the right to write that folder"))));
+    const auto namesThe = [](const std::string& folder) {
+        return AllOf(HasSubstr("not allowed to make or replace files in the folder " + folder + ","),
+                     HasSubstr("Give your user the right to write that folder"));
+    };
+    std::vector<std::string> boxes;
+    const auto namesEach = [&] {
+        return std::ranges::all_of(std::vector{data + "/DB/", data + "/DBCache/", data + "/"}, [&](const auto& folder) {
+            return testing::Matches(testing::Contains(namesThe(folder)))(boxes);
+        });
+    };
+    while (!namesEach()) {
+        boxes.push_back(ReadTheNextBox(fmt::format("refused-{}", boxes.size())));
+        ASSERT_LE(boxes.size(), 4u) << testing::PrintToString(boxes);
     }
     FreeTheDisk();
+}
+
+TEST_F(FailedSave, AStickyFolderThatKeepsATableOfAnotherUserHoldsTheSaveBackWholeAndSaysWhatToDo) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can leave the player a table of another user";
+    GoHome();
+    const std::string folder = engine::PersistentDataPath() + "/DB/", table = folder + "player.db";
+    // A pass still on its way would change files as root.
+    localserver::TableStore::Instance().WaitForSaves();
+    support::LeaveInAStickyFolder(table);
+    // What a pass writes beside the tables, and a kill may leave.
+    const auto passFiles = [&] {
+        std::vector<std::string> made;
+        for (const std::string& name : engine::ListNames(folder)) {
+            if (name.ends_with(".next") || name.ends_with(".new") || name == "save.complete") made.push_back(name);
+        }
+        return made;
+    };
+    {
+        const support::AsAnotherUser player;
+        Tap("btnCoinAD");
+        EXPECT_THAT(ReadTheBoxes("sticky", "sticky-folder"),
+                    AllOf(HasSubstr(table + " belongs to another user and its folder " + folder + " is sticky"),
+                          HasSubstr("Nothing of what you have done since the last save was written"),
+                          HasSubstr("chown"), HasSubstr("chmod -t")));
+        EXPECT_THAT(passFiles(), testing::IsEmpty()) << "no file of the pass is left";
+    }
+    // As the box says: once the file is the player's, the next move saves everything.
+    ASSERT_EQ(chown(table.c_str(), support::AsAnotherUser::kUser, support::AsAnotherUser::kGroup), 0);
+    const int failed = failedPasses_, gold = Player().gold;
+    {
+        const support::AsAnotherUser player;
+        OpenTheMail();
+        localserver::TableStore::Instance().WaitForSaves();
+        Quit();
+    }
+    EXPECT_EQ(failedPasses_, failed);
+    EXPECT_THAT(passFiles(), testing::IsEmpty());
+    GoHome();
+    EXPECT_EQ(Player().gold, gold);
 }
 
 TEST_F(FailedSave, AFailureAsTheGameGoesHomeIsSaidAtHome) {

@@ -100,6 +100,10 @@ private:
 bool IsGreen(glm::ivec3 color) { return color.g > 120 && color.g > color.r + 30 && color.g > color.b + 50; }
 bool IsOrange(glm::ivec3 color) { return color.r > 110 && color.r > color.g * 2 && color.b < 30; }
 bool IsRed(glm::ivec3 color) { return color.r > 180 && color.g < 110 && color.b < 110; }
+/// The amber of a box's button.
+bool IsAmber(glm::ivec3 color) {
+    return color.r > 200 && color.g > 100 && color.g < 200 && color.b < 110 && color.r > color.g + 40;
+}
 
 std::string GameCommand(std::string_view environment) {
     return fmt::format("{} '{}/bin/nightreap' >game.log 2>&1", environment, support::BuildFolder());
@@ -275,7 +279,9 @@ TEST_F(RealWindow, EndsWithAFailureWhenTheDeviceRecordCouldNotBeWrittenAsItQuit)
     const VirtualScreen screen;
     Process game(GameCommand(screen.Environment()));
     ASSERT_TRUE(screen.AwaitGameWindow()) << Read("game.log");
-    std::this_thread::sleep_for(2s);
+    // Once its start is through, the game saves the record as it quits.
+    ASSERT_TRUE(Eventually([] { return engine::FileExists(engine::PersistentDataPath() + "/version.txt"); }))
+        << Read("game.log");
     EXPECT_FALSE(game.Stop()) << "the exit code says that all is well";
     EXPECT_THAT(Read("game.log"), testing::HasSubstr("The game ended with a save that failed: " +
                                                      engine::PersistentDataPath() + "/DB/a.db could not be written"));
@@ -311,7 +317,8 @@ TEST_F(RealWindow, NamesASaveFileThatCannotBeReadAndEndsWithAFailureOnceTheBoxIs
         screen.Click(start);
         return Read("game.log").find("Cannot read " + table) != std::string::npos;
     })) << Read("game.log");
-    std::this_thread::sleep_for(2s);
+    // Once its button is drawn, the box is there for the player to read.
+    EXPECT_TRUE(Eventually([&] { return IsAmber(screen.Pixel(sure)); }, 60s)) << Read("game.log");
     screen.Snap("box");
     EXPECT_TRUE(game.IsRunning()) << "the game closed before the player could read why";
     EXPECT_TRUE(Eventually([&] {

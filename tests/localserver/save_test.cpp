@@ -16,6 +16,8 @@
 #include "localserver/server_fixture.hpp"
 #include "localserver/tables/game_tables.hpp"
 #include "localserver/tables/table_file.hpp"
+#include "support/another_user.hpp"
+#include "support/file_attributes.hpp"
 #include "support/tables.hpp"
 
 namespace nightreap::localserver {
@@ -25,6 +27,20 @@ using engine::FileFault;
 using engine::ReadFile;
 using engine::WriteFile;
 using testing::IsEmpty;
+
+using support::AsAnotherUser;
+using support::LeaveInAStickyFolder;
+
+/// A start whose folder is sticky stops at its first command, with the one box, which closes the game, naming the file
+/// of another user.
+void ExpectStoppedAtStickyFile(const std::string& file) {
+    EXPECT_THROW(M("player"), engine::FileError);
+    const std::vector<Loomkit::PlayerNotice> notices = Loomkit::PlayerNotices::Instance().TakeAll();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].textKey, "SAVE_NOT_OPENED_STICKY");
+    EXPECT_EQ(notices[0].name, file);
+    EXPECT_TRUE(TableStore::TakeUnreadable());
+}
 
 class SaveFiles : public NoRoleTest {
 protected:
@@ -434,6 +450,11 @@ TEST_F(SetAside, OntoAnotherFileSystemTheTablesAreCopiedAcrossWholeWhereverAKill
     // A table that is a link goes across as the link.
     engine::MoveFile(PathOf("goods"), elsewhere + "goods.db");
     ASSERT_EQ(symlink((elsewhere + "goods.db").c_str(), PathOf("goods").c_str()), 0);
+    // A file goes across with its mode, owner and group; only root may give it to another user.
+    const bool isRoot = geteuid() == 0;
+    const support::FileAttributes kept{02640, isRoot ? 4321 : geteuid(), isRoot ? 5432 : getegid()};
+    ASSERT_EQ(chown(PathOf("player_map").c_str(), kept.owner, kept.group), 0);
+    ASSERT_EQ(chmod(PathOf("player_map").c_str(), kept.mode), 0);
     const auto lost = Tables(folder);
     int operation = 1;
     for (;; ++operation) {
@@ -453,12 +474,30 @@ TEST_F(SetAside, OntoAnotherFileSystemTheTablesAreCopiedAcrossWholeWhereverAKill
             M("player");
             ExpectMovedAndRead("earlier-survivor/", lost);
         }
+        EXPECT_EQ(support::AttributesOf(aside + "/player_map.db"), kept);
         EXPECT_EQ(std::filesystem::read_symlink(aside), elsewhere + "other-disk");
         EXPECT_EQ(std::filesystem::read_symlink(aside + "/goods.db"), elsewhere + "goods.db");
         for (const auto& table : lost) engine::MoveFile(aside + "/" + table.first, folder + table.first);
         if (!happened) break;
     }
     EXPECT_GT(operation, 2 * static_cast<int>(lost.size()));
+}
+
+TEST_F(SetAside, InAStickyFolderATableOfAnotherUserKeepsTheWholeSaveWhereItIsAndIsNamed) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can leave the player a table of another user";
+    PlayAndLoseThePlayer();
+    const auto first = Tables(folder);
+    // After tables of the player's own, which would have moved first.
+    LeaveInAStickyFolder(PathOf("player_map"));
+    {
+        const AsAnotherUser player;
+        Restart();
+        ExpectStoppedAtStickyFile(PathOf("player_map"));
+        EXPECT_EQ(Tables(folder), first);
+        EXPECT_FALSE(engine::NameExists(folder + "earlier-survivor"));
+        support::TakeErrors();
+    }
+    engine::DeleteFolder(folder);
 }
 
 TEST_F(SetAside, AMoveThatFailsLeavesNoEmptyFolderAndSaysWhatMoved) {
@@ -936,6 +975,17 @@ TEST_F(SaveFiles, AFolderThatCannotBeMadeReadyIsToldAsAFileNotWritten) {
 
 class SavePass : public LocalServerTest {
 protected:
+    /// The boxes that a pass and a frame bring.
+    std::vector<std::string> PassAndTell() const {
+        Player().Add("gold", 1);
+        Ask(GET_ALL_TASK);
+        TableStore::Instance().WaitForSaves();
+        engine::Loop::RunFrame(0);
+        std::vector<std::string> messages;
+        for (const auto& box : std::exchange(game->hud->boxes, {})) messages.push_back(box.message);
+        return messages;
+    }
+
     /// Buys a rifle with the files failing from one operation on, for each operation in turn, and restarts after each:
     /// the tables are as they were before the purchase or after it, and `check` holds.
     void ExpectEachCutWhole(const std::function<void()>& check) {
@@ -1112,43 +1162,71 @@ TEST_F(SavePass, AFailureIsToldOnceByItsKindUntilAPassSucceedsAndAtQuitOnStandar
                                                                   {"SAVE_FAILED_NO_PERMISSION", "Denied: %name%"},
                                                                   {"SAVE_FAILED", "Other: %name%, %reason%"}});
     LanguageManager::Instance().InitData();
-    // The boxes that a pass and a frame bring.
-    const auto passAndTell = [this] {
-        Player().Add("gold", 1);
-        Ask(GET_ALL_TASK);
-        TableStore::Instance().WaitForSaves();
-        engine::Loop::RunFrame(0);
-        std::vector<std::string> messages;
-        for (const auto& box : std::exchange(game->hud->boxes, {})) messages.push_back(box.message);
-        return messages;
-    };
     const std::string folder = Loomkit::DBManager::Instance().DBFolder();
     // A pass still on its way would fail at the folder's sync, which names no file.
     TableStore::Instance().WaitForSaves();
     {
         const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
-        EXPECT_THAT(passAndTell(), ElementsAre(testing::MatchesRegex("Full: " + folder + "[A-Za-z_]+\\.db")));
-        EXPECT_THAT(passAndTell(), IsEmpty()) << "the player was told already";
+        EXPECT_THAT(PassAndTell(), ElementsAre(testing::MatchesRegex("Full: " + folder + "[A-Za-z_]+\\.db")));
+        EXPECT_THAT(PassAndTell(), IsEmpty()) << "the player was told already";
     }
-    EXPECT_THAT(passAndTell(), IsEmpty());
+    EXPECT_THAT(PassAndTell(), IsEmpty());
     EXPECT_TRUE(support::TakeError("could not be saved"));
     {
         const FileFault refused(1, FileFault::Lasting::FromThenOn, EACCES);
-        EXPECT_THAT(passAndTell(), ElementsAre(testing::MatchesRegex("Denied: " + folder + "[A-Za-z_]+\\.db")));
+        EXPECT_THAT(PassAndTell(), ElementsAre(testing::MatchesRegex("Denied: " + folder + "[A-Za-z_]+\\.db")));
     }
-    EXPECT_THAT(passAndTell(), IsEmpty());
+    EXPECT_THAT(PassAndTell(), IsEmpty());
     EXPECT_TRUE(support::TakeError("could not be saved"));
 
     // A folder in the way of the player's new file fails each pass without filling the disk.
     WriteFile(PathOf("player") + ".next/in the way", "");
-    EXPECT_THAT(passAndTell(), ElementsAre("Other: " + PathOf("player") + ", Is a directory"));
-    EXPECT_THAT(passAndTell(), IsEmpty());
+    EXPECT_THAT(PassAndTell(), ElementsAre("Other: " + PathOf("player") + ", Is a directory"));
+    EXPECT_THAT(PassAndTell(), IsEmpty());
     support::RestartEngine();
     EXPECT_TRUE(support::TakeError("could not be saved before it closed"));
     EXPECT_TRUE(TableStore::TakeUnsavedAtQuit());
     EXPECT_FALSE(TableStore::TakeUnsavedAtQuit());
     support::TakeError("could not be saved");
     engine::DeleteFolder(PathOf("player") + ".next");
+}
+
+TEST_F(SavePass, InAStickyFolderATableOfAnotherUserHoldsBackTheWholePassAndItsBoxNamesTheFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can leave the player a table of another user";
+    support::SubstituteTable("lan", OrderedMap<std::string, std::string>{
+                                        {"SAVE_FAILED_STICKY", "Sticky: %folder%, %name%"},
+                                        {"SAVE_NOT_OPENED_STICKY", "Not opened, sticky: %folder%, %name%"}});
+    LanguageManager::Instance().InitData();
+    TableStore::Instance().WaitForSaves();
+    const std::string folder = Loomkit::DBManager::Instance().DBFolder();
+    LeaveInAStickyFolder(PathOf("player"));
+    const auto files = [&] {
+        std::map<std::string, std::string> bytes;
+        for (const std::string& file : engine::ListFiles(folder)) bytes[file] = ReadFile(folder + file);
+        return bytes;
+    };
+    const auto before = files();
+    {
+        const AsAnotherUser player;
+        EXPECT_THAT(PassAndTell(), ElementsAre("Sticky: " + folder + ", " + PathOf("player")));
+        EXPECT_TRUE(support::TakeError("could not be saved"));
+        EXPECT_EQ(files(), before) << "no pass file is left, and no table holds the command";
+    }
+
+    // A pass that an older game left for the start to finish is finished whole or not at all.
+    WriteFile(PathOf("player") + ".next", ReadFile(PathOf("player")));
+    WriteFile(PathOf("goods") + ".next", "");
+    WriteFile(folder + "save.complete", "");
+    {
+        const AsAnotherUser player;
+        Restart();
+        EXPECT_TRUE(TableStore::TakeUnsavedAtQuit());
+        support::TakeErrors();
+        ExpectStoppedAtStickyFile(PathOf("player"));
+        EXPECT_EQ(ReadFile(PathOf("goods") + ".next"), "") << "nothing of it was finished";
+        support::TakeErrors();
+    }
+    engine::DeleteFolder(folder);
 }
 
 TEST_F(SavePass, WritesNothingWhenNothingChanged) {

@@ -12,6 +12,7 @@
 #include "game/base/main_manager.hpp"
 #include "game/data/local_data_manager.hpp"
 #include "game/data/state/dialy_check_manager.hpp"
+#include "localserver/tables/table_store.hpp"
 #include "main/boot.hpp"
 
 namespace support {
@@ -69,6 +70,21 @@ void Journey::PanTo(std::string_view object) {
 void Journey::Visit(std::string_view object) {
     PanTo(object);
     Tap(object);
+}
+
+bool Journey::WaitUntilSaved(const std::function<bool()>& condition, float seconds) {
+    return WaitUntil(
+        [&] {
+            nightreap::localserver::TableStore::Instance().WaitForSaves();
+            return condition();
+        },
+        seconds);
+}
+
+engine::Node& Journey::AwaitBox(std::string_view path) {
+    if (!WaitUntilSaved([&] { return IsShown(path); }))
+        throw engine::Error("{} is not shown after {} s", path, kPatience);
+    return Await(path, 0);
 }
 
 void Journey::Dismiss(std::string_view window) {

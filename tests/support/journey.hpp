@@ -60,6 +60,12 @@ protected:
     void Visit(std::string_view object);
     /// Taps near the screen's left edge, beside whatever is shown in the middle.
     void TapAnywhere() { TapAt({40, 300}); }
+    /// Runs until the condition holds, as `WaitUntil` does, the clock standing still meanwhile for the save passes on
+    /// their way as for a request in flight: a pass fails on a thread of its own, and the box that says so comes
+    /// however long after the frames that led to it.
+    bool WaitUntilSaved(const std::function<bool()>& condition, float seconds = kPatience);
+    /// Waits so for a box.
+    engine::Node& AwaitBox(std::string_view path = "AlertWin");
     /// Waits for a window that any tap closes, and closes it.
     void Dismiss(std::string_view window);
     void PressTwice(std::string_view path, const TwoPresses& when);

@@ -25,6 +25,7 @@ int AdviceFor(FileError::Kind kind, FileError::Operation operation) {
                                                            : StartUpFailures::NoPermissionAdvice;
         case FileError::Kind::FolderInPlace: return StartUpFailures::FolderInPlaceAdvice;
         case FileError::Kind::LinkToNothing: return StartUpFailures::LinkToNothingAdvice;
+        case FileError::Kind::StickyFolder: return StartUpFailures::StickyFolderAdvice;
         default: return StartUpFailures::OtherAdvice;
     }
 }

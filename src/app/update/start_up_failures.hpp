@@ -30,6 +30,7 @@ public:
     static constexpr int NoReadPermissionAdvice = 31;
     static constexpr int FolderInPlaceAdvice = 32;
     static constexpr int LinkToNothingAdvice = 33;
+    static constexpr int StickyFolderAdvice = 35;
 
     /// What the box says of one failure.
     struct Failure {

@@ -18,6 +18,8 @@ public:
         Missing,        // the file or a folder on its way is not there
         FolderInPlace,  // a folder stands where the file should be
         LinkToNothing,  // its name is a symbolic link whose target is not there
+        StickyFolder,   // another user's file in a sticky folder, which only that user, the folder's owner or root may
+                        // replace or remove
         Other,
     };
 

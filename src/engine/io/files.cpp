@@ -127,6 +127,16 @@ void RefuseLinkToNothing(const std::string& path) {
     }
 }
 
+void RefuseUnreplaceable(const std::string& path) {
+    struct stat file {};
+    struct stat folder {};
+    if (lstat(path.c_str(), &file) != 0 || stat(ContainingFolder(path).c_str(), &folder) != 0) return;
+    const uid_t we = geteuid();
+    // Root may replace any file; the sticky bit stops everyone else at the files of others.
+    if (!(folder.st_mode & S_ISVTX) || we == 0 || file.st_uid == we || folder.st_uid == we) return;
+    throw FileError("replace", path, EPERM, FileError::Operation::Change, FileError::Kind::StickyFolder);
+}
+
 namespace {
 
 /// `WriteFile`, with the new file made like `model` when that is a file.
@@ -136,15 +146,20 @@ void Write(const std::string& path, std::string_view bytes, FileAccess access, c
     RefuseLinkToNothing(path);
     const std::string target = LinkTarget(path);
     const std::string temporary = target + std::string(kUnfinishedSuffix);
+    // Behind a link the folder that refuses is that of the file that it leads to.
+    RefuseUnreplaceable(target == path ? path : Resolved(target));
     struct stat kept {};
     const bool isKept = stat(model.c_str(), &kept) == 0 && S_ISREG(kept.st_mode);
     // One left by a crash may have other permissions.
     unlink(temporary.c_str());
     try {
-        File file(temporary, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? kPrivateMode : kSharedMode);
-        // Else a file that its owner keeps private would be open to everyone after a save, or pass to another owner.
-        if (isKept) file.SetOwnerAndMode(kept.st_uid, kept.st_gid, kept.st_mode & kEveryModeBit);
+        // A file written again is ours alone until it takes its mode, so that one kept private is never open to all.
+        const bool isPrivate = isKept || access == FileAccess::OwnerOnly;
+        File file(temporary, O_WRONLY | O_CREAT | O_EXCL, isPrivate ? kPrivateMode : kSharedMode);
         file.Write(bytes);
+        // After the bytes, since a write by anyone but root clears the set-user and set-group bits. Else a file that
+        // its owner keeps private would be open to everyone after a save, or pass to another owner.
+        if (isKept) file.SetOwnerAndMode(kept.st_uid, kept.st_gid, kept.st_mode & kEveryModeBit);
         file.Sync();
         file.Close();
         MoveFile(temporary, target);

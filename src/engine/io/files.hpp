@@ -38,10 +38,14 @@ std::string UnfinishedPathOf(const std::string& path);
 /// Throws `LinkToNothing` when the path is a link that leads to nothing.
 void RefuseLinkToNothing(const std::string& path);
 
+/// Throws `StickyFolder` when the system would not let us replace or remove the file by that name, a link as the
+/// link: one of another user in a sticky folder that is not ours either. For a change that must not stop half way.
+void RefuseUnreplaceable(const std::string& path);
+
 /// The one way to write the player's data: whatever fails, the path holds the whole old file or the whole new one.
 /// Creates the folder when it is missing. A link stays a link: its target takes the bytes, written beside it, and a
 /// link to nothing is left as it is. A file written again keeps its mode, owner and group; `access` is for a new one.
-/// One whose owner or group we may not give is left as it is, and the write fails as `NoPermission`.
+/// One whose owner or group we may not give is written as ours; one that we may not replace is left as it is.
 void WriteFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::Everyone);
 /// The same, with the mode, owner and group of the file at `model` when there is one, as for a file that is to take
 /// its place later.

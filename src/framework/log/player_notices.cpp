@@ -14,6 +14,7 @@ std::string TextKeyByKind(std::string_view prefix, engine::FileError::Kind kind)
 
 std::string SaveFailureTextKey(std::string_view prefix, engine::FileError::Kind kind) {
     if (kind == engine::FileError::Kind::NoPermission) return std::string(prefix).append("_NO_PERMISSION");
+    if (kind == engine::FileError::Kind::StickyFolder) return std::string(prefix).append("_STICKY");
     return TextKeyByKind(prefix, kind);
 }
 

@@ -27,7 +27,7 @@ struct PlayerNotice {
 /// The key of a file's failure by its kind: `prefix` followed by "_DISK_FULL" or "_READ_ONLY", or `prefix` alone.
 std::string TextKeyByKind(std::string_view prefix, engine::FileError::Kind kind);
 /// The same for a file that could not be saved, where a refusal for want of permission has words of its own:
-/// "_NO_PERMISSION".
+/// "_NO_PERMISSION", and "_STICKY" for another user's file in a sticky folder.
 std::string SaveFailureTextKey(std::string_view prefix, engine::FileError::Kind kind);
 
 /// Filled by whoever meets such a failure, and emptied by the game once it can show a box. Main thread only.

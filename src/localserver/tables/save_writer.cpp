@@ -150,6 +150,9 @@ void SaveWriter::WritePass() {
     // take it for a pass cut short: the other tables would hold the command and this one not. So nothing is written
     // until the link leads somewhere again.
     for (const auto& [name, text] : unwritten_) engine::RefuseLinkToNothing(TablePath(folder_, name));
+    // Nor when a table could not take its next text, which would leave the pass to be finished at every start.
+    for (const auto& [name, text] : unwritten_)
+        engine::RefuseUnreplaceable(engine::LinkTarget(TablePath(folder_, name)));
     for (const auto& [name, text] : unwritten_) {
         const std::string table = TablePath(folder_, name);
         engine::WriteFileLike(NextPathOf(table), Encrypt(text, key_), table);
@@ -178,12 +181,19 @@ void SaveWriter::SettleFolder() const {
             if (engine::FileExists(beside)) passFiles.insert(beside);
         }
     }
+    const auto tableOf = [](const std::string& next) { return next.substr(0, next.size() - kNextSuffix.size()); };
+    if (complete) {
+        // A pass is finished whole or not at all.
+        for (const std::string& path : passFiles) {
+            if (path.ends_with(kNextSuffix)) engine::RefuseUnreplaceable(tableOf(path));
+        }
+    }
     for (const std::string& path : passFiles) {
         // A target in the folder itself is found twice, under two spellings. A folder in the way is left for the pass
         // that writes there to tell.
         if (!engine::FileExists(path)) continue;
         if (complete && path.ends_with(kNextSuffix)) {
-            engine::MoveFile(path, path.substr(0, path.size() - kNextSuffix.size()));
+            engine::MoveFile(path, tableOf(path));
         } else {
             engine::DeleteFile(path);
         }

@@ -144,6 +144,8 @@ void SurvivorSetAside::MoveAside(const std::vector<std::string>& tables, const s
     // A move that fails takes back what it made, and nothing else: the folder may be a link that the player made.
     const bool isNewFolder = !engine::NameExists(WithoutSlash(aside));
     const bool isNewMarker = !engine::FileExists(marker);
+    // A table that could not leave the folder would stop the move half way.
+    for (const std::string& name : tables) engine::RefuseUnreplaceable(TablePath(folder_, name));
     try {
         if (isNewMarker) engine::WriteFile(marker, "");
         for (const std::string& name : tables) MoveTable(TablePath(folder_, name), TablePath(aside, name));

@@ -37,7 +37,7 @@ std::string FailedPassTextKeyOf(engine::FileError::Kind kind) {
 std::string TextKeyOf(const engine::FileError& error) {
     using Kind = engine::FileError::Kind;
     if (error.operation == engine::FileError::Operation::Change) {
-        return Loomkit::TextKeyByKind("SAVE_NOT_OPENED", error.kind);
+        return Loomkit::SaveFailureTextKey("SAVE_NOT_OPENED", error.kind);
     }
     switch (error.kind) {
         case Kind::NoPermission: return "SAVE_UNREADABLE_NO_PERMISSION";

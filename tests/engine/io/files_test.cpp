@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "engine/data/json.hpp"
 #include "engine/io/file_error.hpp"
@@ -18,6 +19,7 @@
 #include "engine/io/settings.hpp"
 #include "engine/scene/loop.hpp"
 #include "support/engine_test.hpp"
+#include "support/file_attributes.hpp"
 
 namespace engine {
 namespace {
@@ -122,23 +124,8 @@ TEST(SafeWrite, LeavesALinkToNothingOrALoopAsItIs) {
     EXPECT_THAT(ListFiles(folder), IsEmpty());
 }
 
-/// What the system keeps of who may read and change a file.
-struct Attributes {
-    mode_t mode = 0;
-    uid_t owner = 0;
-    gid_t group = 0;
-    bool operator==(const Attributes&) const = default;
-};
-
-Attributes AttributesOf(const std::string& path) {
-    struct stat status {};
-    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
-    return {status.st_mode & 07777, status.st_uid, status.st_gid};
-}
-
-void PrintTo(const Attributes& attributes, std::ostream* out) {
-    *out << fmt::format("{:o} {}:{}", attributes.mode, attributes.owner, attributes.group);
-}
+using Attributes = support::FileAttributes;
+using support::AttributesOf;
 
 TEST(SafeWrite, AFileWrittenAgainKeepsItsModeOwnerAndGroupThroughALinkToo) {
     const std::string folder = support::TestFolder() + "/modes/", file = folder + "there/file";
@@ -165,10 +152,34 @@ TEST(SafeWrite, AFileWrittenAgainKeepsItsModeOwnerAndGroupThroughALinkToo) {
     EXPECT_EQ(AttributesOf(SetFileAside(folder + "link")), AttributesOf(file));
 }
 
-TEST(SafeWrite, AFileWhoseOwnerOrGroupWeMayNotGiveIsWrittenAsOursWithItsMode) {
-    if (geteuid() != 0) GTEST_SKIP() << "only root can make a file that another user may replace but not own";
-    constexpr uid_t kPlayer = 65534;
-    constexpr gid_t kPlayersGroup = 65534, kPlayersOtherGroup = 4242;
+constexpr uid_t kPlayer = 65534;
+constexpr gid_t kPlayersGroup = 65534, kPlayersOtherGroup = 4242;
+
+/// Runs the body in a child process that is the player, an ordinary user in two groups, as root can make it.
+testing::AssertionResult AsThePlayer(const std::function<void()>& body) {
+    const pid_t player = fork();
+    if (player == 0) {
+        int outcome = 1;
+        if (setgroups(1, &kPlayersOtherGroup) == 0 && setgid(kPlayersGroup) == 0 && setuid(kPlayer) == 0) {
+            try {
+                body();
+                outcome = 0;
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "%s\n", error.what());
+                outcome = 2;
+            }
+        }
+        _exit(outcome);
+    }
+    int status = -1;
+    if (waitpid(player, &status, 0) != player) return testing::AssertionFailure() << "the player did not end";
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the player's exit status " << status;
+}
+
+TEST(SafeWrite, AsAPlayerAFileKeepsEveryModeBitAndIsOursWhereWeMayNotGiveItsOwnerOrGroup) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make files of several owners and be the player after";
+    constexpr gid_t kNotThePlayersGroup = 4343;
     const std::string folder = support::TestFolder() + "/others/";
     CreateFolder(folder);
     // The player may replace any file of the folder, as the system sees it.
@@ -178,9 +189,20 @@ TEST(SafeWrite, AFileWhoseOwnerOrGroupWeMayNotGiveIsWrittenAsOursWithItsMode) {
         std::string name;
         Attributes left, written;
     } cases[] = {
+        // The system clears the set-user and set-group bits of a file that anyone but root writes to.
+        {"the player's set-user", {04750, kPlayer, kPlayersGroup}, {04750, kPlayer, kPlayersGroup}},
+        {"the player's readable set-user", {04644, kPlayer, kPlayersGroup}, {04644, kPlayer, kPlayersGroup}},
+        {"set-group", {02750, kPlayer, kPlayersGroup}, {02750, kPlayer, kPlayersGroup}},
+        {"set-group of another group of the player's",
+         {06770, kPlayer, kPlayersOtherGroup},
+         {06770, kPlayer, kPlayersOtherGroup}},
         // As a run with sudo leaves them.
         {"root's", {0640, 0, 0}, {0640, kPlayer, kPlayersGroup}},
+        {"root's set-user", {04750, 0, 0}, {04750, kPlayer, kPlayersGroup}},
         {"with root's group", {0600, kPlayer, 0}, {0600, kPlayer, kPlayersGroup}},
+        {"set-group of a group not the player's",
+         {02750, kPlayer, kNotThePlayersGroup},
+         {02750, kPlayer, kPlayersGroup}},
         {"with a group of the player's", {0664, 0, kPlayersOtherGroup}, {0664, kPlayer, kPlayersOtherGroup}},
     };
     for (const auto& [name, left, written] : cases) {
@@ -190,29 +212,15 @@ TEST(SafeWrite, AFileWhoseOwnerOrGroupWeMayNotGiveIsWrittenAsOursWithItsMode) {
             ASSERT_EQ(chmod(file.c_str(), left.mode), 0);
         }
     }
-    const pid_t player = fork();
-    if (player == 0) {
-        int outcome = 1;
-        if (setgroups(1, &kPlayersOtherGroup) == 0 && setgid(kPlayersGroup) == 0 && setuid(kPlayer) == 0) {
-            try {
-                for (const auto& each : cases) {
-                    WriteFile(folder + each.name, "new");
-                    // A save pass: the next text beside the table, made like it, then put in its place.
-                    const std::string table = folder + each.name + " table";
-                    WriteFileLike(table + ".next", "new", table);
-                    MoveFile(table + ".next", table);
-                }
-                outcome = 0;
-            } catch (const FileError& error) {
-                std::fprintf(stderr, "%s\n", error.what());
-                outcome = 2;
-            }
+    EXPECT_TRUE(AsThePlayer([&] {
+        for (const auto& each : cases) {
+            WriteFile(folder + each.name, "new");
+            // A save pass: the next text beside the table, made like it, then put in its place.
+            const std::string table = folder + each.name + " table";
+            WriteFileLike(table + ".next", "new", table);
+            MoveFile(table + ".next", table);
         }
-        _exit(outcome);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(player, &status, 0), player);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit status " << status;
+    }));
     for (const auto& [name, left, written] : cases) {
         for (const std::string& file : {folder + name, folder + name + " table"}) {
             SCOPED_TRACE(file);
@@ -221,6 +229,30 @@ TEST(SafeWrite, AFileWhoseOwnerOrGroupWeMayNotGiveIsWrittenAsOursWithItsMode) {
         }
     }
     EXPECT_EQ(ListFiles(folder).size(), 2 * std::size(cases)) << "nothing is left beside them";
+}
+
+TEST(SafeWrite, AsAPlayerAFileOfAnotherUserInASharedStickyFolderIsLeftAsItIsAndTheFailureSaysWhy) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make files of several owners and be the player after";
+    const std::string folder = support::TestFolder() + "/sticky/", roots = folder + "root's";
+    WriteFile(roots, "old");
+    WriteFile(folder + "the player's", "old");
+    ASSERT_EQ(chown((folder + "the player's").c_str(), kPlayer, kPlayersGroup), 0);
+    ASSERT_EQ(chmod(roots.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(support::TestFolder().c_str(), 0711), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 01777), 0);
+    EXPECT_TRUE(AsThePlayer([&] {
+        WriteFile(folder + "the player's", "new");
+        try {
+            WriteFile(roots, "new");
+        } catch (const FileError& error) {
+            if (error.kind == FileError::Kind::StickyFolder && error.path == roots) return;
+            throw;
+        }
+        throw std::runtime_error("root's file was replaced");
+    }));
+    EXPECT_EQ(ReadFile(roots), "old");
+    EXPECT_EQ(ReadFile(folder + "the player's"), "new");
+    EXPECT_THAT(ListFiles(folder), testing::ElementsAre("root's", "the player's")) << "nothing is left beside them";
 }
 
 TEST(FileFailures, SayWhetherTheFileWasReadOrChangedAndWhatStoodInItsPlace) {
