@@ -185,8 +185,8 @@ private:
     std::string TakeLocalReply(int cmd, const Shared<BaseCommand>& data);
     void ReactToError(int cmd, const std::string& error);
     /// Where a command lands that an error text refused, or whose failure the player gave up on. A fight whose result
-    /// is lost opens no result window, which is its only way out, so it goes home; a refused scene entry is told to
-    /// whoever waits for it.
+    /// is lost opens no result window, which is its only way out, so the scene is told; a refused scene entry is told
+    /// to whoever waits for it.
     static void OnRefused(int cmd);
     void HandOverSections(const BaseCommand& reply);
     void ReadLoginKeys(const BaseCommand& reply, const engine::Json& json);

@@ -1,6 +1,7 @@
 #include "contest_journey.hpp"
 #include "drive/fight.hpp"
 #include "engine/core/error.hpp"
+#include "engine/core/time.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/paths.hpp"
 #include "game/base/scene/scene_manager.hpp"
@@ -53,6 +54,8 @@ public:
     /// The first city's boss.
     void WinMap104() { WinMap(104); }
 
+    void InAMapFight() { EnterMap(101); }
+
     void DieOnTheProvingGround() {
         GoHomeStrong();
         support::EnterProvingGround(*this);
@@ -68,18 +71,24 @@ public:
 
     void LoseInTheArena() {
         EnterTheArena(kWren);
-        support::Strike(*CurrentScene()->Player, 999'999);
+        Die();
         Await("ArenaResultWindow/btnOK", 10);
     }
 
+    void InTheArenaWithItsResultToBeLost() {
+        EnterTheArena(kWren);
+        LoseTheResult(NetWorkCMD::ARENA_SUBMIT_RESULT);
+    }
+
     void EndARun() {
-        OpenFromHub("btnUChallenge");
-        Tap("ChallengeWindow/btnChallenge");
-        AwaitFight("ControlPanelWindow");
-        Wait(2);
-        Tap("ControlPanelWindow/btnFuBen");
-        Tap("ExitWindow/btnExit");
+        StartARun();
+        PauseAndLeave();
         Await("ChallengeResultWindow/btnOK", 10);
+    }
+
+    void InARunWithItsResultToBeLost() {
+        StartARun();
+        LoseTheResult(NetWorkCMD::CHALLENGE_SUBMIT);
     }
 
     /// A new player taps through the tutorial up to its last step, after the Butcher's entrance.
@@ -93,6 +102,15 @@ public:
         Wait(1);
     }
 
+    // What asks for a scene where a tap on the way does not.
+
+    void PauseAndLeave() {
+        Tap("ControlPanelWindow/btnFuBen");
+        Tap("ExitWindow/btnExit");
+    }
+
+    void Die() { support::Strike(*CurrentScene()->Player, 999'999); }
+
 protected:
     /// Residents of the stand-in: the weakest and one of middling strength.
     static constexpr int kCinder = 1005, kWren = 1004;
@@ -105,8 +123,7 @@ protected:
         GoHome();
     }
 
-    /// Fights that map of the first city to its result.
-    void WinMap(int map) {
+    void EnterMap(int map) {
         GoHomeStrong();
         Visit("ditu01");
         Tap("WorldMap/city1");
@@ -114,7 +131,26 @@ protected:
         Tap("MapInfo/btnStart");
         Tap("Other/btnStart");
         AwaitFight("ControlPanelWindow");
+    }
+
+    /// Fights that map of the first city to its result.
+    void WinMap(int map) {
+        EnterMap(map);
         ASSERT_TRUE(drive::Fight(*this, 300, [&] { return IsShown("FightOverPanel/buttons"); }));
+    }
+
+    void StartARun() {
+        OpenFromHub("btnUChallenge");
+        Tap("ChallengeWindow/btnChallenge");
+        AwaitFight("ControlPanelWindow");
+        Wait(2);
+    }
+
+    /// The game server refuses the next result of that command.
+    void LoseTheResult(int cmd) {
+        EditReplies(cmd, [once = std::make_shared<bool>(true)](Json& reply) {
+            if (std::exchange(*once, false)) reply.Set("error", "Too late");
+        });
     }
 
     /// Against that resident of the stand-in, until the countdown has ended.
@@ -131,21 +167,38 @@ TEST_F(FightEnds, AWayOnThatIsRefusedOnceComesBackAndItsNextTapLeadsOn) {
     const struct {
         const char* name;
         void (FightEnds::*reach)();
-        const char* way;
+        /// What asks for the scene; by default a tap on the way.
+        void (FightEnds::*ask)();
         Refusal refusal;
+        /// What comes back.
+        const char* way;
+        /// What leads on from there; by default a tap on the way.
+        void (FightEnds::*leadOn)();
         /// What the way leads to.
         const char* then;
     } ends[] = {
-        {"map-home", &FightEnds::WinMap101, "FightOverPanel/btnBack", Refusal::DamagedTable, "HomeInfoWindow"},
-        {"boss-map-again", &FightEnds::WinMap104, "FightOverPanel/btnReplay", Refusal::UnknownMap, "EnterAreaWin"},
-        {"defeat", &FightEnds::DieOnTheProvingGround, "ReLifePanel/CancleBtn", Refusal::DamagedTable, "HomeInfoWindow"},
-        {"arena-win", &FightEnds::WinInTheArena, "ArenaResultWindow/btnOK", Refusal::DamagedTable,
+        {"map-home", &FightEnds::WinMap101, nullptr, Refusal::DamagedTable, "FightOverPanel/btnBack", nullptr,
+         "HomeInfoWindow"},
+        {"boss-map-again", &FightEnds::WinMap104, nullptr, Refusal::UnknownMap, "FightOverPanel/btnReplay", nullptr,
+         "EnterAreaWin"},
+        {"defeat", &FightEnds::DieOnTheProvingGround, nullptr, Refusal::DamagedTable, "ReLifePanel/CancleBtn", nullptr,
+         "HomeInfoWindow"},
+        {"arena-win", &FightEnds::WinInTheArena, nullptr, Refusal::DamagedTable, "ArenaResultWindow/btnOK", nullptr,
          "ArenaWindow/ListContent/avatar"},
-        {"arena-loss", &FightEnds::LoseInTheArena, "ArenaResultWindow/btnOK", Refusal::UnknownMap,
+        {"arena-loss", &FightEnds::LoseInTheArena, nullptr, Refusal::UnknownMap, "ArenaResultWindow/btnOK", nullptr,
          "ArenaWindow/ListContent/avatar"},
-        {"challenge", &FightEnds::EndARun, "ChallengeResultWindow/btnOK", Refusal::DamagedTable,
+        {"challenge", &FightEnds::EndARun, nullptr, Refusal::DamagedTable, "ChallengeResultWindow/btnOK", nullptr,
          "ChallengeWindow/ListContent/avatar"},
-        {"tutorial", &FightEnds::ReachTheTutorialsEnd, "NewStepWindow", Refusal::DamagedTable, "HomeInfoWindow"},
+        {"tutorial", &FightEnds::ReachTheTutorialsEnd, nullptr, Refusal::DamagedTable, "NewStepWindow", nullptr,
+         "HomeInfoWindow"},
+        {"pause-exit", &FightEnds::InAMapFight, &FightEnds::PauseAndLeave, Refusal::DamagedTable, "ExitWindow/btnExit",
+         nullptr, "HomeInfoWindow"},
+        // A lost result goes home by itself.
+        {"arena-result-lost", &FightEnds::InTheArenaWithItsResultToBeLost, &FightEnds::Die, Refusal::DamagedTable,
+         "ControlPanelWindow/btnFuBen", &FightEnds::PauseAndLeave, "ArenaWindow/ListContent/avatar"},
+        {"challenge-result-lost", &FightEnds::InARunWithItsResultToBeLost, &FightEnds::PauseAndLeave,
+         Refusal::UnknownMap, "ControlPanelWindow/btnFuBen", &FightEnds::PauseAndLeave,
+         "ChallengeWindow/ListContent/avatar"},
     };
     ExpectError(EntryGate::kTable);
     ExpectError(fmt::format("has no map {}", EntryGate::kUnknownMap));
@@ -156,7 +209,7 @@ TEST_F(FightEnds, AWayOnThatIsRefusedOnceComesBackAndItsNextTapLeadsOn) {
         Socket<LocalServer>::Plug(gate);
         gate->refusal = end.refusal;
 
-        Tap(end.way);
+        end.ask ? (this->*end.ask)() : Tap(end.way);
         if (end.refusal == Refusal::DamagedTable) {
             Await("AlertWin/OkBtn");
             Wait(0.5f);
@@ -168,8 +221,9 @@ TEST_F(FightEnds, AWayOnThatIsRefusedOnceComesBackAndItsNextTapLeadsOn) {
         Wait(1);
         Snap(fmt::format("{}-refused", end.name));
         EXPECT_EQ(gate->entries, 1);
+        EXPECT_EQ(engine::Time::Scale() == 0, IsShown("ExitWindow")) << "the pause dialog comes back paused";
 
-        Tap(end.way);
+        end.leadOn ? (this->*end.leadOn)() : Tap(end.way);
         AwaitFight(end.then);
         EXPECT_EQ(gate->entries, 2);
         Quit();

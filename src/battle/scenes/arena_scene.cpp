@@ -109,6 +109,11 @@ void ArenaScene::OnReceiveServerData(int cmd, const Shared<BaseCommand>& data) {
     if (cmd == NetWorkCMD::ARENA_SUBMIT_RESULT) OnServerCallBack(*data.As<SCMD49004>());
 }
 
+void ArenaScene::OfferWayOut(bool isOffered) {
+    ui::Show(arenaPanelWindow, !isOffered);
+    NGameSence::OfferWayOut(isOffered);
+}
+
 void ArenaScene::OnServerCallBack(const SCMD49004& reply) {
     arenaPanelWindow->ShowResultData(reply.result, reply.getScore, reply.getHonour, reply.getScore1, reply.getHonour1);
     SaveArenaStanding(reply.arena_rank, reply.arena_score, reply.getHonour);

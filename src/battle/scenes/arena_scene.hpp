@@ -27,6 +27,8 @@ private:
     void Decide(int result);
     static void submitArenaResult();
     void OnServerCallBack(const SCMD49004& reply);
+    /// The battle's own panel, with its pause button, takes the place of the duel's.
+    void OfferWayOut(bool isOffered) override;
 
     Ref<ArenaAIController> playerAIController;
     Ref<ArenaPanelWindow> arenaPanelWindow;

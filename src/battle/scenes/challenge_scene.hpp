@@ -21,6 +21,7 @@ public:
 
     void OnPlayerDeath(int id) override;
     void LeaveFight() override;
+    bool LeavesForHome() const override { return isSubmitted; }
     /// Ends the run, once.
     void SubmitFilghtResult();
 

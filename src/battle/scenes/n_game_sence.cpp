@@ -135,6 +135,10 @@ void NGameSence::ReEnterScence() {
 
 void NGameSence::LeaveFight() { SceneManager::Instance().EnterHomeScence(); }
 
+void NGameSence::OnResultLost() { wayOut_.Take({this, &NGameSence::LeaveFight}); }
+
+void NGameSence::OfferWayOut(bool isOffered) { mControlPanelWindow->OfferExit(isOffered); }
+
 void NGameSence::ShowAreaBanner(const std::string& key, std::string_view placeholder, float delay) {
     ShowSceneMessage(TextOf(key, {{"%name%", CurMapVO->name}, {placeholder, CurArea->id}}), delay);
 }

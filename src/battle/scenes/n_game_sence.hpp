@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/base/scene/game_scene.hpp"
+#include "hud/core/habits/way_on.hpp"
 
 namespace nightreap {
 
@@ -28,6 +29,10 @@ public:
     void OnGotoNextArea();
     /// The player gives up, and goes home.
     virtual void LeaveFight();
+    /// Whether `LeaveFight` asks for home, rather than ending a run whose result then leads on.
+    virtual bool LeavesForHome() const { return true; }
+    /// Goes home, and leaves the pause button to ask again should home be refused.
+    void OnResultLost() override;
     /// Zero in the last area.
     Vec3 GetNextAreaPos() override;
     /// Slides a banner across the screen.
@@ -93,6 +98,8 @@ protected:
     bool IsLastArea() const;
     /// Fades the control panel and the joystick.
     void FadeControls(float alpha, float seconds) const;
+    /// Shows the pause button, or takes it away while the way out is asked.
+    virtual void OfferWayOut(bool isOffered);
 
     float scale = 1;
     /// Whether drops left on the ground go at each change of area.
@@ -150,6 +157,8 @@ private:
     Shared<MonsterVo> boss;
     Ref<Node> mBossAppera;
     Ref<Node> mBossEffectMask;
+    /// The way home of a fight whose result is lost: the pause button, shown even where the fight hides it.
+    WayOn wayOut_{{this, &NGameSence::OfferWayOut}};
 };
 
 }  // namespace nightreap

@@ -151,7 +151,7 @@ void NetManager::OnRefused(int cmd) {
     const int scene = scenes.CurSceneInfoVo->type;
     if ((cmd == NetWorkCMD::ARENA_SUBMIT_RESULT && scene == GameSenceType::ARENA_SENCE) ||
         (cmd == NetWorkCMD::CHALLENGE_SUBMIT && scene == GameSenceType::CHALLENGE_SENCE)) {
-        scenes.EnterHomeScence();
+        CurrentScene()->OnResultLost();
     }
 }
 

@@ -153,6 +153,8 @@ Ref<Character> GameScene::GetCharacter(CharacterType type, int id) const {
     }
 }
 
+void GameScene::OnResultLost() { SceneManager::Instance().EnterHomeScence(); }
+
 void GameScene::AddMainPlayer() { AddMainPlayer(VectorUtils::ParseExact(CurArea->playerPos)); }
 
 void GameScene::OnRemoveMonster(int id) {

@@ -113,6 +113,8 @@ public:
     virtual void ReStoreWeapon() {}
     virtual void CheckTryEquip() {}
     virtual void ReEnterScence() {}
+    /// The fight's result was refused or lost, so no result window leads on: the player goes home.
+    virtual void OnResultLost();
     virtual void SetAutoFlight(bool /*isAuto*/) {}
     virtual Vec3 GetNextAreaPos() { return {}; }
     virtual void StoAllAI(bool /*isStop*/) {}

@@ -105,6 +105,11 @@ void ControlPanelWindow::OnShowExitWin() {
     ShowWindow("ExitWindow");
 }
 
+void ControlPanelWindow::OfferExit(bool isOffered) {
+    if (isOffered) ui::Show(*this);
+    ui::Show(btnFuBen, isOffered);
+}
+
 void ControlPanelWindow::OnAutoAttack() {
     if (!MayAutoFight()) return AlertMessageTip(TextOf("AUTO_FILGHT_OPEN"));
     SetAutoFlight(!ThePlayer().isAutoFlight());

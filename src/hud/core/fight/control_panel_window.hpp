@@ -25,6 +25,8 @@ public:
     void AddDropArr(const Shared<ItemVO>& item);
     /// Shows the trial gun blinking, in place of the last one. With none it shows nothing.
     void ShowTryTempWeapon(const Shared<WeaponDropVO>& weaponDrop);
+    /// Shows the panel with its pause button, also where the fight hides them, or takes the button away.
+    void OfferExit(bool isOffered);
 
     void Describe(engine::Fields& field) override;
 

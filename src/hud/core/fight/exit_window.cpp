@@ -2,7 +2,6 @@
 
 #include "battle/scenes/n_game_sence.hpp"
 #include "game/base/main_manager.hpp"
-#include "game/base/scene/scene_manager.hpp"
 #include "hud/core/window_kit.hpp"
 
 namespace nightreap {
@@ -17,13 +16,23 @@ void ExitWindow::Initialize() {
 
 void ExitWindow::OnExit() {
     MainManager::Instance().ResumeGame();
-    CurrentScene().As<NGameSence>()->LeaveFight();
+    const auto fight = CurrentScene().As<NGameSence>();
+    if (fight->LeavesForHome()) return wayHome_.Take({fight.Get(), &NGameSence::LeaveFight});
+    // The run ends first, and its result leads on.
+    fight->LeaveFight();
     Close();
 }
 
 void ExitWindow::OnContinue() {
     MainManager::Instance().ResumeGame();
     Close();
+}
+
+void ExitWindow::OfferWays(bool isOffered) {
+    ui::Show(btnExit, isOffered);
+    ui::Show(btnContinue, isOffered);
+    // A refused way home gives the dialog back as the player left it.
+    if (isOffered) MainManager::Instance().PauseGame();
 }
 
 void ExitWindow::Describe(engine::Fields& field) {

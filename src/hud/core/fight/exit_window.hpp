@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/way_on.hpp"
 
 namespace nightreap {
 
@@ -15,9 +16,12 @@ public:
 private:
     void OnExit();
     void OnContinue();
+    void OfferWays(bool isOffered);
 
     Ref<Node> btnExit;
     Ref<Node> btnContinue;
+    /// Leaving for home keeps the dialog up until home replaces the fight, so that a refused way home leaves it.
+    WayOn wayHome_{{this, &ExitWindow::OfferWays}};
 };
 
 }  // namespace nightreap
