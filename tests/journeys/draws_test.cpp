@@ -17,6 +17,22 @@ namespace {
 
 size_t ItemCount() { return GoodsListManage::Instance().BackPackGoodsList.size(); }
 
+/// Every item that the game holds, by view, as a restart would read them from the save.
+std::vector<std::string> Bag() {
+    const GoodsListManage& goods = GoodsListManage::Instance();
+    std::vector<std::string> items;
+    const std::pair<const char*, const GoodsView*> views[] = {
+        {"all", &goods.GoodsList}, {"backpack", &goods.BackPackGoodsList}, {"worn", &goods.CurEquipGoodsList}};
+    for (const auto& [view, held] : views) {
+        for (const auto& [id, item] : *held) {
+            items.push_back(fmt::format("{} {}: {}★{} x{} at {}, parts {}, holes {}", view, id, item->goods_id,
+                                        item->star, item->num, item->location, item->parts, item->holes));
+        }
+    }
+    std::ranges::sort(items);
+    return items;
+}
+
 int WindowsOverTheRoom() { return HomeScene::Current()->mainInfoWindow->GetWinNum(); }
 
 class Draws : public ProgressJourney {
@@ -184,6 +200,31 @@ TEST_F(Draws, TenDrawsAreLaidOutAsCells) {
     Dismiss("WeaponTip");
     TapAnywhere();
     Back();
+}
+
+TEST_F(Draws, AGunDrawnWithItsPartsLeavesTheBagThatARestartReads) {
+    support::StageSave({.level = 5, .cash = 130});
+    OrderedMap<int, Shared<BetGoodsConfigVo>> oneGun;
+    for (const int kind : {0, 1, 2}) {
+        oneGun.Set(kind, Make<BetGoodsConfigVo>(
+                             BetGoodsConfigVo{.type = kind, .cost1 = 120, .cost2 = 900, .star = "3", .starpro = "1"}));
+        oneGun.Get(kind)->goodsList.Set(40500, Make<BetGoodsVo>(BetGoodsVo{.goods_id = 40500, .probability = "1"}));
+    }
+    UseTable("betGoods", oneGun);
+    OpenDraw("btnCash");
+    Tap("betOneBtn");
+    Tap("btnSkip");
+    Await("gunInfo/row1", 3);
+    // Only the gun was drawn: the parts that come on it are not shown as prizes of their own.
+    TapAnywhere();
+    Await("betOneBtn", 3);
+    EXPECT_FALSE(IsShown("gunInfo"));
+    const std::vector<std::string> bag = Bag();
+    EXPECT_THAT(bag, testing::Contains(testing::HasSubstr("40500★3")));
+
+    Quit();
+    GoHome();
+    EXPECT_EQ(Bag(), bag);
 }
 
 TEST_F(Draws, TenDrawsWithNothingToShowStillLeadBack) {

@@ -12,7 +12,10 @@
 #include "engine/text/text.hpp"
 #include "framework/log/player_notices.hpp"
 #include "framework/store/db_manager.hpp"
+#include "framework/store/db_user_manager.hpp"
+#include "game/base/records/goods_basic.hpp"
 #include "game/data/config/language_manager.hpp"
+#include "game/data/state/goods_list_manage.hpp"
 #include "localserver/server_fixture.hpp"
 #include "localserver/tables/game_tables.hpp"
 #include "localserver/tables/table_file.hpp"
@@ -835,6 +838,44 @@ TEST_F(SaveFiles, AFightThatADamagedFileKeepsFromStartingCostsNoEnergy) {
     Wait();
     Restart();
     EXPECT_EQ(Held("energy"), energy) << "nor was any of it saved";
+}
+
+TEST_F(SaveFiles, ACommandThatFailsForAnyCauseKeepsNothingInMemoryOrOnDisk) {
+    Ask(CREATE_ROLE, Role());
+    Login();
+    auto& user = Loomkit::DBUserManager::Instance();
+    user.DataBase().PlayADTimes = 5;
+    user.SaveDataBase();
+    const auto gun = [](int id) { return GoodsListManage::Instance().getBasicGood(id); };
+    const std::string parts[] = {gun(kRifle)->initParts, gun(kShotgun)->initParts};
+    // Each draw is paid with friendship points, which are saved at once, and gives a gun before it fails.
+    const struct {
+        const char* cause;
+        std::function<void()> breakIt;
+    } causes[] = {
+        // As a hand edit that the file does not hold yet would leave it.
+        {"a value that the reply cannot carry", [] { Player().Set("exp_lim", 0.5); }},
+        {"a part that the content lacks",
+         [&] {
+             for (const int id : {kRifle, kShotgun}) gun(id)->initParts = "200,999";
+         }},
+    };
+    for (const auto& [cause, breakIt] : causes) {
+        SCOPED_TRACE(cause);
+        Ask(GET_GOODS_LIST);
+        Wait();
+        const auto files = Files();
+        const auto tables = AllTables();
+        breakIt();
+        EXPECT_ANY_THROW(Ask<CCMD15300>(BET_GOODS, 2, 1, 0));
+        gun(kRifle)->initParts = parts[0];
+        gun(kShotgun)->initParts = parts[1];
+        EXPECT_EQ(user.DataBase().PlayADTimes, 5);
+        EXPECT_EQ(AllTables(), tables);
+        Ask(GET_GOODS_LIST);
+        Wait();
+        EXPECT_EQ(Files(), files) << "the next save writes none of it";
+    }
 }
 
 TEST_F(SaveFiles, AWrongKeyOpensNothingAndIsNeverShown) {

@@ -183,6 +183,14 @@ TEST_F(Reader, ALocalReplyThatCannotBeReadIsToldInABoxAndNamesItsSection) {
     ASSERT_EQ(game.hud->boxes.size(), 1u);
     EXPECT_EQ(game.hud->boxes[0].message, "Unread: The reply to command 9000 cannot be read");
     EXPECT_TRUE(support::TakeError("command 9000"));
+
+    // Whatever else fails, the command did not go through.
+    game.hud->boxes.clear();
+    game.local->failing.insert(ENTER_SCENE);
+    EXPECT_FALSE(game.Ask(ENTER_SCENE));
+    ASSERT_EQ(game.hud->boxes.size(), 1u);
+    EXPECT_EQ(game.hud->boxes[0].message, "Unread: the command broke");
+    EXPECT_TRUE(support::TakeError("the command broke"));
 }
 
 TEST_F(Reader, AValueThatCannotBeReadInsideANestedObjectIsToldByTheSectionThatHoldsIt) {

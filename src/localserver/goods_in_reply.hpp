@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+
+#include "localserver/tables/row.hpp"
+
+namespace nightreap::localserver {
+
+/// The goods rows as a command found them. Its reply tells the game of every row that it made, changed or took out, as
+/// the save then holds it, so that the bag is the one that a restart reads: a model lists what it gave, and what came
+/// with that, as the parts of a gun, joins the list here.
+class GoodsInReply {
+public:
+    GoodsInReply();
+
+    /// Adds to the reply's "goods" each row that changed since and that it does not list; a row taken out of the table
+    /// is listed as gone.
+    void Complete(const Row& reply) const;
+
+private:
+    struct Before {
+        Row row;
+        uint64_t changes;
+    };
+    std::map<int, Before> rows_;
+};
+
+}  // namespace nightreap::localserver
