@@ -1,5 +1,6 @@
 #include "localserver/goods_in_reply.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include "localserver/config.hpp"
@@ -9,35 +10,50 @@
 namespace nightreap::localserver {
 
 GoodsInReply::GoodsInReply() {
-    for (const Row& row : M("goods")) rows_.insert_or_assign(row.Int("id"), Before{row, row.Changes()});
+    const MData& goods = M("goods");
+    rows_.reserve(goods.Count());
+    for (const Row& row : goods) rows_.push_back({row.Int("id"), row, row.Changes()});
+    // Rows are added with rising ids, so this is seldom more than a look.
+    std::ranges::stable_sort(rows_, {}, &Before::id);
 }
 
 void GoodsInReply::Complete(const Row& reply) const {
-    Json list = Json::Array();
-    std::set<int> listed;
-    if (reply.Has("goods") && reply["goods"].IsArray()) {
+    const bool hasList = reply.Has("goods") && reply["goods"].IsArray();
+    std::vector<int> listed;
+    if (hasList) {
         for (const Json& item : reply["goods"].Items()) {
-            list.Add(item);
-            if (const Json* id = item.Find("id")) listed.insert(intval(*id));
+            if (const Json* id = item.Find("id")) listed.push_back(intval(*id));
         }
     }
-    const int given = list.Count();
-    std::set<int> held;
+    std::ranges::sort(listed);
+    std::set<int> added;
+    std::vector<Json> more;
+    const auto add = [&](int id, Json row) {
+        if (!std::ranges::binary_search(listed, id) && added.insert(id).second) more.push_back(std::move(row));
+    };
+
+    std::vector<bool> held(rows_.size());
     for (const Row& row : M("goods")) {
         const int id = row.Int("id");
-        held.insert(id);
-        const auto before = rows_.find(id);
-        const bool changed =
-            before == rows_.end() || !(before->second.row == row) || before->second.changes != row.Changes();
-        if (changed && listed.insert(id).second) list.Add(row);
+        const auto before = std::ranges::lower_bound(rows_, id, {}, &Before::id);
+        const bool isOld = before != rows_.end() && before->id == id && before->row == row;
+        if (isOld) held[before - rows_.begin()] = true;
+        if (!isOld || before->changes != row.Changes()) add(id, row);
     }
-    for (const auto& [id, before] : rows_) {
-        if (held.contains(id) || !listed.insert(id).second) continue;
-        Json gone = Json(before.row).Clone();
+    for (size_t index = 0; index < rows_.size(); ++index) {
+        if (held[index]) continue;
+        Json gone = Json(rows_[index].row).Clone();
         gone.Set("location", DELETE);
-        list.Add(gone);
+        add(rows_[index].id, gone);
     }
-    if (list.Count() != given) reply.Set("goods", list);
+    if (more.empty()) return;
+
+    Json list = Json::Array();
+    if (hasList) {
+        for (const Json& item : reply["goods"].Items()) list.Add(item);
+    }
+    for (Json& row : more) list.Add(std::move(row));
+    reply.Set("goods", list);
 }
 
 }  // namespace nightreap::localserver

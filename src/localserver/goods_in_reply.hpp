@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "localserver/tables/row.hpp"
 
@@ -19,10 +19,12 @@ public:
 
 private:
     struct Before {
+        int id;
         Row row;
         uint64_t changes;
     };
-    std::map<int, Before> rows_;
+    /// By id.
+    std::vector<Before> rows_;
 };
 
 }  // namespace nightreap::localserver

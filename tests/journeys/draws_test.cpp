@@ -45,6 +45,18 @@ protected:
         Tap(kind);
     }
 
+    /// Every kind of draw costs 1, or 9 for ten, and gives that prize.
+    void DrawsGiveOnly(int goodsId, const std::string& star = "1") {
+        OrderedMap<int, Shared<BetGoodsConfigVo>> draws;
+        for (const int kind : {0, 1, 2}) {
+            draws.Set(kind, Make<BetGoodsConfigVo>(
+                                BetGoodsConfigVo{.type = kind, .cost1 = 1, .cost2 = 9, .star = star, .starpro = "1"}));
+            draws.Get(kind)->goodsList.Set(goodsId,
+                                           Make<BetGoodsVo>(BetGoodsVo{.goods_id = goodsId, .probability = "1"}));
+        }
+        UseTable("betGoods", draws);
+    }
+
     /// The icon of the prize that stands under the pointer.
     Shared<engine::Texture> PrizeAtPointer() {
         Ref<Node> top;
@@ -204,17 +216,13 @@ TEST_F(Draws, TenDrawsAreLaidOutAsCells) {
 
 TEST_F(Draws, AGunDrawnWithItsPartsLeavesTheBagThatARestartReads) {
     support::StageSave({.level = 5, .cash = 130});
-    OrderedMap<int, Shared<BetGoodsConfigVo>> oneGun;
-    for (const int kind : {0, 1, 2}) {
-        oneGun.Set(kind, Make<BetGoodsConfigVo>(
-                             BetGoodsConfigVo{.type = kind, .cost1 = 120, .cost2 = 900, .star = "3", .starpro = "1"}));
-        oneGun.Get(kind)->goodsList.Set(40500, Make<BetGoodsVo>(BetGoodsVo{.goods_id = 40500, .probability = "1"}));
-    }
-    UseTable("betGoods", oneGun);
+    DrawsGiveOnly(40500, "3");
     OpenDraw("btnCash");
     Tap("betOneBtn");
     Tap("btnSkip");
     Await("gunInfo/row1", 3);
+    Wait(1);
+    Snap("drawn-gun");
     // Only the gun was drawn: the parts that come on it are not shown as prizes of their own.
     TapAnywhere();
     Await("betOneBtn", 3);
@@ -229,13 +237,7 @@ TEST_F(Draws, AGunDrawnWithItsPartsLeavesTheBagThatARestartReads) {
 
 TEST_F(Draws, TenDrawsWithNothingToShowStillLeadBack) {
     support::StageSave({.level = 5, .gold = 100});
-    OrderedMap<int, Shared<BetGoodsConfigVo>> hatsOnly;
-    for (const int kind : {0, 1, 2}) {
-        hatsOnly.Set(kind, Make<BetGoodsConfigVo>(
-                               BetGoodsConfigVo{.type = kind, .cost1 = 1, .cost2 = 9, .star = "1", .starpro = "1"}));
-        hatsOnly.Get(kind)->goodsList.Set(20001, Make<BetGoodsVo>(BetGoodsVo{.goods_id = 20001, .probability = "1"}));
-    }
-    UseTable("betGoods", hatsOnly);
+    DrawsGiveOnly(20001);
     OpenDraw("btnGold");
     Tap("betTenBtn");
     Await("goodsContentbg");
