@@ -878,6 +878,23 @@ TEST_F(SaveFiles, ACommandThatFailsForAnyCauseKeepsNothingInMemoryOrOnDisk) {
     }
 }
 
+TEST_F(SaveFiles, ACommandThatFailsKeepsWhatTheCommandsBeforeItDidThoughTheirSaveIsStillBeingWritten) {
+    Ask(CREATE_ROLE, Role());
+    Login();
+    // A large bag makes a long pass, which is still being written when the failing command reads the files again.
+    Player().Set("cell_num", 400);
+    BaseModle::GiveGoods(kHat, 1, 300);
+    Ask(GET_GOODS_LIST);
+    Wait();
+    for (int round = 0; round < 3; ++round) {
+        Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kCheapHatOffer);
+        const auto tables = AllTables();
+        Player().Set("exp_lim", 0.5);
+        EXPECT_ANY_THROW(Ask<CCMD15300>(BET_GOODS, 0, 1, 0));
+        EXPECT_EQ(AllTables(), tables) << "round " << round;
+    }
+}
+
 TEST_F(SaveFiles, AWrongKeyOpensNothingAndIsNeverShown) {
     Ask(CREATE_ROLE, Role());
     Wait();
