@@ -852,22 +852,30 @@ TEST_F(SaveFiles, ACommandThatFailsForAnyCauseKeepsNothingInMemoryOrOnDisk) {
     const struct {
         const char* cause;
         std::function<void()> breakIt;
+        /// What the failure says.
+        std::string says;
     } causes[] = {
-        // As a hand edit that the file does not hold yet would leave it.
-        {"a value that the reply cannot carry", [] { Player().Set("exp_lim", 0.5); }},
+        // Put past the reader of the file, as a rule could: the failure names the file that holds the player.
+        {"a value that the reply cannot carry", [] { Player().Set("exp_lim", 0.5); }, PathOf("player")},
         {"a part that the content lacks",
          [&] {
              for (const int id : {kRifle, kShotgun}) gun(id)->initParts = "200,999";
-         }},
+         },
+         "missing"},
     };
-    for (const auto& [cause, breakIt] : causes) {
+    for (const auto& [cause, breakIt, says] : causes) {
         SCOPED_TRACE(cause);
         Ask(GET_GOODS_LIST);
         Wait();
         const auto files = Files();
         const auto tables = AllTables();
         breakIt();
-        EXPECT_ANY_THROW(Ask<CCMD15300>(BET_GOODS, 2, 1, 0));
+        try {
+            Ask<CCMD15300>(BET_GOODS, 2, 1, 0);
+            ADD_FAILURE() << "nothing was thrown";
+        } catch (const std::exception& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr(says));
+        }
         gun(kRifle)->initParts = parts[0];
         gun(kShotgun)->initParts = parts[1];
         EXPECT_EQ(user.DataBase().PlayADTimes, 5);
