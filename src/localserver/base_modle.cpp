@@ -23,6 +23,8 @@ std::string BaseModle::ReplyText() {
         RestartAClockSetBack();
         Reply("playerinfo", PlayerSectionNow());
     }
+    // A refusal changed nothing, and a command that answers nothing has no reply to tell it in.
+    if (goodsAtStart_ && !RETURN_DATA.IsEmpty() && !RETURN_DATA.Has("error")) goodsAtStart_->Complete(RETURN_DATA);
     return HashtableToString(RETURN_DATA);
 }
 

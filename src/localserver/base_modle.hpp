@@ -6,6 +6,7 @@
 #include "engine/vocabulary.hpp"
 #include "game/base/records/fwd.hpp"
 #include "localserver/config.hpp"
+#include "localserver/goods_in_reply.hpp"
 #include "localserver/tables/table_store.hpp"
 #include "localserver/values.hpp"
 #include "net/base_command.hpp"
@@ -21,6 +22,8 @@ public:
 
     /// The reply's text, which is empty when there is nothing to say. This base answers no command.
     virtual std::string HandleCMD(int cmd, const Shared<BaseCommand>& data);
+    /// The goods as the command found them: its reply then lists every row that the command changed.
+    void ListGoodsChangedSince(const GoodsInReply& start) { goodsAtStart_ = &start; }
 
     /// Its text is taken when the command ends, so a row placed here shows later changes too.
     Row RETURN_DATA;
@@ -75,7 +78,10 @@ public:
     void CostPlayerCash(int num) { CostPlayerItem("cash", num); }
     void CostPlayerHonour(int num) { CostPlayerItem("honour", num); }
     void CostPlayerEnergy(int num);
+    /// Kept in memory until the command that spends them has succeeded, when the local server saves the user record.
     static void CostPlayerLove(int num);
+    /// The friendship points spent since this was last asked.
+    static int TakeSpentLove();
     static void CostPlayerMaterial(int goods_id, int num);
 
     // Goods, mail and skills.
@@ -174,6 +180,8 @@ private:
 
     MData gains_;
     MData mails_;
+    const GoodsInReply* goodsAtStart_ = nullptr;
+    static inline int spentLove_ = 0;
 };
 
 }  // namespace nightreap::localserver

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/text/numbers.hpp"
+#include "framework/store/db_user_manager.hpp"
 #include "game/base/records/social_records.hpp"
 #include "localserver/models/account_model.hpp"
 #include "localserver/models/bet_model.hpp"
@@ -84,14 +85,21 @@ std::unique_ptr<BaseModle> ModelFor(int cmd) {
 
 std::string LocalManager::HandleCMD(int cmd, const Shared<BaseCommand>& data) {
     try {
+        const GoodsInReply goods;
         if (cmd == NetWorkCMD::LOGIN) CheckAnti();
-        std::string reply = ModelFor(cmd)->HandleCMD(cmd, data);
+        const std::unique_ptr<BaseModle> model = ModelFor(cmd);
+        model->ListGoodsChangedSince(goods);
+        std::string reply = model->HandleCMD(cmd, data);
         CheckReply(cmd, reply);
         SaveData();
+        if (BaseModle::TakeSpentLove() != 0) Loomkit::DBUserManager::Instance().SaveDataBase();
         return reply;
-    } catch (const engine::DamagedFile&) {
-        // Nothing of a command that met a damaged table is kept: the next one reads every table from its file again.
+    } catch (...) {
+        // Nothing of a command that failed is kept, whatever failed: the next one reads every table from its file
+        // again, and the friendship points that it spent come back.
         TableStore::Instance().Forget();
+        if (const int spent = BaseModle::TakeSpentLove())
+            Loomkit::DBUserManager::Instance().DataBase().PlayADTimes += spent;
         throw;
     }
 }

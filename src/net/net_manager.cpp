@@ -30,7 +30,7 @@ bool GoesToTheGameServer(int cmd) {
 }
 
 /// As the network game opens its window for a reply that it cannot read, so that no tap goes unanswered.
-void TellUnreadable(const Error& failure) {
+void TellUnreadable(const std::exception& failure) {
     BaseManager::AlertMessageBox(engine::Replace(TextOf("LOCAL_REPLY_UNREADABLE"), "%reason%", failure.what()));
 }
 
@@ -163,29 +163,6 @@ void NetManager::SendDataThread() {
     PostData(command.cmd, std::move(fields));
 }
 
-void NetManager::ParseLocalReply(int cmd, const std::string& text) {
-    try {
-        ParseNetData(cmd, text, true);
-    } catch (const engine::DamagedFile&) {
-        throw;
-    } catch (const engine::FileError&) {
-        throw;
-    } catch (const Error& failure) {
-        TellUnreadable(failure);
-        throw;
-    }
-}
-
-std::string NetManager::TakeLocalReply(int cmd, const Shared<BaseCommand>& data) {
-    try {
-        return Socket<LocalServer>::Get().HandleCMD(cmd, data);
-    } catch (const UnreadableReply& failure) {
-        // The local server reads its reply as the game will before it keeps anything, and so meets it first.
-        TellUnreadable(failure);
-        throw;
-    }
-}
-
 Routine NetManager::PostDataToLocal(int cmd, Shared<BaseCommand> data) {
     co_await Wait::Frame();
     // A command that fails gets no reply, but it must not hold up the ones behind it.
@@ -193,12 +170,20 @@ Routine NetManager::PostDataToLocal(int cmd, Shared<BaseCommand> data) {
     engine::Guarded(nullptr, [&] {
         try {
             BaseManager::ShowLoading(true);
-            const std::string text = TakeLocalReply(cmd, data);
-            if (!text.empty()) ParseLocalReply(cmd, text);
+            const std::string text = Socket<LocalServer>::Get().HandleCMD(cmd, data);
+            if (!text.empty()) ParseNetData(cmd, text, true);
             isRead = !text.empty();
         } catch (const engine::DamagedFile& damage) {
             // Nothing the player does can go on until the save is mended, so they must hear of it.
             BaseManager::AlertMessageBox(engine::Replace(TextOf("DAMAGED_SAVE"), "%name%", damage.path));
+            throw;
+        } catch (const engine::FileError&) {
+            // The save's own box tells it by its kind.
+            throw;
+        } catch (const std::exception& failure) {
+            // Whatever failed, the command did not go through. As the network game opens its window for a reply that
+            // it cannot read, so that no tap goes unanswered.
+            TellUnreadable(failure);
             throw;
         }
     });

@@ -179,10 +179,6 @@ private:
     void AnswerFailure(int cmd, engine::HttpFailure failure, std::string_view line);
 
     void ReadReply(int cmd, const Shared<BaseCommand>& reply, const std::string& text, bool isLocal);
-    /// `ParseNetData` for the local server's reply; one that cannot be read is told in a box.
-    void ParseLocalReply(int cmd, const std::string& text);
-    /// The local server's reply to the command; one that its own check could not read is told in the same box.
-    std::string TakeLocalReply(int cmd, const Shared<BaseCommand>& data);
     void ReactToError(int cmd, const std::string& error);
     /// Where a command lands that an error text refused, or whose failure the player gave up on. A fight whose result
     /// is lost opens no result window, which is its only way out, so the scene is told; a refused scene entry is told

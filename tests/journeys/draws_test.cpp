@@ -17,6 +17,22 @@ namespace {
 
 size_t ItemCount() { return GoodsListManage::Instance().BackPackGoodsList.size(); }
 
+/// Every item that the game holds, by view, as a restart would read them from the save.
+std::vector<std::string> Bag() {
+    const GoodsListManage& goods = GoodsListManage::Instance();
+    std::vector<std::string> items;
+    const std::pair<const char*, const GoodsView*> views[] = {
+        {"all", &goods.GoodsList}, {"backpack", &goods.BackPackGoodsList}, {"worn", &goods.CurEquipGoodsList}};
+    for (const auto& [view, held] : views) {
+        for (const auto& [id, item] : *held) {
+            items.push_back(fmt::format("{} {}: {}★{} x{} at {}, parts {}, holes {}", view, id, item->goods_id,
+                                        item->star, item->num, item->location, item->parts, item->holes));
+        }
+    }
+    std::ranges::sort(items);
+    return items;
+}
+
 int WindowsOverTheRoom() { return HomeScene::Current()->mainInfoWindow->GetWinNum(); }
 
 class Draws : public ProgressJourney {
@@ -27,6 +43,18 @@ protected:
         Wait(1);
         Snap("kinds");
         Tap(kind);
+    }
+
+    /// Every kind of draw costs 1, or 9 for ten, and gives that prize.
+    void DrawsGiveOnly(int goodsId, const std::string& star = "1") {
+        OrderedMap<int, Shared<BetGoodsConfigVo>> draws;
+        for (const int kind : {0, 1, 2}) {
+            draws.Set(kind, Make<BetGoodsConfigVo>(
+                                BetGoodsConfigVo{.type = kind, .cost1 = 1, .cost2 = 9, .star = star, .starpro = "1"}));
+            draws.Get(kind)->goodsList.Set(goodsId,
+                                           Make<BetGoodsVo>(BetGoodsVo{.goods_id = goodsId, .probability = "1"}));
+        }
+        UseTable("betGoods", draws);
     }
 
     /// The icon of the prize that stands under the pointer.
@@ -186,15 +214,30 @@ TEST_F(Draws, TenDrawsAreLaidOutAsCells) {
     Back();
 }
 
+TEST_F(Draws, AGunDrawnWithItsPartsLeavesTheBagThatARestartReads) {
+    support::StageSave({.level = 5, .cash = 130});
+    DrawsGiveOnly(40500, "3");
+    OpenDraw("btnCash");
+    Tap("betOneBtn");
+    Tap("btnSkip");
+    Await("gunInfo/row1", 3);
+    Wait(1);
+    Snap("drawn-gun");
+    // Only the gun was drawn: the parts that come on it are not shown as prizes of their own.
+    TapAnywhere();
+    Await("betOneBtn", 3);
+    EXPECT_FALSE(IsShown("gunInfo"));
+    const std::vector<std::string> bag = Bag();
+    EXPECT_THAT(bag, testing::Contains(testing::HasSubstr("40500★3")));
+
+    Quit();
+    GoHome();
+    EXPECT_EQ(Bag(), bag);
+}
+
 TEST_F(Draws, TenDrawsWithNothingToShowStillLeadBack) {
     support::StageSave({.level = 5, .gold = 100});
-    OrderedMap<int, Shared<BetGoodsConfigVo>> hatsOnly;
-    for (const int kind : {0, 1, 2}) {
-        hatsOnly.Set(kind, Make<BetGoodsConfigVo>(
-                               BetGoodsConfigVo{.type = kind, .cost1 = 1, .cost2 = 9, .star = "1", .starpro = "1"}));
-        hatsOnly.Get(kind)->goodsList.Set(20001, Make<BetGoodsVo>(BetGoodsVo{.goods_id = 20001, .probability = "1"}));
-    }
-    UseTable("betGoods", hatsOnly);
+    DrawsGiveOnly(20001);
     OpenDraw("btnGold");
     Tap("betTenBtn");
     Await("goodsContentbg");

@@ -337,7 +337,9 @@ TEST_F(Fights, TheChallengePaysOnlyGold) {
 }
 
 TEST_F(Fights, ABoxListsEveryPieceOrTheMailThatHoldsThem) {
-    EXPECT_THAT(Column(Claim({kGoldPrize, kShotgunsPrize, 99}), "goods", "goods_id"), ElementsAre(kShotgun, kShotgun));
+    // Each shotgun comes with its parts fitted.
+    EXPECT_THAT(Column(Claim({kGoldPrize, kShotgunsPrize, 99}), "goods", "goods_id"),
+                ElementsAre(kShotgun, kShotgun, kStock, kClip, kStock, kClip));
     EXPECT_EQ(Held("gold"), 1070);
     FillBackpack(1);
     const Json full = Claim({kShotgunsPrize});
@@ -352,8 +354,9 @@ TEST_F(Fights, APrizeGunCanComeFittedAndWielded) {
     claim->partList = {kSight, kGrip};
     claim->isEquip = true;
     const Json reply = Ask(GET_BOX_AWARD, claim);
-    EXPECT_THAT(Column(reply, "goods", "goods_id"), ElementsAre(kShotgun, kShotgun, kSight, kGrip, kRifle));
-    EXPECT_THAT(Column(reply, "goods", "location"), ElementsAre(4, 1, 0, 0, 4));
+    EXPECT_THAT(Column(reply, "goods", "goods_id"),
+                ElementsAre(kShotgun, kShotgun, kSight, kGrip, kRifle, kStock, kClip, kStock, kClip));
+    EXPECT_THAT(Column(reply, "goods", "location"), ElementsAre(4, 1, 0, 0, 4, 0, 0, 0, 0));
     EXPECT_EQ(reply["playerinfo"]["weapon"]["parts"].ToText(), "200|203|201|202");
 }
 

@@ -136,12 +136,13 @@ TEST_F(Goods, TrialEquipmentIsHandedOutAndTakenBack) {
     EXPECT_THAT(trial->partList, ElementsAre(kStock, kSight, kClip));
     EXPECT_THAT(trial->skillIdList, testing::UnorderedElementsAre(1, 2, 3));
     const Json given = Ask<CCMD30011>(EQUIP_TEMP_EQUIPMENT, kRifle, 5, trial->skillIdList, trial->partList);
-    EXPECT_THAT(Column(given, "goods", "location"), ElementsAre(ON_EQUIP, 0, 0, 0));
+    // The gun that was wielded went back to the backpack.
+    EXPECT_THAT(Column(given, "goods", "location"), ElementsAre(ON_EQUIP, 0, 0, 0, IN_BACKPACK));
     EXPECT_EQ(given["oldId"].ToInt(), kWielded);
     EXPECT_EQ(M("temp_object").Count(), 7);
 
     const Json taken = Ask<CCMD30012>(UNEQUIP_TEMP_EQUIPMENT, given["id"].ToInt(), kWielded);
-    EXPECT_THAT(Column(taken, "goods", "location"), ElementsAre(DELETE, DELETE, DELETE, DELETE));
+    EXPECT_THAT(Column(taken, "goods", "location"), ElementsAre(DELETE, DELETE, DELETE, DELETE, ON_EQUIP));
     EXPECT_EQ(M("goods").Count(), 3);
     EXPECT_EQ(M("skill").Count(), 3);
     EXPECT_EQ(Held("attack"), 110);

@@ -5,6 +5,7 @@
 #include "game/data/state/goods_list_manage.hpp"
 #include "game/data/state/role_manager.hpp"
 #include "game/data/state/skill_manager.hpp"
+#include "localserver/models/goods/goods_model.hpp"
 #include "localserver/server_fixture.hpp"
 #include "net/net_manager.hpp"
 
@@ -30,7 +31,7 @@ protected:
                                             {"cash", player->cash},
                                             {"energy", player->energy}};
         for (const auto& [id, item] : GoodsListManage::Instance().GoodsList) {
-            if (item->num > 0 && item->location != PART_ON_EQUIP) {
+            if (item->num > 0) {
                 state[fmt::format("item {} at {}, star {}", id, item->location, item->star)] = item->num;
             }
         }
@@ -117,7 +118,26 @@ protected:
         }
     }
 
+    /// The items of the game's bag, or of the save as a restart reads it.
+    static std::map<int, std::string> Bag(bool ofTheSave) {
+        std::map<int, std::string> bag;
+        const auto add = [&](int id, int goodsId, int location, int num, int star) {
+            bag[id] = fmt::format("{} at {}, {} of star {}", goodsId, location, num, star);
+        };
+        if (!ofTheSave) {
+            for (const auto& [id, item] : GoodsListManage::Instance().GoodsList) {
+                add(id, item->goods_id, item->location, item->num, item->star);
+            }
+            return bag;
+        }
+        for (const Row& row : GoodsModel::GetPlayerGoods()) {
+            add(row.Int("id"), row.Int("goods_id"), row.Int("location"), row.Real("num"), row.Int("star"));
+        }
+        return bag;
+    }
+
     static void ExpectSound() {
+        ASSERT_EQ(Bag(false), Bag(true)) << "the game holds what the save holds";
         for (const char* field : {"gold", "cash", "honour", "energy", "exp"}) ASSERT_GE(Held(field), 0) << field;
         for (const Row& item : M("goods")) ASSERT_GE(item.Real("num"), 0) << item.ToJson();
         for (const char* table : {"goods", "mail", "player_task", "player_fuben2"}) {

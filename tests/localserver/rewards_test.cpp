@@ -44,7 +44,9 @@ TEST_F(Draws, ArePaidWithCurrencyTicketOrFriendship) {
     Loomkit::DBUserManager::Instance().DataBase().PlayADTimes = 3;
     Ask<CCMD15300>(BET_GOODS, 2, 1, 0);
     Give(kGoldTicket);
-    EXPECT_EQ(Ask<CCMD15300>(BET_GOODS, 0, 2, 1)["goods"].Count(), 11);
+    // Ten guns and the ticket, beside the parts that come fitted on the guns.
+    const std::vector<int> places = Column(Ask<CCMD15300>(BET_GOODS, 0, 2, 1), "goods", "location");
+    EXPECT_EQ(std::ranges::count_if(places, [](int place) { return place != PART_ON_EQUIP; }), 11);
     Restart();
     EXPECT_EQ(Count(kGoldTicket), 0);
     EXPECT_EQ(Held("gold"), 950);

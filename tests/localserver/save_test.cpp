@@ -12,7 +12,10 @@
 #include "engine/text/text.hpp"
 #include "framework/log/player_notices.hpp"
 #include "framework/store/db_manager.hpp"
+#include "framework/store/db_user_manager.hpp"
+#include "game/base/records/goods_basic.hpp"
 #include "game/data/config/language_manager.hpp"
+#include "game/data/state/goods_list_manage.hpp"
 #include "localserver/server_fixture.hpp"
 #include "localserver/tables/game_tables.hpp"
 #include "localserver/tables/table_file.hpp"
@@ -835,6 +838,69 @@ TEST_F(SaveFiles, AFightThatADamagedFileKeepsFromStartingCostsNoEnergy) {
     Wait();
     Restart();
     EXPECT_EQ(Held("energy"), energy) << "nor was any of it saved";
+}
+
+TEST_F(SaveFiles, ACommandThatFailsForAnyCauseKeepsNothingInMemoryOrOnDisk) {
+    Ask(CREATE_ROLE, Role());
+    Login();
+    auto& user = Loomkit::DBUserManager::Instance();
+    user.DataBase().PlayADTimes = 5;
+    user.SaveDataBase();
+    const auto gun = [](int id) { return GoodsListManage::Instance().getBasicGood(id); };
+    const std::string parts[] = {gun(kRifle)->initParts, gun(kShotgun)->initParts};
+    // Each draw is paid with friendship points, which are saved at once, and gives a gun before it fails.
+    const struct {
+        const char* cause;
+        std::function<void()> breakIt;
+        /// What the failure says.
+        std::string says;
+    } causes[] = {
+        // Put past the reader of the file, as a rule could: the failure names the file that holds the player.
+        {"a value that the reply cannot carry", [] { Player().Set("exp_lim", 0.5); }, PathOf("player")},
+        {"a part that the content lacks",
+         [&] {
+             for (const int id : {kRifle, kShotgun}) gun(id)->initParts = "200,999";
+         },
+         "missing"},
+    };
+    for (const auto& [cause, breakIt, says] : causes) {
+        SCOPED_TRACE(cause);
+        Ask(GET_GOODS_LIST);
+        Wait();
+        const auto files = Files();
+        const auto tables = AllTables();
+        breakIt();
+        try {
+            Ask<CCMD15300>(BET_GOODS, 2, 1, 0);
+            ADD_FAILURE() << "nothing was thrown";
+        } catch (const std::exception& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr(says));
+        }
+        gun(kRifle)->initParts = parts[0];
+        gun(kShotgun)->initParts = parts[1];
+        EXPECT_EQ(user.DataBase().PlayADTimes, 5);
+        EXPECT_EQ(AllTables(), tables);
+        Ask(GET_GOODS_LIST);
+        Wait();
+        EXPECT_EQ(Files(), files) << "the next save writes none of it";
+    }
+}
+
+TEST_F(SaveFiles, ACommandThatFailsKeepsWhatTheCommandsBeforeItDidThoughTheirSaveIsStillBeingWritten) {
+    Ask(CREATE_ROLE, Role());
+    Login();
+    // A large bag makes a long pass, which is still being written when the failing command reads the files again.
+    Player().Set("cell_num", 400);
+    BaseModle::GiveGoods(kHat, 1, 300);
+    Ask(GET_GOODS_LIST);
+    Wait();
+    for (int round = 0; round < 3; ++round) {
+        Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kCheapHatOffer);
+        const auto tables = AllTables();
+        Player().Set("exp_lim", 0.5);
+        EXPECT_ANY_THROW(Ask<CCMD15300>(BET_GOODS, 0, 1, 0));
+        EXPECT_EQ(AllTables(), tables) << "round " << round;
+    }
 }
 
 TEST_F(SaveFiles, AWrongKeyOpensNothingAndIsNeverShown) {

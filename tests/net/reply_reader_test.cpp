@@ -176,13 +176,18 @@ TEST_F(Reader, ALocalReplyThatCannotBeReadIsToldInABoxAndNamesItsSection) {
     EXPECT_THAT(game.hud->boxes[0].message, testing::StartsWith("Unread: The reply to command 12005 cannot be read"));
     EXPECT_TRUE(support::TakeError("cannot be read"));
 
-    // The local server reads its reply so before it keeps anything, and the account's holds no section of a table.
-    game.hud->boxes.clear();
+    // The local server reads its reply so before it keeps anything, and the account's holds no section of a table;
+    // whatever else fails, the command did not go through either.
     game.local->unreadable.insert(GET_ACCOUNT);
-    EXPECT_FALSE(game.Ask(GET_ACCOUNT));
-    ASSERT_EQ(game.hud->boxes.size(), 1u);
-    EXPECT_EQ(game.hud->boxes[0].message, "Unread: The reply to command 9000 cannot be read");
-    EXPECT_TRUE(support::TakeError("command 9000"));
+    game.local->failing.insert(ENTER_SCENE);
+    for (const auto& [cmd, says] : {std::pair(GET_ACCOUNT, "The reply to command 9000 cannot be read"),
+                                    std::pair(ENTER_SCENE, "the command broke")}) {
+        game.hud->boxes.clear();
+        EXPECT_FALSE(game.Ask(cmd));
+        ASSERT_EQ(game.hud->boxes.size(), 1u);
+        EXPECT_EQ(game.hud->boxes[0].message, fmt::format("Unread: {}", says));
+        EXPECT_TRUE(support::TakeError(says));
+    }
 }
 
 TEST_F(Reader, AValueThatCannotBeReadInsideANestedObjectIsToldByTheSectionThatHoldsIt) {

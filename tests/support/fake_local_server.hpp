@@ -26,6 +26,7 @@ public:
         if (unreadable.contains(cmd)) {
             throw nightreap::UnreadableReply("accid", fmt::format("The reply to command {} cannot be read", cmd));
         }
+        if (failing.contains(cmd)) throw engine::Error("the command broke");
         return replies[cmd];
     }
 
@@ -44,6 +45,8 @@ public:
     std::set<int> damaged;
     /// The commands whose reply the server's own check of it could not read.
     std::set<int> unreadable;
+    /// The commands whose run fails for another cause.
+    std::set<int> failing;
     std::string playerInfo;
     std::string equipInfo;
     std::string playerAtt;

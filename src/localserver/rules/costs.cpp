@@ -31,10 +31,11 @@ void BaseModle::CostPlayerEnergy(int num) {
 }
 
 void BaseModle::CostPlayerLove(int num) {
-    auto& users = Loomkit::DBUserManager::Instance();
-    users.DataBase().PlayADTimes -= num;
-    users.SaveDataBase();
+    Loomkit::DBUserManager::Instance().DataBase().PlayADTimes -= num;
+    spentLove_ += num;
 }
+
+int BaseModle::TakeSpentLove() { return std::exchange(spentLove_, 0); }
 
 void BaseModle::CostPlayerMaterial(int goods_id, int num) {
     if (const auto row = GetPlayerGoodsByGoodsId(goods_id)) {

@@ -30,6 +30,7 @@ int64_t Row::Long(std::string_view name) const {
 void Row::Set(std::string_view name, Json value) const {
     state_->object.Set(name, std::move(value));
     state_->text.clear();
+    ++state_->changes;
 }
 
 void Row::Add(std::string_view name, int amount) const { Set(name, engine::WrapAdd(Int(name), amount)); }
@@ -43,6 +44,7 @@ void Row::Assign(const Row& members) const {
 void Row::Clear() const {
     state_->object.Clear();
     state_->text.clear();
+    ++state_->changes;
 }
 
 int Row::Real(std::string_view name) const { return engine::WrapSubtract(Int(name), IntOrZero(RAND_NUM_NAME)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,8 @@ public:
 
     /// Remembered until the row changes, so that a save pass over a large bag writes few rows anew.
     const std::string& ToJson() const;
+    /// How often the row has changed, so that one can tell whether it changed since.
+    uint64_t Changes() const { return state_->changes; }
     /// For placing the row in a reply. Changes must go through the row.
     operator Json() const { return state_->object; }
     bool operator==(const Row& other) const { return state_ == other.state_; }
@@ -59,6 +62,7 @@ private:
         Json object;
         std::string text;
         std::string table;
+        uint64_t changes = 0;
     };
 
     std::shared_ptr<State> state_;

@@ -119,6 +119,8 @@ engine::DamagedFile TableStore::Unusable(std::string_view name, std::string_view
 }
 
 void TableStore::Forget() {
+    // The files must hold every command before, as the next command reads them.
+    WaitForSaves();
     dbCacheDic_.clear();
     isEveryTableRead_ = false;
 }

@@ -10,6 +10,7 @@
 #include "game/data/items/equip_utils.hpp"
 #include "game/data/items/equip_vo.hpp"
 #include "game/data/models/weapon_utils.hpp"
+#include "game/data/state/goods_list_manage.hpp"
 #include "hud/core/hud_manager.hpp"
 #include "hud/core/window_kit.hpp"
 #include "hud/home/shops/bet_window.hpp"
@@ -105,7 +106,9 @@ void BetWindow::OnBetResult(const BaseCommand& reply) {
     ui::Show(btnSkip);
 
     goodsList = reply.goodsList;
+    // The parts that come on a drawn gun are listed too, as fitted; only what was drawn is shown.
     std::erase_if(goodsList, [](const Shared<GoodsInfo>& goods) {
+        if (goods->location == GoodsLocation::Parting) return true;
         const Shared<EquipVO> item = EquipManager::Instance().GetEquipByGoodsInfo(goods);
         return !item->isWeapon() && !item->isPart();
     });
