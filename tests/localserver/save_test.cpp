@@ -903,6 +903,27 @@ TEST_F(SaveFiles, ACommandThatFailsKeepsWhatTheCommandsBeforeItDidThoughTheirSav
     }
 }
 
+TEST_F(SaveFiles, ACommandThatFailsOnAFullDiskKeepsWhatTheCommandsBeforeItDidThatNoPassCouldWrite) {
+    Ask(CREATE_ROLE, Role());
+    Login();
+    Ask(GET_GOODS_LIST);
+    Wait();
+    std::map<std::string, std::string> bought;
+    {
+        const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
+        Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kCheapHatOffer);
+        Wait();
+        bought = AllTables();
+        Player().Set("exp_lim", 0.5);
+        EXPECT_ANY_THROW(Ask<CCMD15300>(BET_GOODS, 0, 1, 0));
+        EXPECT_EQ(AllTables(), bought) << "the purchase stays, though its pass could not write it";
+    }
+    EXPECT_TRUE(support::TakeError("could not be saved"));
+    Ask(GET_GOODS_LIST);
+    Restart();
+    EXPECT_EQ(AllTables(), bought) << "and the next pass writes it";
+}
+
 TEST_F(SaveFiles, AWrongKeyOpensNothingAndIsNeverShown) {
     Ask(CREATE_ROLE, Role());
     Wait();

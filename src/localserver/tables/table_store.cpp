@@ -119,8 +119,6 @@ engine::DamagedFile TableStore::Unusable(std::string_view name, std::string_view
 }
 
 void TableStore::Forget() {
-    // The files must hold every command before, as the next command reads them.
-    WaitForSaves();
     dbCacheDic_.clear();
     isEveryTableRead_ = false;
 }
@@ -193,7 +191,11 @@ MData TableStore::LoadData(std::string_view name, bool isEncrypt) {
     try {
         Open();
         if (lost_) throw *lost_;
-        table = ReadTable(dataPath_, name, isEncrypt, encryptKey_);
+        if (const auto handed = handedOver_.find(name); handed != handedOver_.end()) {
+            table = DecodeTable(handed->second, false, encryptKey_);
+        } else {
+            table = ReadTable(dataPath_, name, isEncrypt, encryptKey_);
+        }
     } catch (const engine::FileError& error) {
         // The bytes may well be sound, so they are left as they are; without them no command can be answered.
         TellUnreadable(error);
@@ -235,6 +237,7 @@ void TableStore::Submit(SaveWriter::Texts texts) {
     for (const auto& [name, text] : texts) list.record().Set(name, 0);
     list.record().Set(TABLE_SYS, 0);
     texts[list.name] = list.ToJson();
+    for (const auto& [name, text] : texts) handedOver_[name] = text;
     writer_->Submit(std::move(texts));
 }
 

@@ -38,8 +38,8 @@ public:
     MData& StaticM(std::string_view name);
     /// Reads a table from its file, past the cache.
     MData M_DB(std::string_view name);
-    /// Drops every table read, so that what the last command changed is never saved and the next command reads each
-    /// from its file again, as after a damaged one.
+    /// Drops every table read, so that what the last command changed is never saved. The next command reads each as
+    /// it was last handed to the writer, which a pass on a full disk may not have written yet, or else from its file.
     void Forget();
     /// The failure of a table whose file is sound but holds what the game cannot use: it is told as damaged.
     engine::DamagedFile Unusable(std::string_view name, std::string_view why) const;
@@ -77,6 +77,8 @@ private:
     std::string dataPath_;
     std::string encryptKey_;
     std::map<std::string, MData, std::less<>> dbCacheDic_;
+    /// The last text of each table handed to the writer: what every command that went through left.
+    std::map<std::string, std::string, std::less<>> handedOver_;
     std::set<std::string> saveDataList_;
     std::unique_ptr<SaveWriter> writer_;
     bool isUnreadableTold_ = false;
