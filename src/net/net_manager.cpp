@@ -81,8 +81,16 @@ void NetManager::SettleAfter(RequestId from) {
     for (Paying& each : paying_) each.isTapped |= each.id >= from;
 }
 
+Shared<PayingHold> NetManager::HoldPaying() {
+    std::erase_if(holds_, [](const std::weak_ptr<PayingHold>& each) { return each.expired(); });
+    Shared<PayingHold> hold = Make<PayingHold>();
+    holds_.push_back(hold.Pointer());
+    return hold;
+}
+
 bool NetManager::IsPaying() const {
     if (paidAt_ && engine::Time::Unscaled() - *paidAt_ < settleSeconds) return true;
+    if (std::ranges::any_of(holds_, [](const std::weak_ptr<PayingHold>& each) { return !each.expired(); })) return true;
     return std::ranges::any_of(paying_, [this](const Paying& each) { return IsOut(each.id); });
 }
 

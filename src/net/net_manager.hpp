@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct NetCMDData {
     RequestId id = 0;
 };
 
+/// Keeps paying taps held while it lives (`NetManager::HoldPaying`).
+struct PayingHold {};
+
 /// The one gate between the game and its two servers. Each fixed step it delivers one reply, starts one local command
 /// and starts one request to the game server, each from a queue of its own.
 class NetManager : public engine::Object, public engine::Single<NetManager> {
@@ -66,6 +70,9 @@ public:
     /// Whether `SendData` would queue that request now: one that pays is not sent again, with the same fields, while
     /// it is out. For a sender that does its own part before it sends.
     bool Takes(int cmd, const Shared<BaseCommand>& data = {}) const;
+    /// Holds paying taps for as long as the returned token lives, as from a paying tap to the request that it leads to
+    /// once an advert or an animation that it started is over.
+    Shared<PayingHold> HoldPaying();
     /// How long a paying button stays held after the reply to it is handed out, in seconds of the unscaled clock.
     float settleSeconds = 0.35f;
 
@@ -192,6 +199,8 @@ private:
     std::deque<NetCMDData> localSendCmdQueue_;
     RequestId nextRequest_ = 1;
     std::vector<Paying> paying_;
+    /// The tokens of `HoldPaying` that may still live.
+    std::vector<std::weak_ptr<PayingHold>> holds_;
     /// When the last reply to a tapped paying request was handed out, on the unscaled clock.
     std::optional<float> paidAt_;
     /// The local command running, while `stopSendData`.

@@ -7,6 +7,7 @@
 #include "game/data/drops/drop_table.hpp"
 #include "game/data/local_data_manager.hpp"
 #include "game/data/state/map_manager.hpp"
+#include "game/data/state/shop_manager.hpp"
 #include "journeys/progress_journey.hpp"
 #include "localserver/local_manager.hpp"
 #include "localserver/tables/table_store.hpp"
@@ -29,6 +30,9 @@ constexpr int kAmmoBox = 50095;
 constexpr int kDrawTicket = 10006;
 constexpr int kMaterialTicket = 10007;
 constexpr int kBoots = 23001;
+/// The hub's gifts for watching an advert.
+constexpr int kGoldGift = 2;
+constexpr int kCashGift = 3;
 constexpr int kWheelPrizes = 10015;
 constexpr int kWheelPrize = 77;
 
@@ -78,6 +82,10 @@ protected:
     static int Love() { return Loomkit::DBUserManager::Instance().DataBase().PlayADTimes; }
     static int Stacks() { return static_cast<int>(GoodsListManage::Instance().BackPackGoodsList.size()); }
     static int SalePrice(int goodsId) { return GoodsListManage::Instance().getBasicGood(goodsId)->sell_price; }
+    /// Of a gift of one currency, "1|800".
+    static int AdvertGift(int id) {
+        return std::stoi(engine::Split(ShopManager::Instance().GetLiBaoVO(id)->goods, '|').at(1));
+    }
     static const FuBenAwardVO& FirstStarAward() { return *MapManager::Instance().GetFuBenAwardList(1).front(); }
     /// The number at the end of a shown text, such as "held/needed", " x500" or "X 3".
     int Last(std::string_view path) const {
@@ -109,6 +117,24 @@ protected:
         Wait(1);
         TapAnywhere();
         Await("betOneBtn");
+    }
+
+    /// Runs to the frame in which the turning wheel comes to rest: once it slows, its last half-turn takes twelve
+    /// steps.
+    void AwaitTheWheelAtRest() {
+        constexpr int kSlowSteps = 12;
+        constexpr int kMostFrames = 1000;
+        const Node& wheel = Await("mRoolPanel");
+        engine::Quat was = wheel.LocalRotation();
+        const auto turned = [&] {
+            const bool moved = wheel.LocalRotation() != was;
+            was = wheel.LocalRotation();
+            return moved;
+        };
+        int frames = 0;
+        do Frame();
+        while (turned() && ++frames < kMostFrames);
+        for (int steps = 0; steps < kSlowSteps && ++frames < kMostFrames; steps += turned()) Frame();
     }
 
     /// Until the open calendar offers the next day's cell.
@@ -314,6 +340,19 @@ std::vector<PayingButtons::Row> PayingButtons::Rows() {
              return Values{Cash() - Number("labCash"), Gold() + kWheelPrize};
          },
          [&] { Await("GetGoodsWin", 15); }},
+        // Pressed again as the wheel comes to rest and its prize is claimed.
+        {"btnPay",
+         [&] {
+             Tap("btnPay");
+             AwaitTheWheelAtRest();
+         },
+         [&] {
+             return Values{Cash(), Gold()};
+         },
+         [&] {
+             return Values{Cash(), Gold() + kWheelPrize};
+         }},
+
         {"MailDetailWindow/btnGetGoods",
          [&] {
              Tap("DRotary/closeBtn");
@@ -357,9 +396,25 @@ std::vector<PayingButtons::Row> PayingButtons::Rows() {
                            Held(kCanvas) + Number("TaskDetailWindow/award2/labValue")};
          }},
 
+        // The hub's gifts for an advert.
+        {"HomeInfoWindow/btnCoinAD", [&] { Back(); },
+         [&] {
+             return Values{Gold(), Love()};
+         },
+         [&] {
+             return Values{Gold() + AdvertGift(kGoldGift), Love() + 1};
+         }},
+        {"HomeInfoWindow/btnCashAD",
+         {},
+         [&] {
+             return Values{Cash(), Love()};
+         },
+         [&] {
+             return Values{Cash() + AdvertGift(kCashGift), Love() + 1};
+         }},
+
         {"FubenAwardItem[0]/btnAward",
          [&] {
-             Back();
              Visit("ditu01");
              Tap("city1");
              Tap("top/btnAward");

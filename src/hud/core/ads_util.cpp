@@ -30,6 +30,7 @@ void HideWaitingWindows() {
 void AdsUtil::OpenRewardedAd(CallBack callBack) {
     AdsUtil* self = &Instance();
     self->_rewardedCB = std::move(callBack);
+    self->_watching.Start();
     auto& pump = Loomkit::Ads::Rewarded::Handler::Instance();
     pump.TimeOut = kTimeOutSeconds;
     pump.Add(&HideWaitingWindows, {self, &AdsUtil::OnFailed}, {self, &AdsUtil::OnReward}, {self, &AdsUtil::OnClosed});
@@ -43,6 +44,7 @@ void AdsUtil::OnFailed() {
     const std::string tip = Loomkit::LanguageManager::Instance().GetValueByKey(kNoAdvertText);
     WindowsManager::Instance().ShowWindow(WindowsType::SystemTips, tip);
     _rewardedCB(AdsEnum::Fail);
+    _watching.End();
 }
 
 void AdsUtil::OnReward() {
@@ -52,13 +54,14 @@ void AdsUtil::OnReward() {
     watched = engine::AddToBalance(watched, 1);
     user.SaveDataBase();
     HideWaitingWindows();
-    _rewardedCB(AdsEnum::Success);
+    _watching.Send({this, [this] { _rewardedCB(AdsEnum::Success); }});
 }
 
 void AdsUtil::OnClosed() {
     DebugPrint::Log("关闭视频");
     HideWaitingWindows();
     _rewardedCB(AdsEnum::Finish);
+    _watching.End();
 }
 
 }  // namespace Tolvane

@@ -2,6 +2,7 @@
 
 #include "engine/core/single.hpp"
 #include "engine/vocabulary.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace Tolvane {
 
@@ -12,7 +13,8 @@ public:
     enum class AdsEnum { Success, Fail, Finish };
     using CallBack = engine::Handler<AdsEnum>;
 
-    /// A watched advert reports `Success` and then `Finish`, on later frames, and counts as a point of friendship.
+    /// A watched advert reports `Success` and then `Finish`, on later frames, and counts as a point of friendship. It
+    /// is opened by a paying tap: until it is over, paying taps are held, and what `Success` sends is that tap's own.
     static void OpenRewardedAd(CallBack callBack);
     /// The game shows none, so this reports `Finish` at once.
     static void OpenInterstitialAd(const CallBack& callBack) { callBack(AdsEnum::Finish); }
@@ -23,6 +25,7 @@ private:
     void OnClosed();
 
     CallBack _rewardedCB;
+    nightreap::LaterPaying _watching;
 };
 
 }  // namespace Tolvane

@@ -126,5 +126,35 @@ TEST_F(Habits, APayingTapOrRowWaitsUntilThePlayerHasSeenWhatTheLastOneDid) {
     EXPECT_EQ(std::ranges::count(local->commands, GET_LIBAO, &support::FakeLocalServer::Command::cmd), 2);
 }
 
+TEST_F(Habits, ATapWhoseRequestGoesOutLaterHoldsPayingTapsUntilThenAndForTheSettleAfterItsReply) {
+    local->replies[NetWorkCMD::GET_BOX_AWARD] = "{}";
+    NetManager& net = NetManager::Instance();
+    LaterPaying spin;
+    int spins = 0;
+    const ui::ClickHandler start = PayingTap([&] {
+        ++spins;
+        spin.Start();
+    });
+
+    start({});
+    Play(1);
+    start({});
+    EXPECT_EQ(spins, 1) << "while what the tap started runs";
+    spin.Send([&] { net.SendData(NetWorkCMD::GET_BOX_AWARD); });
+    Play(0.1f);
+    ASSERT_EQ(std::ranges::count(local->commands, NetWorkCMD::GET_BOX_AWARD, &support::FakeLocalServer::Command::cmd),
+              1);
+    start({});
+    EXPECT_EQ(spins, 1) << "in the settle after the reply to the late request";
+    Play(0.4f);
+    start({});
+    EXPECT_EQ(spins, 2);
+
+    spin.End();
+    EXPECT_FALSE(net.IsPaying()) << "an advert closed unwatched";
+    LaterPaying{}.Start();
+    EXPECT_FALSE(net.IsPaying()) << "one whose window is gone";
+}
+
 }  // namespace
 }  // namespace nightreap

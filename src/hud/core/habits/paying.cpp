@@ -21,4 +21,12 @@ bool SendPaying(uint16_t cmd, Shared<BaseCommand> data) {
     return true;
 }
 
+void LaterPaying::Send(const Handler<>& sends) {
+    NetManager& net = NetManager::Instance();
+    const RequestId from = net.NextRequest();
+    sends();
+    net.SettleAfter(from);
+    End();
+}
+
 }  // namespace nightreap

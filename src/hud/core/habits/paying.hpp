@@ -14,4 +14,20 @@ ui::ClickHandler PayingTap(ui::ClickHandler handler);
 /// has yet to see what the last one did. Whether it was sent.
 bool SendPaying(uint16_t cmd, Shared<BaseCommand> data = {});
 
+/// A paying tap whose request goes out later, once an advert or an animation that the tap started is over. From
+/// `Start` until `Send` or `End` it holds paying taps as its request would, and what `Send` sends is the tap's own, so
+/// that the settle follows its reply: the player sees the prize before the button takes another tap.
+class LaterPaying {
+public:
+    /// Holds paying taps from now on; called by the tap's handler.
+    void Start() { hold_ = NetManager::Instance().HoldPaying(); }
+    /// Runs what sends the tap's requests, which hold paying taps from here, and lets go.
+    void Send(const Handler<>& sends);
+    /// Lets go without sending, as for an advert that failed or was closed unwatched.
+    void End() { hold_ = nullptr; }
+
+private:
+    Shared<PayingHold> hold_;
+};
+
 }  // namespace nightreap

@@ -51,9 +51,11 @@ void HomeInfoWindow::Initialize() {
     Bind(btnArena, &HomeInfoWindow::ShowArenaWinDelegate);
     Bind(btnTask, &HomeInfoWindow::ShowTaskWinDelegate);
     Bind(btnUChallenge, &HomeInfoWindow::ShowChallengeWinDelegate);
-    for (const Ref<Node>& activity : {btnCash, btnRotary, btnRank, btnCoinAD, btnCashAD}) {
+    for (const Ref<Node>& activity : {btnCash, btnRotary, btnRank})
         ui::OnClick(activity, {this, &HomeInfoWindow::OnHuoDong});
-    }
+    // Each watched advert is a gift of its own, but one tap opens one advert.
+    for (const Ref<Node>& advert : {btnCoinAD, btnCashAD})
+        ui::OnClick(advert, PayingTap({this, &HomeInfoWindow::OnHuoDong}));
 }
 
 void HomeInfoWindow::Bind(Ref<Node> control, ShowHomeWinDelegateEvent HomeInfoWindow::*opener) {

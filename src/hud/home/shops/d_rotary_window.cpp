@@ -79,6 +79,7 @@ void DRotaryWindow::OnClickHandler() {
     code = engine::ToText(server.MakeLocalDrop(dropId, {dropItem->items.at(index)->id}));
     if (!isFisrt && !server.MakeLocalCost(kPrice)) return HomeScene::Current()->OnShowChongZhiWin();
     StartRool();
+    spin_.Start();
     LocalDataManager::Instance().SaveFirstBet(1);
 }
 
@@ -94,7 +95,7 @@ void DRotaryWindow::EachFrame() {
 }
 
 void DRotaryWindow::SubmitHandler() {
-    SendDataToServer(NetWorkCMD::GET_BOX_AWARD, Make<CCMD30005>(code));
+    spin_.Send({this, [this] { SendDataToServer(NetWorkCMD::GET_BOX_AWARD, Make<CCMD30005>(code)); }});
     isFisrt = false;
     ShowPrice();
 }

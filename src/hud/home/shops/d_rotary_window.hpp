@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/core/base_window.hpp"
+#include "hud/core/habits/paying.hpp"
 
 namespace nightreap {
 
@@ -55,6 +56,7 @@ private:
     bool isstop = false;
     int count = 0;
     /// The spin and its claim.
+    LaterPaying spin_;
 };
 
 }  // namespace nightreap
