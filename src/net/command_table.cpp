@@ -78,7 +78,7 @@ constexpr CommandInfo kCommands[] = {
     {UNEQUIP_TEMP_EQUIPMENT, "account", Local, Free, Reply<BaseCommand>},
     {GET_FIGHT_FRIEND, "account", NetworkOnly, Free, Reply<SCMD15600>},
     {USE_DAOJU, "account", Local, Pays, Reply<BaseCommand>},
-    {GET_FIGHT_FRIEND_DETAIL, "account", NetworkOnly, Free, Reply<SCMD30015>},
+    {GET_FIGHT_FRIEND_DETAIL, "account", NetworkOnly, Pays, Reply<SCMD30015>},
     {BUY_SKILL, "account", Local, Pays, Reply<SCMD15010>},
     {GET_FIGHT_RANK, "account", NetworkOnly, Free, Reply<SCMD30018>},
     {ARENA_CHALLENGE_USER, "arena", NetworkOnly, Pays, Reply<SCMD49002>},

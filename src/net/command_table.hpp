@@ -10,8 +10,8 @@ namespace nightreap {
 enum class Route { Local, NetworkOnly };
 
 /// Whether a command spends or gives: a price, a count, a run, an award. Such a request is sent once for one tap, and
-/// the player sees what it did before a paying button takes the next (`NetManager::IsPaying`). Lists, views, chat and
-/// the heart beat are free.
+/// the player sees what it did before a paying button takes the next (`NetManager::IsPaying`). The first request of a
+/// fight start pays too, since its reply starts the fight. Lists, views, chat and the heart beat are free.
 enum class Worth { Free, Pays };
 
 /// All that the protocol knows of one command number.

@@ -2,10 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <atomic>
-#include <thread>
-
-#include "engine/scene/loop.hpp"
 #include "engine/ui/kit.hpp"
 #include "game/base/character/character.hpp"
 #include "game/base/scene/scene_manager.hpp"
@@ -30,33 +26,6 @@ protected:
     void AwaitFight(std::string_view window) {
         Await(window);
         AwaitGone("SceneLoadingWnd");
-    }
-
-    /// A mouse's double click, the second going down 40 ms after the first, before the wait box is up, against a
-    /// stand-in that takes half a second over that command: it holds its answer while the game plays on, and gives it
-    /// when half a second of the game's time has gone.
-    void DoubleClickOnASlowServer(std::string_view path, int cmd) {
-        const auto thinking = std::make_shared<std::atomic<bool>>(true);
-        EditReplies(cmd, [thinking](Json&) {
-            while (*thinking) std::this_thread::yield();
-        });
-        const engine::Vec2 point = PointOn(path);
-        // Not the driver's frames, which wait for every answer.
-        const auto play = [](float seconds) {
-            for (float played = 0; played < seconds; played += engine::Time::kFixedStep) {
-                engine::Loop::RunFrame(engine::Time::kFixedStep);
-            }
-        };
-        for (int click = 0; click < 2; ++click) {
-            {
-                const Finger finger(point);
-                play(0.02f);
-            }
-            play(0.02f);
-        }
-        play(0.42f);
-        *thinking = false;
-        EditReplies(cmd, {});
     }
 
     int RowCount(std::string_view content) { return static_cast<int>(Await(content).Children().size()); }

@@ -2,6 +2,9 @@
 #include "game/base/character/base_skill.hpp"
 #include "game/base/character/character.hpp"
 #include "game/base/scene/scene_manager.hpp"
+#include "game/data/state/map_manager.hpp"
+#include "game/data/state/role_manager.hpp"
+#include "hud/core/map/map_modes.hpp"
 #include "hud/home/social/friend_window.hpp"
 #include "journeys/social_journey.hpp"
 #include "net/commands/social_commands.hpp"
@@ -33,7 +36,8 @@ protected:
         Tap("FriendWindow/btn1");
     }
 
-    void EnterFightWithTwo() {
+    /// Up to the last tap before the fight, with both friends picked.
+    void PickTwoForAFight() {
         OpenFriends();
         AcceptTwo();
         Back();
@@ -41,6 +45,10 @@ protected:
         Tap("city1");
         Order("MapInfo/btnStart");
         for (const int id : {kMarrow, kJuniper}) Tap(fmt::format("SelectFriendWindow/{}", id));
+    }
+
+    void EnterFightWithTwo() {
+        PickTwoForAFight();
         Snap("picked");
         Tap("Other/btnStart");
         Await("Joystick");
@@ -255,6 +263,18 @@ TEST_F(Friends, FollowIntoAFightAndShoot) {
         EXPECT_GT(glm::distance(robot->Host().Position(), start), 12);
         EXPECT_LT(glm::distance(robot->Host().Position(), player->Host().Position()), 5);
     }
+}
+
+TEST_F(Friends, ADoubleClickOnStartAgainstASlowServerAsksForTheFriendsOnceAndEntersOnce) {
+    PickTwoForAFight();
+    const int energy = RoleManager::Instance().roleBaseInfo()->energy;
+    DoubleClickOnASlowServer("Other/btnStart", NetWorkCMD::GET_FIGHT_FRIEND_DETAIL);
+    Await("Joystick");
+    Wait(1);
+    EXPECT_EQ(Requests(NetWorkCMD::GET_FIGHT_FRIEND_DETAIL).size(), 1);
+    const SceneManager& scenes = SceneManager::Instance();
+    const MapVO& map = *MapManager::Instance().GeMapVOById(scenes.CurCityId, scenes.CurMapId);
+    EXPECT_EQ(RoleManager::Instance().roleBaseInfo()->energy, energy - MapInMode::Of(map, 1).energy);
 }
 
 TEST_F(Friends, OddRecordsDoNotStopAFight) {

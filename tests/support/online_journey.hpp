@@ -1,8 +1,12 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
+#include "engine/scene/loop.hpp"
 #include "server/stand_in_server.hpp"
 #include "support/journey.hpp"
 
@@ -24,6 +28,33 @@ protected:
     std::vector<server::Request> Requests(int cmd) const;
     /// Sends a command as another client, whose nickname and account key are `name`, and gives the reply.
     Json AskAs(const std::string& name, int cmd, const std::map<std::string, std::string>& fields = {}) const;
+
+    /// A mouse's double click, the second going down 40 ms after the first, before the wait box is up, against a
+    /// stand-in that takes half a second over that command: it holds its answer while the game plays on, and gives it
+    /// when half a second of the game's time has gone.
+    void DoubleClickOnASlowServer(std::string_view path, int cmd) {
+        const auto thinking = std::make_shared<std::atomic<bool>>(true);
+        EditReplies(cmd, [thinking](Json&) {
+            while (*thinking) std::this_thread::yield();
+        });
+        const engine::Vec2 point = PointOn(path);
+        // Not the driver's frames, which wait for every answer.
+        const auto play = [](float seconds) {
+            for (float played = 0; played < seconds; played += engine::Time::kFixedStep) {
+                engine::Loop::RunFrame(engine::Time::kFixedStep);
+            }
+        };
+        for (int click = 0; click < 2; ++click) {
+            {
+                const Finger finger(point);
+                play(0.02f);
+            }
+            play(0.02f);
+        }
+        play(0.42f);
+        *thinking = false;
+        EditReplies(cmd, {});
+    }
 
 private:
     void Watch(const server::Request& request, Json& reply);
