@@ -84,6 +84,8 @@ std::unique_ptr<BaseModle> ModelFor(int cmd) {
 }  // namespace
 
 std::string LocalManager::HandleCMD(int cmd, const Shared<BaseCommand>& data) {
+    NetManager& net = NetManager::Instance();
+    net.HoldSends();
     try {
         const GoodsInReply goods;
         if (cmd == NetWorkCMD::LOGIN) CheckAnti();
@@ -93,10 +95,12 @@ std::string LocalManager::HandleCMD(int cmd, const Shared<BaseCommand>& data) {
         CheckReply(cmd, reply);
         SaveData();
         if (BaseModle::TakeSpentLove() != 0) Loomkit::DBUserManager::Instance().SaveDataBase();
+        net.LetHeldGo();
         return reply;
     } catch (...) {
-        // Nothing of a command that failed is kept, whatever failed: the next one reads every table from its file
-        // again, and the friendship points that it spent come back.
+        net.DropHeld();
+        // Nothing of a command that failed is kept, whatever failed: not what it would have sent, the next one reads
+        // every table as the commands before left it, and the friendship points that it spent come back.
         TableStore::Instance().Forget();
         if (const int spent = BaseModle::TakeSpentLove())
             Loomkit::DBUserManager::Instance().DataBase().PlayADTimes += spent;

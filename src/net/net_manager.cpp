@@ -47,9 +47,14 @@ void NetManager::Reset() {
     isAsking_ = false;
     toldFailures_.clear();
     paidAt_.reset();
+    held_.reset();
 }
 
 bool NetManager::SendData(uint16_t cmd, Shared<BaseCommand> data) {
+    if (held_) {
+        held_->emplace_back(cmd, std::move(data));
+        return true;
+    }
     if (!Takes(cmd, data)) {
         DebugPrint::Log(fmt::format("Command {} is out already, so it is not sent again", cmd));
         return false;
@@ -61,6 +66,16 @@ bool NetManager::SendData(uint16_t cmd, Shared<BaseCommand> data) {
         localSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .isLocal = true, .id = id});
     }
     return true;
+}
+
+void NetManager::HoldSends() {
+    if (!held_) held_.emplace();
+}
+
+void NetManager::LetHeldGo() {
+    const auto held = std::exchange(held_, std::nullopt);
+    if (!held) return;
+    for (const auto& [cmd, data] : *held) SendData(cmd, data);
 }
 
 RequestId NetManager::TakeRequestId(int cmd, const Shared<BaseCommand>& data) {

@@ -79,6 +79,12 @@ public:
     /// Queues a command for the server that answers it, unless it pays and the same request is out already, since one
     /// tap is one request. Whether it was queued.
     bool SendData(uint16_t cmd, Shared<BaseCommand> data = {});
+    /// Holds what is sent from now on, as the requests that a local command makes while it runs, such as a skill that
+    /// its level-up unlocks: `LetHeldGo` queues them, and `DropHeld` drops them, since nothing of a command that fails
+    /// is kept.
+    void HoldSends();
+    void LetHeldGo();
+    void DropHeld() { held_.reset(); }
     /// Queues a command that the game sends on its own. While the player is asked about a failed request it is
     /// dropped, and while the same poll waits it takes that one's place, so that polls never pile up.
     void SendPoll(uint16_t cmd, Shared<BaseCommand> data = {});
@@ -197,6 +203,8 @@ private:
     std::deque<NetCMDData> netRecivCmdQueue_;
     std::deque<NetCMDData> netSendCmdQueue_;
     std::deque<NetCMDData> localSendCmdQueue_;
+    /// What `SendData` was given while sends are held.
+    std::optional<std::vector<std::pair<uint16_t, Shared<BaseCommand>>>> held_;
     RequestId nextRequest_ = 1;
     std::vector<Paying> paying_;
     /// The tokens of `HoldPaying` that may still live.

@@ -19,6 +19,7 @@
 #include "localserver/server_fixture.hpp"
 #include "localserver/tables/game_tables.hpp"
 #include "localserver/tables/table_file.hpp"
+#include "net/net_manager.hpp"
 #include "support/another_user.hpp"
 #include "support/file_attributes.hpp"
 #include "support/tables.hpp"
@@ -922,6 +923,22 @@ TEST_F(SaveFiles, ACommandThatFailsOnAFullDiskKeepsWhatTheCommandsBeforeItDidTha
     Ask(GET_GOODS_LIST);
     Restart();
     EXPECT_EQ(AllTables(), bought) << "and the next pass writes it";
+}
+
+TEST_F(SaveFiles, ACommandThatFailsSendsNothingThatItWouldHaveSent) {
+    Ask(CREATE_ROLE, Role());
+    Login();
+    constexpr int kManualRow = 3;
+    Give(kManual, 1, 2);
+    Ask(GET_GOODS_LIST);
+    NetManager& net = NetManager::Instance();
+    const RequestId before = net.NextRequest();
+    // Read by the reply's check, after the manuals have taken the survivor a level up.
+    Player().Set("sex", 0.5);
+    EXPECT_ANY_THROW(Ask<CCMD15030>(USE_DAOJU, kManualRow, 3));
+    EXPECT_EQ(net.NextRequest(), before) << "nothing of what the level unlocks";
+    EXPECT_EQ(Ask<CCMD15030>(USE_DAOJU, kManualRow, 3)["new_level"].ToInt(), 2);
+    EXPECT_GT(net.NextRequest(), before) << "what a command that goes through sends goes";
 }
 
 TEST_F(SaveFiles, AWrongKeyOpensNothingAndIsNeverShown) {
