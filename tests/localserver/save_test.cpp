@@ -65,6 +65,15 @@ protected:
         engine::DeleteFolder(Folder());
         for (const auto& [file, bytes] : files) WriteFile(Folder() + file, bytes);
     }
+    /// Buys a hat, then has a draw fail on a value that its reply carries. Answers the tables as the purchase left
+    /// them, which the failure must keep.
+    static std::map<std::string, std::string> BuyThenFailADraw() {
+        Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kCheapHatOffer);
+        auto bought = AllTables();
+        Player().Set("exp_lim", 0.5);
+        EXPECT_ANY_THROW(Ask<CCMD15300>(BET_GOODS, 0, 1, 0));
+        return bought;
+    }
     static std::string FailureOf(std::string_view table) {
         try {
             M(table);
@@ -896,11 +905,8 @@ TEST_F(SaveFiles, ACommandThatFailsKeepsWhatTheCommandsBeforeItDidThoughTheirSav
     Ask(GET_GOODS_LIST);
     Wait();
     for (int round = 0; round < 3; ++round) {
-        Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kCheapHatOffer);
-        const auto tables = AllTables();
-        Player().Set("exp_lim", 0.5);
-        EXPECT_ANY_THROW(Ask<CCMD15300>(BET_GOODS, 0, 1, 0));
-        EXPECT_EQ(AllTables(), tables) << "round " << round;
+        const auto bought = BuyThenFailADraw();
+        EXPECT_EQ(AllTables(), bought) << "round " << round;
     }
 }
 
@@ -912,12 +918,10 @@ TEST_F(SaveFiles, ACommandThatFailsOnAFullDiskKeepsWhatTheCommandsBeforeItDidTha
     std::map<std::string, std::string> bought;
     {
         const FileFault fullDisk(1, FileFault::Lasting::FromThenOn);
-        Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kCheapHatOffer);
-        Wait();
-        bought = AllTables();
-        Player().Set("exp_lim", 0.5);
-        EXPECT_ANY_THROW(Ask<CCMD15300>(BET_GOODS, 0, 1, 0));
+        bought = BuyThenFailADraw();
         EXPECT_EQ(AllTables(), bought) << "the purchase stays, though its pass could not write it";
+        // The pass fails while the disk is full.
+        Wait();
     }
     EXPECT_TRUE(support::TakeError("could not be saved"));
     Ask(GET_GOODS_LIST);
