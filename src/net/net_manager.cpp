@@ -52,7 +52,7 @@ void NetManager::Reset() {
 
 bool NetManager::SendData(uint16_t cmd, Shared<BaseCommand> data) {
     if (held_) {
-        held_->emplace_back(cmd, std::move(data));
+        held_->push_back({cmd, std::move(data), false});
         return true;
     }
     if (!Takes(cmd, data)) {
@@ -75,7 +75,13 @@ void NetManager::HoldSends() {
 void NetManager::LetHeldGo() {
     const auto held = std::exchange(held_, std::nullopt);
     if (!held) return;
-    for (const auto& [cmd, data] : *held) SendData(cmd, data);
+    for (const auto& [cmd, data, toGameServer] : *held) {
+        if (toGameServer) {
+            PushSendNetData(cmd, data);
+        } else {
+            SendData(cmd, data);
+        }
+    }
 }
 
 RequestId NetManager::TakeRequestId(int cmd, const Shared<BaseCommand>& data) {
@@ -126,6 +132,10 @@ void NetManager::SendPoll(uint16_t cmd, Shared<BaseCommand> data) {
 }
 
 void NetManager::PushSendNetData(int cmd, Shared<BaseCommand> data) {
+    if (held_) {
+        held_->push_back({static_cast<uint16_t>(cmd), std::move(data), true});
+        return;
+    }
     const RequestId id = TakeRequestId(cmd, data);
     netSendCmdQueue_.push_back({.cmd = cmd, .data = std::move(data), .id = id});
 }

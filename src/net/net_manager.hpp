@@ -203,8 +203,14 @@ private:
     std::deque<NetCMDData> netRecivCmdQueue_;
     std::deque<NetCMDData> netSendCmdQueue_;
     std::deque<NetCMDData> localSendCmdQueue_;
-    /// What `SendData` was given while sends are held.
-    std::optional<std::vector<std::pair<uint16_t, Shared<BaseCommand>>>> held_;
+    struct Held {
+        uint16_t cmd;
+        Shared<BaseCommand> data;
+        /// Given to `PushSendNetData`, whatever its route.
+        bool toGameServer;
+    };
+    /// What was sent while sends are held.
+    std::optional<std::vector<Held>> held_;
     RequestId nextRequest_ = 1;
     std::vector<Paying> paying_;
     /// The tokens of `HoldPaying` that may still live.

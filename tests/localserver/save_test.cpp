@@ -941,6 +941,12 @@ TEST_F(SaveFiles, ACommandThatFailsSendsNothingThatItWouldHaveSent) {
     Player().Set("sex", 0.5);
     EXPECT_ANY_THROW(Ask<CCMD15030>(USE_DAOJU, kManualRow, 3));
     EXPECT_EQ(net.NextRequest(), before) << "nothing of what the level unlocks";
+    // Nor the purchase that a shop passes on to the game server once it is paid for here.
+    net.HTTP_CMD_URL = "http://127.0.0.1:9/";
+    Player().Set("sex", 0.5);
+    EXPECT_ANY_THROW(Ask<CCMD15019>(BUY_SHOP_GOODS, 0, kRemoteOffer));
+    net.HTTP_CMD_URL.clear();
+    EXPECT_EQ(net.NextRequest(), before) << "nothing of the purchase";
     EXPECT_EQ(Ask<CCMD15030>(USE_DAOJU, kManualRow, 3)["new_level"].ToInt(), 2);
     EXPECT_GT(net.NextRequest(), before) << "what a command that goes through sends goes";
 }
